@@ -1,0 +1,15 @@
+#pragma once
+
+// One undo snapshot: everything a turn can change.
+class CBackOne {
+public:
+    CBackOne();
+    CBackOne(const CBackOne&) = default;
+    CBackOne& operator=(const CBackOne&) = default;
+    virtual ~CBackOne() = default;
+
+    int m_board[100];  // the whole 10 x 10 board, [x][y] flattened as x * 10 + y
+    int m_nextColor[6];
+    int m_nextPos[12];
+    int m_score;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "model/BackOne.h"
+
+class CDC;  // a drawing surface; see render/Surface.h
+
+// Cells of one run of like balls, in order from the run's starting cell.
+struct CCellList {
+    int x[10];
+    int y[10];
+};
+
+// One game: the board, the coming balls, the selection, the score, the pulse
+// animation, the display choices and the undo history. The rules live in model/,
+// the drawing operations in render/.
+class CPuzzle {
+public:
+    CPuzzle();
+    virtual ~CPuzzle();
+    CPuzzle(const CPuzzle&) = delete;
+    CPuzzle& operator=(const CPuzzle&) = delete;
+
+    // --- state (model/Puzzle.cpp)
+    void Reset();
+    int CountEmpty() const;
+    int GetScore() const { return m_score; }
+    void SetAnimation(int on);
+    int GetAnimation() const { return m_pulseStep; }
+    void SetHideNext(int v) { m_hideNext = v; }
+    int GetHideNext() const { return m_hideNext; }
+    void SetTileset(int id) { m_tileset = id; }
+    int GetTileset() const { return m_tileset; }
+    void SetBackground(int id) { m_background = id; }
+    int GetBackground() const { return m_background; }
+
+    // Read access for front ends and tests. Outside the board GetCell gives -1 and
+    // SetCell does nothing; outside 0..2 the coming-ball getters give -1.
+    int GetCell(int x, int y) const;
+    void SetCell(int x, int y, int color);
+    int GetSelX() const { return m_selX; }
+    int GetSelY() const { return m_selY; }
+    int GetNextColor(int i) const;
+    int GetNextX(int i) const;
+    int GetNextY(int i) const;
+    int GetHistorySize() const { return static_cast<int>(m_history.size()); }
+    int GetPulse() const { return m_pulse; }
+    int GetSkin() const { return m_skin; }
+
+    // --- selecting and moving (model/PuzzleMoves.cpp)
+    int ClickCell(int px, int py);
+    int NoPath(int x, int y);
+
+    // --- lines and scoring (model/PuzzleLines.cpp)
+    int FindLine(CCellList& list);
+    int CollectRun(int x, int y, CCellList& list, int& n, int dx, int dy);
+    void AddLineScore(int n);
+    // One removal pass: finds the first run, empties its cells and scores it.
+    // Returns the run's length, or 0 when the board holds no run.
+    int RemoveFirstRun();
+
+    // --- spawning and new game (model/PuzzleSpawn.cpp)
+    void NewGame();
+    int PickNextPosition(int i);
+    int PlaceNextBalls();
+
+    // --- undo (model/PuzzleUndo.cpp)
+    void SaveUndo();
+    int Undo();
+
+    // --- drawing (render/)
+    // Removes the runs one pass at a time and redraws the frame after each.
+    int RemoveLines(CDC& dc);
+    void Draw(CDC& dc, int scheme);
+    void DrawCell(CDC& frame, CDC& source, int x, int y);
+    void DrawNextPreview(CDC& frame, CDC& source, int i);
+    void DrawPanel(CDC& frame);
+    void DrawNumber(CDC& frame, int value, int y);
+    void DrawPulse(CDC& dc);
+
+private:
+    int SearchPath(int x, int y, int grid[10][10]);
+
+    int m_colorCount;
+    int m_board[10][10];
+    int m_nextColor[6];
+    int m_nextPos[12];
+    int m_selX;
+    int m_selY;
+    int m_score;
+    int m_pulse;
+    int m_pulseStep;
+    int m_hideNext;
+    int m_tileset;
+    int m_background;
+    std::vector<CBackOne> m_history;
+    int m_skin;
+};

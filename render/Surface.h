@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Software drawing surfaces of 32-bit pixels. A pixel is 0xFFRRGGBB (the layout of
+// QImage::Format_RGB32). Every copy and fill is clipped to its source and destination.
+
+using Color = std::uint32_t;
+
+constexpr Color Rgb(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<Color>(r & 0xFF) << 16) |
+           (static_cast<Color>(g & 0xFF) << 8) | static_cast<Color>(b & 0xFF);
+}
+
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;  // excluded
+    int bottom = 0; // excluded
+};
+
+class CDC;
+
+// A picture: a width, a height and its pixels. Empty when it holds no picture.
+class CBitmap {
+public:
+    // Loads catalogue picture `number` from the embedded resources. On any failure
+    // the bitmap stays empty and the result is false.
+    bool LoadBitmap(int number);
+    // A bitmap of the given size in the surface's format; every pixel black.
+    bool CreateCompatibleBitmap(const CDC& dc, int width, int height);
+    void DeleteObject();
+
+    bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Color GetPixel(int x, int y) const;  // 0 outside the picture
+    const Color* Pixels() const { return m_pixels.data(); }
+    Color* Pixels() { return m_pixels.data(); }
+
+    // Takes decoded pixels (row-major, top row first). Sizes must agree.
+    bool Assign(int width, int height, std::vector<Color> pixels);
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color> m_pixels;
+};
+
+// A solid brush.
+class CBrush {
+public:
+    explicit CBrush(Color color) : m_color(color) {}
+    Color GetColor() const { return m_color; }
+
+private:
+    Color m_color;
+};
+
+// A drawing surface. A memory surface draws into the bitmap selected into it;
+// with no bitmap selected every operation on it does nothing.
+class CDC {
+public:
+    CDC() = default;
+    virtual ~CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    bool CreateCompatibleDC(const CDC* dc);
+    void DeleteDC();
+    // Selects a bitmap (or none) and returns the one it replaces.
+    CBitmap* SelectObject(CBitmap* bitmap);
+
+    // Plain copy of a w x h rectangle from (sx, sy) of src to (x, y).
+    void BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy);
+    // Reduced (or enlarged) copy of sw x sh from (sx, sy) of src into w x h at (x, y).
+    void StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy, int sw, int sh);
+    // Fills left..right-1, top..bottom-1.
+    void FillRect(const CRect& rect, const CBrush& brush);
+
+    Color GetPixel(int x, int y) const;  // 0 outside the surface
+    int Width() const;
+    int Height() const;
+
+protected:
+    virtual CBitmap* Target() const { return m_selected; }
+    // Called after an operation has written the (clipped) rectangle.
+    virtual void Changed(const CRect& rect, bool isCopy) {
+        (void)rect;
+        (void)isCopy;
+    }
+
+private:
+    CBitmap* m_selected = nullptr;
+};
+
+// The surface that stands for the view's client area. Copies into it are what the
+// player sees: each counts as one frame, and the listener hears of every change so
+// that a front end can show it at once.
+class CWindowDC : public CDC {
+public:
+    CWindowDC(int width, int height);
+
+    int FrameCount() const { return m_frames; }
+    void ResetFrameCount() { m_frames = 0; }
+    void SetListener(std::function<void(const CRect&)> listener);
+    const CBitmap& Surface() const { return m_surface; }
+
+protected:
+    CBitmap* Target() const override { return &m_surface; }
+    void Changed(const CRect& rect, bool isCopy) override;
+
+private:
+    mutable CBitmap m_surface;
+    int m_frames = 0;
+    std::function<void(const CRect&)> m_listener;
+};

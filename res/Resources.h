@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Files under res/ embedded into the executable at build time. Nothing is read
+// from the file system at run time.
+
+using ResourceBytes = std::span<const std::uint8_t>;
+
+// A catalogue picture by its number (res/bitmaps/NNN.bmp); empty when there is none.
+ResourceBytes FindBitmapResource(int number);
+
+// A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
+// ("HELP", "HTML") for res/help/HELP.html, ("128_32", "ICON") for res/icons/128_32.png.
+// Names compare without regard to case. Empty when there is none.
+ResourceBytes FindResource(const char* name, const char* type);
