@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "res/Resources.h"
+
+class CDC;
+class CDialog;
+
+// Everything the toolkit-free application asks of the platform. The Qt front end
+// implements it; tests implement it with a recorder.
+class CHost {
+public:
+    virtual ~CHost() = default;
+
+    // A context on the view's client area (600 x 401): a copy into it reaches the
+    // screen at once.
+    virtual CDC& GetWindowDC() = 0;
+    // Invalidates the whole client area with its background erased; the next paint
+    // calls CPebrixView::OnDraw.
+    virtual void Invalidate() = 0;
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual void SetTimer(int id, int periodMs) = 0;
+    virtual void KillTimer(int id) = 0;
+    // Gives the main window the size of the game's frame and moves it to (0, 0).
+    virtual void FitMainWindow() = 0;
+    // Shows the dialog modally, centred over the main window, and returns its result.
+    // Timer ticks go on while it is open.
+    virtual int DoModal(CDialog& dialog) = 0;
+    // Starts playing a complete WAVE image at once without blocking; a sound still
+    // playing is replaced. Failures are silent. The bytes stay valid for the whole run.
+    virtual void PlayWave(ResourceBytes wave) = 0;
+    // Opens a web address in the desktop's browser; failures are ignored.
+    virtual void OpenUrl(const std::string& url) = 0;
+    // Shows the help page (an HTML document); false when it cannot be shown.
+    virtual bool ShowHelp(ResourceBytes page) = 0;
+    // A message box with an OK button, captioned with the application title.
+    virtual void MessageBox(const std::string& text) = 0;
+    // Ends the program (File > Exit).
+    virtual void Exit() = 0;
+};
