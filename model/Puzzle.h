@@ -36,7 +36,8 @@ public:
     int GetBackground() const { return m_background; }
 
     // Read access for front ends and tests. Outside the board GetCell gives -1 and
-    // SetCell does nothing; outside 0..2 the coming-ball getters give -1.
+    // SetCell does nothing; SetCell also ignores a colour outside -1..5. Outside
+    // 0..2 the coming-ball getters give -1.
     int GetCell(int x, int y) const;
     void SetCell(int x, int y, int color);
     int GetSelX() const { return m_selX; }
@@ -60,7 +61,8 @@ public:
     // Returns the run's length, or 0 when the board holds no run.
     int RemoveFirstRun();
 
-    // --- spawning and new game (model/PuzzleSpawn.cpp)
+    // --- spawning and new game (model/PuzzleSpawn.cpp); the random generator and
+    // its replaceable clock are in model/Random.h
     void NewGame();
     int PickNextPosition(int i);
     int PlaceNextBalls();
@@ -81,6 +83,9 @@ public:
 
 private:
     int SearchPath(int x, int y, int grid[10][10]);
+    // Coming ball i (0..2) has a cell on the board.
+    bool HasNextCell(int i) const;
+    void ClearNextCell(int i);
 
     int m_colorCount;
     int m_board[10][10];

@@ -1,0 +1,66 @@
+#include "model/Board.h"
+#include "model/Puzzle.h"
+
+int CPuzzle::ClickCell(int px, int py) {
+    if (px < 0 || px >= kBoardPixels || py < 0 || py >= kBoardPixels) {
+        return 0;
+    }
+    const int x = px / kCellPixels;
+    const int y = py / kCellPixels;
+
+    if (m_board[x][y] == -1 && OnBoard(m_selX, m_selY) && NoPath(x, y) == 0) {
+        SaveUndo();
+        m_board[x][y] = m_board[m_selX][m_selY];
+        m_board[m_selX][m_selY] = -1;
+        m_selX = -1;
+        m_selY = -1;
+        return 1;
+    }
+
+    if (x == m_selX && y == m_selY) {
+        m_selX = -1;
+        m_selY = -1;
+    } else if (m_board[x][y] != -1) {
+        m_selX = x;
+        m_selY = y;
+    }
+    return 0;
+}
+
+int CPuzzle::NoPath(int x, int y) {
+    int grid[10][10];
+    for (auto& column : grid) {
+        for (int& cell : column) {
+            cell = -1;
+        }
+    }
+    for (int cx = 0; cx < kBoardCells; ++cx) {
+        for (int cy = 0; cy < kBoardCells; ++cy) {
+            grid[cx][cy] = m_board[cx][cy];
+        }
+    }
+    if (OnBoard(m_selX, m_selY)) {
+        grid[m_selX][m_selY] = -1;
+    }
+    return SearchPath(x, y, grid);
+}
+
+// Depth-first search backwards from the target: 0 as soon as the selected cell
+// is reached, 1 when it cannot be reached from (x, y).
+int CPuzzle::SearchPath(int x, int y, int grid[10][10]) {
+    if (x == m_selX && y == m_selY) {
+        return 0;
+    }
+    if (!OnBoard(x, y)) {
+        return 1;
+    }
+    if (grid[x][y] >= 0) {
+        return 1;
+    }
+    grid[x][y] = 1;
+    if (SearchPath(x + 1, y, grid) == 0 || SearchPath(x, y + 1, grid) == 0 ||
+        SearchPath(x - 1, y, grid) == 0 || SearchPath(x, y - 1, grid) == 0) {
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,105 @@
+#include "model/Board.h"
+#include "model/Puzzle.h"
+#include "model/Random.h"
+
+void CPuzzle::NewGame() {
+    Reset();
+    m_selX = -1;
+    m_selY = -1;
+    m_score = 0;
+    SeedRandomFromTime();
+
+    int placed = 0;
+    while (placed < 3) {
+        const int x = DrawRandom() % kBoardCells;
+        const int y = DrawRandom() % kBoardCells;
+        if (m_board[x][y] == -1) {
+            m_board[x][y] = DrawRandom() % m_colorCount;
+            ++placed;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_nextColor[i] = DrawRandom() % m_colorCount;
+    }
+    PickNextPosition(0);
+    PickNextPosition(1);
+    PickNextPosition(2);
+    m_pulse = 0;
+    m_pulseStep = 1;
+    m_history.clear();
+}
+
+int CPuzzle::PickNextPosition(int i) {
+    if (i < 0 || i >= 3) {
+        return 0;
+    }
+    int candX[64];
+    int candY[64];
+    int count = 0;
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
+            if (m_board[x][y] != -1) {
+                continue;
+            }
+            bool free = true;
+            for (int k = 0; k < 3; ++k) {
+                // An unset cell (-1, -1) never matches a board cell.
+                if (x == m_nextPos[2 * k] || y == m_nextPos[2 * k + 1]) {
+                    free = false;
+                }
+            }
+            if (free) {
+                candX[count] = x;
+                candY[count] = y;
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return 0;
+    }
+    const int pick = DrawRandom() % count;
+    m_nextPos[2 * i] = candX[pick];
+    m_nextPos[2 * i + 1] = candY[pick];
+    return count;
+}
+
+bool CPuzzle::HasNextCell(int i) const {
+    return OnBoard(m_nextPos[2 * i], m_nextPos[2 * i + 1]);
+}
+
+void CPuzzle::ClearNextCell(int i) {
+    m_nextPos[2 * i] = -1;
+    m_nextPos[2 * i + 1] = -1;
+}
+
+int CPuzzle::PlaceNextBalls() {
+    for (int i = 0; i < 3; ++i) {
+        if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
+            continue;  // no coming ball here
+        }
+        // A cell the player has filled by a move, or no cell at all (none was
+        // found, or an earlier end test left it unset): look for a new one.
+        if (!HasNextCell(i) || m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] != -1) {
+            ClearNextCell(i);
+            PickNextPosition(i);
+        }
+        if (HasNextCell(i)) {
+            m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] = m_nextColor[i];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        ClearNextCell(i);
+    }
+    if (CountEmpty() < 3) {
+        return -1;
+    }
+    SeedRandomFromTime();
+    for (int i = 0; i < 3; ++i) {
+        m_nextColor[i] = DrawRandom() % m_colorCount;
+    }
+    PickNextPosition(0);
+    PickNextPosition(1);
+    PickNextPosition(2);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "model/Board.h"
+#include "model/Puzzle.h"
+
+void CPuzzle::SaveUndo() {
+    CBackOne snapshot;
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            snapshot.m_board[x * 10 + y] = m_board[x][y];
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        snapshot.m_nextColor[i] = m_nextColor[i];
+    }
+    for (int i = 0; i < 12; ++i) {
+        snapshot.m_nextPos[i] = m_nextPos[i];
+    }
+    snapshot.m_score = m_score;
+    m_history.push_back(snapshot);
+}
+
+int CPuzzle::Undo() {
+    if (m_history.empty()) {
+        return 0;
+    }
+    const CBackOne& snapshot = m_history.back();
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            m_board[x][y] = snapshot.m_board[x * 10 + y];
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        m_nextColor[i] = snapshot.m_nextColor[i];
+    }
+    for (int i = 0; i < 12; ++i) {
+        m_nextPos[i] = snapshot.m_nextPos[i];
+    }
+    m_score = snapshot.m_score;
+    m_history.pop_back();
+
+    // The selection stays only while its cell still holds a ball.
+    if (!OnBoard(m_selX, m_selY) || m_board[m_selX][m_selY] == -1) {
+        m_selX = -1;
+        m_selY = -1;
+    }
+    return 1;
+}
