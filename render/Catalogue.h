@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+// The catalogue of the game's pictures: every bitmap number with its family, size and
+// stored colour format, and the selections that map choices to numbers.
+
+enum class PictureFamily { Background, BallStrip, Panel, DigitStrip };
+
+struct CatalogueEntry {
+    int number;
+    PictureFamily family;
+    int width;
+    int height;
+    int bitsPerPixel;  // of the stored picture; every picture loads as 32-bit pixels
+    // The stored digit (position in its menu) of a ball strip or background, or the
+    // scheme of a panel picture or digit strip.
+    int choice;
+    const char* menuText;  // the menu entry that selects it
+};
+
+// Every picture of the game, in the order of the families above and, within a
+// family, of their menus.
+std::span<const CatalogueEntry> Catalogue();
+// The entry of a number; nullptr when the number is not one of the game's pictures.
+const CatalogueEntry* FindCatalogueEntry(int number);
+
+// Ball strips in the order of the "Select Tiles" menu: index = stored Tileset value.
+std::span<const int> BallStripMenu();
+// Backgrounds in the order of the "Back Picture" menu: index = stored Fon value.
+std::span<const int> BackgroundMenu();
+
+// Ball strip from a stored Tileset value: 0..6 -> 131, 138, 139, 140, 142, 145, 156;
+// any other value -> 131.
+int BallStripForStored(int stored);
+// Background from a stored Fon value: 0 -> 130, 1 -> 143, 2 -> 146, any other -> 151.
+int BackgroundForStored(int stored);
+// Panel picture and digit strip of a scheme: 0 -> 134/135, 1 -> 148/147, 2 -> 149/150,
+// 3 -> 154/152, 4 -> 155/153; any other value, negative ones included -> 148/147.
+int PanelForScheme(int scheme);
+int DigitsForScheme(int scheme);
+
+// The inverse used by the menus: the stored digit of a ball strip or background
+// number, -1 when the number is not one of that menu's pictures.
+int StoredForBallStrip(int number);
+int StoredForBackground(int number);
+
+// The numbers a new game starts with before any stored choice applies.
+constexpr int kInitialBallStrip = 142;
+constexpr int kInitialBackground = 151;
+// Sizes shared by each family.
+constexpr int kBallCell = 35;    // a ball strip holds ten 35 x 35 cells side by side
+constexpr int kDigitGlyph = 30;  // a digit strip holds eleven 30 x 30 glyphs

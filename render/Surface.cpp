@@ -1,0 +1,317 @@
+#include "render/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "render/BmpReader.h"
+#include "res/Resources.h"
+
+namespace {
+
+// The largest bitmap a surface makes: 8192 x 8192 pixels (256 MiB).
+constexpr int kMaxSide = 8192;
+
+// One axis of a plain copy, clipped to both surfaces. Returns false when nothing is
+// left. Works in 64 bits so that no argument can overflow.
+bool ClipSpan(std::int64_t& dst, std::int64_t& src, std::int64_t& len, std::int64_t dstSize,
+              std::int64_t srcSize) {
+    if (len <= 0) {
+        return false;
+    }
+    if (dst < 0) {
+        src -= dst;
+        len += dst;
+        dst = 0;
+    }
+    if (src < 0) {
+        dst -= src;
+        len += src;
+        src = 0;
+    }
+    len = std::min({len, dstSize - dst, srcSize - src});
+    return len > 0;
+}
+
+// The interval [begin, end) of one axis, clipped to [0, size).
+bool ClipInterval(std::int64_t& begin, std::int64_t& end, std::int64_t size) {
+    begin = std::max<std::int64_t>(begin, 0);
+    end = std::min<std::int64_t>(end, size);
+    return begin < end;
+}
+
+// For destination pixel i of an axis that maps `dstLen` pixels onto `srcLen` source
+// pixels starting at `srcStart`: the source pixels it covers, [first, last), and the
+// covered fraction of the first and last of them, in units of 1 / dstLen.
+struct Footprint {
+    std::int64_t first = 0;
+    std::int64_t last = 0;  // excluded
+    std::int64_t headWeight = 0;
+    std::int64_t tailWeight = 0;
+    std::int64_t unit = 1;  // the weight of a fully covered pixel (dstLen)
+};
+
+bool FootprintOf(std::int64_t i, std::int64_t dstLen, std::int64_t srcStart, std::int64_t srcLen,
+                 std::int64_t srcSize, Footprint& f) {
+    // Positions in units of 1 / dstLen of a source pixel; every product stays below 2^63
+    // because all factors are 32-bit values.
+    const std::int64_t begin = srcStart * dstLen + i * srcLen;
+    const std::int64_t end = srcStart * dstLen + (i + 1) * srcLen;
+    const std::int64_t lo = std::max<std::int64_t>(begin, 0);
+    const std::int64_t hi = std::min<std::int64_t>(end, srcSize * dstLen);
+    if (lo >= hi) {
+        return false;
+    }
+    f.unit = dstLen;
+    f.first = lo / dstLen;
+    f.last = (hi + dstLen - 1) / dstLen;
+    f.headWeight = std::min((f.first + 1) * dstLen, hi) - lo;
+    f.tailWeight = hi - std::max((f.last - 1) * dstLen, lo);
+    return true;
+}
+
+std::int64_t WeightAt(const Footprint& f, std::int64_t k) {
+    if (k == f.first) {
+        return f.headWeight;
+    }
+    if (k == f.last - 1) {
+        return f.tailWeight;
+    }
+    return f.unit;
+}
+
+}  // namespace
+
+// --- CBitmap
+
+bool CBitmap::LoadBitmap(int number) {
+    DeleteObject();
+    std::optional<BmpPicture> picture = ReadBmp(FindBitmapResource(number));
+    if (!picture) {
+        return false;
+    }
+    return Assign(picture->width, picture->height, std::move(picture->pixels));
+}
+
+bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
+    (void)dc;  // every surface has the same 32-bit format
+    DeleteObject();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return false;
+    }
+    return Assign(width, height,
+                  std::vector<Color>(static_cast<std::size_t>(width) * height, Rgb(0, 0, 0)));
+}
+
+void CBitmap::DeleteObject() {
+    m_width = 0;
+    m_height = 0;
+    m_pixels = {};
+}
+
+Color CBitmap::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return 0;
+    }
+    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+bool CBitmap::Assign(int width, int height, std::vector<Color> pixels) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        DeleteObject();
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(pixels);
+    return true;
+}
+
+// --- CDC
+
+bool CDC::CreateCompatibleDC(const CDC* dc) {
+    (void)dc;  // a memory surface; it draws into the bitmap selected into it
+    m_selected = nullptr;
+    return true;
+}
+
+void CDC::DeleteDC() {
+    m_selected = nullptr;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    return std::exchange(m_selected, bitmap);
+}
+
+int CDC::Width() const {
+    const CBitmap* target = Target();
+    return target ? target->Width() : 0;
+}
+
+int CDC::Height() const {
+    const CBitmap* target = Target();
+    return target ? target->Height() : 0;
+}
+
+Color CDC::GetPixel(int x, int y) const {
+    const CBitmap* target = Target();
+    return target ? target->GetPixel(x, y) : 0;
+}
+
+void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
+    CBitmap* dst = Target();
+    const CBitmap* from = src ? src->Target() : nullptr;
+    if (!dst || !from || dst->IsEmpty() || from->IsEmpty()) {
+        return;
+    }
+    std::int64_t dx = x, dy = y, fx = sx, fy = sy, cw = w, ch = h;
+    if (!ClipSpan(dx, fx, cw, dst->Width(), from->Width()) ||
+        !ClipSpan(dy, fy, ch, dst->Height(), from->Height())) {
+        return;
+    }
+    const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    const std::size_t srcStride = static_cast<std::size_t>(from->Width());
+    const std::size_t rowBytes = static_cast<std::size_t>(cw) * sizeof(Color);
+    Color* out = dst->Pixels();
+    const Color* in = from->Pixels();
+    // Within one bitmap the rows are copied in the order that never reads a row
+    // already overwritten; memmove handles an overlap inside a row.
+    const bool upward = dst == from && dy > fy;
+    for (std::int64_t r = 0; r < ch; ++r) {
+        const std::int64_t row = upward ? ch - 1 - r : r;
+        std::memmove(out + static_cast<std::size_t>(dy + row) * dstStride + dx,
+                     in + static_cast<std::size_t>(fy + row) * srcStride + fx, rowBytes);
+    }
+    Changed(CRect{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
+                  static_cast<int>(dy + ch)},
+            true);
+}
+
+// Area average: destination pixel (i, j) stands for the source rectangle
+// [sx + i*sw/w, sx + (i+1)*sw/w) x [sy + j*sh/h, sy + (j+1)*sh/h), and takes the mean of
+// the source pixels it covers, each weighted by the covered fraction of its area. Each
+// channel (alpha included) is averaged and rounded to the nearest value. Parts of the
+// rectangle outside the source are left out of the mean; a destination pixel that
+// covers no source pixel at all is left unchanged. The result is computed before any
+// pixel is written, so source and destination may be the same surface.
+void CDC::StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy, int sw, int sh) {
+    CBitmap* dst = Target();
+    const CBitmap* from = src ? src->Target() : nullptr;
+    if (!dst || !from || dst->IsEmpty() || from->IsEmpty() || w <= 0 || h <= 0 || sw <= 0 ||
+        sh <= 0) {
+        return;
+    }
+    // Destination pixels inside the destination surface.
+    std::int64_t x0 = x, x1 = std::int64_t{x} + w, y0 = y, y1 = std::int64_t{y} + h;
+    if (!ClipInterval(x0, x1, dst->Width()) || !ClipInterval(y0, y1, dst->Height())) {
+        return;
+    }
+    const std::int64_t cols = x1 - x0;
+    const std::int64_t rows = y1 - y0;
+    std::vector<Footprint> fx(static_cast<std::size_t>(cols));
+    std::vector<char> hasX(static_cast<std::size_t>(cols));
+    for (std::int64_t c = 0; c < cols; ++c) {
+        hasX[static_cast<std::size_t>(c)] =
+            FootprintOf(x0 + c - x, w, sx, sw, from->Width(), fx[static_cast<std::size_t>(c)]);
+    }
+    std::vector<Color> result(static_cast<std::size_t>(cols * rows));
+    std::vector<char> written(result.size());
+    const std::size_t srcStride = static_cast<std::size_t>(from->Width());
+    const Color* in = from->Pixels();
+    bool any = false;
+    for (std::int64_t r = 0; r < rows; ++r) {
+        Footprint fy;
+        if (!FootprintOf(y0 + r - y, h, sy, sh, from->Height(), fy)) {
+            continue;
+        }
+        for (std::int64_t c = 0; c < cols; ++c) {
+            if (!hasX[static_cast<std::size_t>(c)]) {
+                continue;
+            }
+            const Footprint& f = fx[static_cast<std::size_t>(c)];
+            double sum[4] = {0, 0, 0, 0};
+            double total = 0;
+            for (std::int64_t k = fy.first; k < fy.last; ++k) {
+                const double wy = static_cast<double>(WeightAt(fy, k));
+                const Color* line = in + static_cast<std::size_t>(k) * srcStride;
+                for (std::int64_t m = f.first; m < f.last; ++m) {
+                    const double weight = wy * static_cast<double>(WeightAt(f, m));
+                    const Color p = line[m];
+                    sum[0] += weight * static_cast<double>((p >> 24) & 0xFF);
+                    sum[1] += weight * static_cast<double>((p >> 16) & 0xFF);
+                    sum[2] += weight * static_cast<double>((p >> 8) & 0xFF);
+                    sum[3] += weight * static_cast<double>(p & 0xFF);
+                    total += weight;
+                }
+            }
+            Color out = 0;
+            for (double channel : sum) {
+                const long v = std::lround(channel / total);
+                out = (out << 8) | static_cast<Color>(std::clamp(v, 0L, 255L));
+            }
+            const std::size_t at = static_cast<std::size_t>(r * cols + c);
+            result[at] = out;
+            written[at] = 1;
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    Color* outPixels = dst->Pixels();
+    for (std::int64_t r = 0; r < rows; ++r) {
+        for (std::int64_t c = 0; c < cols; ++c) {
+            const std::size_t at = static_cast<std::size_t>(r * cols + c);
+            if (written[at]) {
+                outPixels[static_cast<std::size_t>(y0 + r) * dstStride +
+                          static_cast<std::size_t>(x0 + c)] = result[at];
+            }
+        }
+    }
+    Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                  static_cast<int>(y1)},
+            true);
+}
+
+void CDC::FillRect(const CRect& rect, const CBrush& brush) {
+    CBitmap* dst = Target();
+    if (!dst || dst->IsEmpty()) {
+        return;
+    }
+    std::int64_t x0 = rect.left, x1 = rect.right, y0 = rect.top, y1 = rect.bottom;
+    if (!ClipInterval(x0, x1, dst->Width()) || !ClipInterval(y0, y1, dst->Height())) {
+        return;
+    }
+    const std::size_t stride = static_cast<std::size_t>(dst->Width());
+    Color* out = dst->Pixels();
+    for (std::int64_t r = y0; r < y1; ++r) {
+        Color* line = out + static_cast<std::size_t>(r) * stride;
+        std::fill(line + x0, line + x1, brush.GetColor());
+    }
+    Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                  static_cast<int>(y1)},
+            false);
+}
+
+// --- CWindowDC
+
+CWindowDC::CWindowDC(int width, int height) {
+    m_surface.CreateCompatibleBitmap(*this, width, height);
+}
+
+void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
+    m_listener = std::move(listener);
+}
+
+void CWindowDC::Changed(const CRect& rect, bool isCopy) {
+    if (isCopy) {
+        ++m_frames;
+    }
+    if (m_listener) {
+        m_listener(rect);
+    }
+}
