@@ -1,0 +1,44 @@
+#include "app/Dialogs.h"
+
+#include <cstdio>
+
+#include "app/HomePage.h"
+#include "app/Host.h"
+#include "app/SettingKeys.h"
+#include "store/SettingsStore.h"
+
+std::string PointsText(int points) {
+    char buffer[100];
+    std::snprintf(buffer, sizeof buffer, "You have %d points", points);
+    return buffer;
+}
+
+CAboutDlg::CAboutDlg(CHost& host) : CDialog(IDD_ABOUTBOX), m_host(host) {}
+
+void CAboutDlg::OnCommand(int id) {
+    if (id == IDC_VISIT_HOMEPAGE) {
+        OpenHomePage(m_host);
+    }
+}
+
+CGameOver::CGameOver(int points) : CDialog(IDD_GAMEOVER), m_points(points) {}
+
+bool CGameOver::OnInitDialog() {
+    SetDlgItemText(IDC_POINTS, PointsText(m_points));
+    return true;
+}
+
+CNameDlg::CNameDlg(int points) : CDialog(IDD_BESTRESULT), m_points(points) {}
+
+bool CNameDlg::OnInitDialog() {
+    SetDlgItemText(IDC_BEST_POINTS, PointsText(m_points));
+    SetDlgItemText(IDC_NAME, TruncateUtf8(ReadSetting(setting_key::kBestName).value_or(""),
+                                          kBestNameMaxChars));
+    return true;
+}
+
+void CNameDlg::OnOK() {
+    WriteSetting(setting_key::kBestScore, std::to_string(m_points));
+    WriteSetting(setting_key::kBestName, TruncateUtf8(GetDlgItemText(IDC_NAME), kBestNameMaxChars));
+    EndDialog(IDOK);
+}

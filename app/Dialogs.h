@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "app/Dialog.h"
+
+class CHost;
+
+// "You have <points> points".
+std::string PointsText(int points);
+
+// Dialog 100: the About box. "Visit home page" opens the home page and leaves the box open.
+class CAboutDlg : public CDialog {
+public:
+    explicit CAboutDlg(CHost& host);
+    void OnCommand(int id) override;
+
+private:
+    CHost& m_host;
+};
+
+// Dialog 132: the final score of a game that set no new best.
+class CGameOver : public CDialog {
+public:
+    explicit CGameOver(int points);
+    bool OnInitDialog() override;
+
+private:
+    int m_points;
+};
+
+// Dialog 133: a new best score. Opens with the stored best name; OK stores the score,
+// then the name (its first kBestNameMaxChars characters). Esc and the close box store nothing.
+class CNameDlg : public CDialog {
+public:
+    explicit CNameDlg(int points);
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    int m_points;
+};

@@ -1,0 +1,16 @@
+#include "app/HomePage.h"
+
+#include "app/BuildTexts.h"
+#include "app/Host.h"
+
+std::string HomePageUrl() {
+    return "http://" + std::string(build_texts::kWebHost) + "/?from_Pebrix";
+}
+
+void OpenHomePage(CHost& host) {
+    host.OpenUrl(HomePageUrl());
+}
+
+std::string MainCaption() {
+    return std::string(build_texts::kCaption);
+}

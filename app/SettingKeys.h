@@ -1,0 +1,13 @@
+#pragma once
+
+// Names of the stored settings, below the program's settings path.
+namespace setting_key {
+inline constexpr const char* kSoundOn = "SoundOn";  // the mute flag: "1" means muted
+inline constexpr const char* kSkin = "SkinID";      // panel colour scheme 0..4
+inline constexpr const char* kTileset = "Tileset";  // ball set, its "Select Tiles" position
+inline constexpr const char* kBackground = "Fon";   // background, its "Back Picture" position
+inline constexpr const char* kAnimation = "Anim";   // nonzero: the shadows pulse
+inline constexpr const char* kHideNext = "NEXT";    // 1 hides the coming balls
+inline constexpr const char* kBestScore = "Best\\Rez";
+inline constexpr const char* kBestName = "Best\\Name";
+}  // namespace setting_key
