@@ -1,0 +1,162 @@
+#include "app/qt/DialogWindow.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+
+#include "app/Dialog.h"
+#include "app/ResourceTables.h"
+#include "res/Resources.h"
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPixmap IconPixmap(std::string_view name, const QIcon& fallback, QSize size) {
+    const std::string key(name);
+    const ResourceBytes bytes = FindResource(key.c_str(), "ICON");
+    QPixmap pixmap;
+    if (!bytes.empty() && pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
+        return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return fallback.pixmap(size);
+}
+
+}  // namespace
+
+CDialogWindow::CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent)
+    : QDialog(parent), m_dialog(dialog) {
+    const CDialogTemplate& tmpl = dialog.GetTemplate();
+    // The dialog font where it exists; otherwise the desktop's font at its size.
+    QFont dialogFont(ToQString(tmpl.font));
+    if (tmpl.pointSize > 0) {
+        dialogFont.setPointSize(tmpl.pointSize);
+    }
+    setFont(dialogFont);
+    const QFontMetrics metrics(font());
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_baseX = std::max(1, (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2);
+    m_baseY = std::max(1, metrics.height());
+
+    setWindowTitle(ToQString(tmpl.caption));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ToPixelsX(tmpl.cx), ToPixelsY(tmpl.cy));
+    m_dialog.OnInitDialog();
+    BuildControls(icon);
+}
+
+void CDialogWindow::BuildControls(const QIcon& icon) {
+    const CDialogTemplate& tmpl = m_dialog.GetTemplate();
+    QWidget* firstTabStop = nullptr;
+    for (const CControlTemplate& control : tmpl.controls) {
+        const QRect place(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
+                          ToPixelsY(control.cy));
+        // Controls with an id show the dialog's current text; the others their template's.
+        const QString text = control.id == IDC_STATIC
+                                 ? ToQString(control.text)
+                                 : QString::fromStdString(m_dialog.GetDlgItemText(control.id));
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case CControlKind::Icon: {
+                auto* label = new QLabel(this);
+                label->setPixmap(IconPixmap(control.text, icon, place.size()));
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+            case CControlKind::Static: {
+                auto* label = new QLabel(text, this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment((control.style & SS_CENTER) != 0
+                                        ? Qt::AlignHCenter | Qt::AlignTop
+                                        : Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+            case CControlKind::DefPushButton:
+            case CControlKind::PushButton: {
+                auto* button = new QPushButton(text, this);
+                button->setDefault(control.kind == CControlKind::DefPushButton);
+                const int id = control.id;
+                connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+                widget = button;
+                break;
+            }
+            case CControlKind::Edit: {
+                auto* edit = new QLineEdit(text, this);
+                if ((control.style & ES_CENTER) != 0) {
+                    edit->setAlignment(Qt::AlignHCenter);
+                }
+                edit->setFrame((control.style & WS_BORDER) != 0);
+                m_edits[control.id] = edit;
+                widget = edit;
+                break;
+            }
+        }
+        if (widget == nullptr) {
+            continue;
+        }
+        widget->setGeometry(place);
+        widget->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);
+        if (firstTabStop == nullptr && (control.style & WS_TABSTOP) != 0) {
+            firstTabStop = widget;
+        }
+        if (control.id != IDC_STATIC) {
+            m_controls[control.id] = widget;
+        }
+    }
+    if (firstTabStop != nullptr) {
+        firstTabStop->setFocus();
+    }
+}
+
+QWidget* CDialogWindow::Control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void CDialogWindow::WriteBack() {
+    for (const auto& [id, edit] : m_edits) {
+        m_dialog.SetDlgItemText(id, edit->text().toStdString());
+    }
+}
+
+void CDialogWindow::OnButton(int id) {
+    if (m_dialog.IsEnded()) {
+        return;
+    }
+    if (id == IDOK) {
+        WriteBack();
+        m_dialog.OnOK();
+    } else if (id == IDCANCEL) {
+        m_dialog.OnCancel();
+    } else {
+        m_dialog.OnCommand(id);
+    }
+    CloseIfEnded();
+}
+
+void CDialogWindow::accept() {
+    OnButton(IDOK);
+}
+
+void CDialogWindow::reject() {
+    if (!m_dialog.IsEnded()) {
+        m_dialog.OnCancel();
+    }
+    CloseIfEnded();
+}
+
+void CDialogWindow::CloseIfEnded() {
+    if (m_dialog.IsEnded()) {
+        done(m_dialog.GetResult());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <map>
+
+class CDialog;
+class QLineEdit;
+class QWidget;
+
+// A modal window built from a dialog's template: dialog units become pixels through
+// the dialog font, each control becomes the widget of its kind, and the buttons and
+// keys drive the dialog's logic, which decides when the window closes.
+class CDialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `icon` stands in for an icon control whose resource cannot be found.
+    CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent);
+
+    // Dialog units to pixels for the font the window uses.
+    int ToPixelsX(int units) const { return units * m_baseX / 4; }
+    int ToPixelsY(int units) const { return units * m_baseY / 8; }
+
+    // The widget made for a control id (the last one for a repeated id); null if none.
+    QWidget* Control(int id) const;
+
+public slots:
+    // Esc and the close box.
+    void reject() override;
+    void accept() override;
+
+private:
+    void BuildControls(const QIcon& icon);
+    void OnButton(int id);
+    void WriteBack();
+    void CloseIfEnded();
+
+    CDialog& m_dialog;
+    int m_baseX = 6;
+    int m_baseY = 13;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QLineEdit*> m_edits;
+};

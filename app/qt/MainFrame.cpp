@@ -1,0 +1,147 @@
+#include "app/qt/MainFrame.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <string>
+
+#include "app/Commands.h"
+#include "app/PebrixView.h"
+#include "app/ResourceTables.h"
+#include "app/qt/AudioSinkOut.h"
+#include "app/qt/MenuBuilder.h"
+#include "app/qt/QtHost.h"
+#include "app/qt/ViewWidget.h"
+#include "res/Resources.h"
+
+namespace {
+
+QKeySequence ToKeySequence(const CAccelerator& accel) {
+    QKeyCombination key(Qt::Key_unknown);
+    switch (accel.key) {
+        case CKey::N:
+            key = QKeyCombination(Qt::Key_N);
+            break;
+        case CKey::C:
+            key = QKeyCombination(Qt::Key_C);
+            break;
+        case CKey::F1:
+            key = QKeyCombination(Qt::Key_F1);
+            break;
+    }
+    if (accel.ctrl) {
+        key = QKeyCombination(Qt::ControlModifier, key.key());
+    }
+    return QKeySequence(key);
+}
+
+}  // namespace
+
+QIcon LoadAppIcon() {
+    QIcon icon;
+    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    for (const int size : kSizes) {
+        for (const std::string& name :
+             {"pebrix-" + std::to_string(size),
+              std::to_string(IDR_MAINFRAME) + "_" + std::to_string(size)}) {
+            const ResourceBytes bytes = FindResource(name.c_str(), "ICON");
+            QPixmap pixmap;
+            if (!bytes.empty() &&
+                pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
+                icon.addPixmap(pixmap);
+                break;
+            }
+        }
+    }
+    return icon;
+}
+
+CMainFrame::CMainFrame(std::unique_ptr<CSoundOut> sound, QWidget* parent)
+    : QMainWindow(parent), m_sound(std::move(sound)) {
+    if (!m_sound) {
+        m_sound = std::make_unique<CAudioSinkOut>();
+    }
+    // A caption, a system menu, a minimise and a close button: no maximise button and
+    // no sizing border.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    const std::string_view title = LoadString(IDS_APP_TITLE);
+    setWindowTitle(title.empty()
+                       ? QStringLiteral("Pebrix")
+                       : QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    const QIcon icon = LoadAppIcon();
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
+
+    m_viewWidget = new CViewWidget(this);
+    setCentralWidget(m_viewWidget);
+    m_host = new CQtHost(*this, *m_viewWidget, *m_sound);
+    m_view = std::make_unique<CPebrixView>(*m_host);
+    m_viewWidget->SetView(m_view.get());
+
+    m_menus = std::make_unique<CMenuBuilder>(
+        [this](int id) { OnCommand(id); },
+        [this](int id, QAction& action) { UpdateAction(id, action); });
+    m_menus->Build(*menuBar(), MainMenu());
+    BuildAccelerators();
+
+    // The window's size never changes: client area 600 x 401 under the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CMainFrame::~CMainFrame() {
+    // The view goes first (it stops its timer through the host); the widgets, the
+    // host among them, go with the window.
+    m_viewWidget->SetView(nullptr);
+    m_view.reset();
+}
+
+void CMainFrame::BuildAccelerators() {
+    for (const CAccelerator& accel : Accelerators()) {
+        auto* shortcut = new QShortcut(ToKeySequence(accel), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accel.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+    }
+}
+
+QAction* CMainFrame::MenuAction(int id) const {
+    return m_menus->Action(id);
+}
+
+void CMainFrame::UpdateAction(int id, QAction& action) {
+    CCmdUI ui;
+    if (!RouteUpdateCommand(*m_view, id, ui)) {
+        action.setCheckable(false);
+        return;
+    }
+    action.setCheckable(true);
+    if (ui.checkSet) {
+        action.setChecked(ui.checked);
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    RouteCommand(*m_view, *m_host, id);
+}
+
+void CMainFrame::OnTimer(int id) {
+    if (m_view) {
+        m_view->OnTimer(id);
+    }
+}
+
+void CMainFrame::FitMainWindow() {
+    // The layout keeps the window at its natural size: the menu bar over the view.
+    adjustSize();
+    const QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    move(target != nullptr ? target->geometry().topLeft() : QPoint(0, 0));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/qt/SoundOut.h"
+
+class CMenuBuilder;
+class CPebrixView;
+class CQtHost;
+class CViewWidget;
+class QAction;
+
+// The main window: a fixed-size frame with the menu bar of the menu table, the
+// accelerators, the program's icon and the game view as its only content.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // `sound` receives every sound; by default the desktop's audio output.
+    explicit CMainFrame(std::unique_ptr<CSoundOut> sound = nullptr, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CPebrixView& View() { return *m_view; }
+    CViewWidget& ViewWidget() { return *m_viewWidget; }
+    CQtHost& Host() { return *m_host; }
+    // The menu action of a command id; null when the menu has none.
+    QAction* MenuAction(int id) const;
+
+    // A command from the menu or an accelerator: the view first, then the
+    // application's own (About, Exit).
+    void OnCommand(int id);
+    void OnTimer(int id);
+    // Client area of 600 x 401 under the menu bar; the window goes to the screen's
+    // top-left corner.
+    void FitMainWindow();
+
+private:
+    void BuildAccelerators();
+    void UpdateAction(int id, QAction& action);
+
+    std::unique_ptr<CSoundOut> m_sound;
+    CViewWidget* m_viewWidget;
+    CQtHost* m_host;
+    std::unique_ptr<CPebrixView> m_view;
+    std::unique_ptr<CMenuBuilder> m_menus;
+};
+
+// The program's icon in every size that is embedded.
+QIcon LoadAppIcon();

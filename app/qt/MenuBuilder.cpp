@@ -1,0 +1,64 @@
+#include "app/qt/MenuBuilder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CMenuBuilder::CMenuBuilder(Handler onCommand, Updater onUpdate)
+    : m_onCommand(std::move(onCommand)), m_onUpdate(std::move(onUpdate)) {}
+
+void CMenuBuilder::Build(QMenuBar& bar, std::span<const CMenuItem> menu) {
+    for (const CMenuItem& top : menu) {
+        if (top.id != 0) {
+            // A command straight on the bar.
+            QAction* action = bar.addAction(ToQString(top.text));
+            const int id = top.id;
+            QObject::connect(action, &QAction::triggered, action, [this, id] { m_onCommand(id); });
+            m_actions[id] = action;
+            continue;
+        }
+        QMenu* popup = bar.addMenu(ToQString(top.text));
+        Fill(*popup, top.children);
+    }
+}
+
+void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
+    QList<std::pair<int, QAction*>> commands;
+    for (const CMenuItem& item : items) {
+        if (item.id == 0) {
+            QMenu* popup = menu.addMenu(ToQString(item.text));
+            Fill(*popup, item.children);
+            continue;
+        }
+        // The text after the tab is shown as the item's shortcut text; the keys
+        // themselves come from the accelerator table.
+        QAction* action = menu.addAction(ToQString(item.text));
+        const int id = item.id;
+        // The updater makes the items with an update handler checkable. Such an action
+        // flips its own mark when chosen; the update handler sets the true mark the
+        // next time the menu shows.
+        m_onUpdate(id, *action);
+        QObject::connect(action, &QAction::triggered, action, [this, id] { m_onCommand(id); });
+        m_actions[id] = action;
+        commands.append({id, action});
+    }
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, commands] {
+        for (const auto& [id, action] : commands) {
+            m_onUpdate(id, *action);
+        }
+    });
+}
+
+QAction* CMenuBuilder::Action(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}

@@ -1,0 +1,28 @@
+#include "app/qt/PebrixApp.h"
+
+#include <cstdlib>
+
+#include "app/qt/MainFrame.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Pebrix"));
+    setApplicationDisplayName(QStringLiteral("Pebrix"));
+    setDesktopFileName(QStringLiteral("pebrix"));
+    const QIcon icon = LoadAppIcon();
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
+}
+
+bool CPebrixApp::HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}

@@ -1,0 +1,110 @@
+#include "app/qt/QtHost.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/Dialog.h"
+#include "app/PebrixView.h"
+#include "app/ResourceTables.h"
+#include "app/qt/DialogWindow.h"
+#include "app/qt/HelpWindow.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/SoundOut.h"
+#include "app/qt/ViewWidget.h"
+
+CQtHost::CQtHost(CMainFrame& frame, CViewWidget& viewWidget, CSoundOut& sound)
+    : QObject(&frame), m_frame(frame), m_viewWidget(viewWidget), m_sound(sound) {}
+
+CQtHost::~CQtHost() {
+    for (auto& [id, timer] : m_timers) {
+        timer->stop();
+    }
+}
+
+CDC& CQtHost::GetWindowDC() {
+    return m_viewWidget.WindowDC();
+}
+
+void CQtHost::Invalidate() {
+    m_viewWidget.InvalidateView();
+}
+
+void CQtHost::SetCaption(const std::string& text) {
+    m_frame.setWindowTitle(QString::fromStdString(text));
+}
+
+void CQtHost::SetTimer(int id, int periodMs) {
+    QTimer*& timer = m_timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { m_frame.OnTimer(id); });
+    }
+    timer->start(periodMs);
+}
+
+void CQtHost::KillTimer(int id) {
+    const auto found = m_timers.find(id);
+    if (found != m_timers.end()) {
+        found->second->stop();
+    }
+}
+
+bool CQtHost::IsTimerActive(int id) const {
+    const auto found = m_timers.find(id);
+    return found != m_timers.end() && found->second->isActive();
+}
+
+void CQtHost::FitMainWindow() {
+    m_frame.FitMainWindow();
+}
+
+int CQtHost::DoModal(CDialog& dialog) {
+    CDialogWindow window(dialog, m_frame.windowIcon(), &m_frame);
+    // A nested event loop: the view's timer goes on ticking under the dialog.
+    window.exec();
+    return dialog.GetResult();
+}
+
+void CQtHost::PlayWave(ResourceBytes wave) {
+    m_sound.Play(wave);
+}
+
+void CQtHost::OpenUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+bool CQtHost::ShowHelp(ResourceBytes page) {
+    if (page.empty()) {
+        return false;
+    }
+    const QString html = QString::fromUtf8(reinterpret_cast<const char*>(page.data()),
+                                           static_cast<qsizetype>(page.size()));
+    if (html.trimmed().isEmpty()) {
+        return false;
+    }
+    if (m_help == nullptr) {
+        m_help = new CHelpWindow(&m_frame);
+    }
+    m_help->SetPage(html);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+    return true;
+}
+
+void CQtHost::MessageBox(const std::string& text) {
+    std::string_view title = LoadString(IDS_APP_TITLE);
+    if (title.empty()) {
+        title = "Pebrix";
+    }
+    QMessageBox box(QMessageBox::NoIcon,
+                    QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                    QString::fromStdString(text), QMessageBox::Ok, &m_frame);
+    box.exec();
+}
+
+void CQtHost::Exit() {
+    m_frame.close();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "res/Resources.h"
+
+// Where the front end sends a WAVE image to be heard. Play starts at once without
+// blocking, replaces a sound still playing, and fails silently.
+class CSoundOut {
+public:
+    virtual ~CSoundOut() = default;
+    virtual void Play(ResourceBytes wave) = 0;
+};
+
+// Plays nothing: for tests and for machines without sound.
+class CSilentSoundOut : public CSoundOut {
+public:
+    void Play(ResourceBytes wave) override { (void)wave; }
+};

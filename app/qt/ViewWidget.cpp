@@ -1,0 +1,78 @@
+#include "app/qt/ViewWidget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "app/PebrixView.h"
+
+namespace {
+
+constexpr Color kBackground = Rgb(255, 255, 255);
+constexpr unsigned kLeftButtonFlag = 0x0001;  // the left button is down
+
+}  // namespace
+
+CViewWidget::CViewWidget(QWidget* parent)
+    : QWidget(parent), m_windowDC(kClientWidth, kClientHeight) {
+    setFixedSize(kClientWidth, kClientHeight);
+    // Every pixel is painted from the surface: no background fill, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_windowDC.SetListener([this](const CRect& rect) { ShowChanged(rect); });
+}
+
+void CViewWidget::InvalidateView() {
+    m_invalidated = true;
+    update();
+}
+
+void CViewWidget::ShowChanged(const CRect& rect) {
+    // Inside a paint the surface is shown once the view has drawn.
+    if (m_inPaint || !isVisible()) {
+        return;
+    }
+    const QRect changed(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (!changed.isEmpty()) {
+        repaint(changed);
+    }
+}
+
+void CViewWidget::paintEvent(QPaintEvent* event) {
+    if (m_invalidated && m_view != nullptr) {
+        m_inPaint = true;
+        m_invalidated = false;
+        // An invalidation erases the background (the system window colour) first; it
+        // stays visible in the spare row below the frame.
+        m_windowDC.FillRect(CRect{0, 0, kClientWidth, kClientHeight}, CBrush(kBackground));
+        m_view->OnDraw(m_windowDC);
+        m_inPaint = false;
+    }
+    const CBitmap& surface = m_windowDC.Surface();
+    QPainter painter(this);
+    if (surface.IsEmpty()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    // One surface pixel per logical pixel; never smoothed, so the frame stays crisp
+    // at any device pixel ratio.
+    const QImage image(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
+                       surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
+                       QImage::Format_RGB32);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = event->rect().intersected(image.rect());
+    painter.drawImage(area, image, area);
+}
+
+void CViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_view == nullptr) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    m_view->OnLButtonDown(kLeftButtonFlag, at.x(), at.y());
+}
+
+void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
