@@ -1,0 +1,1002 @@
+"""The seven ball strips: ten 35 x 35 opaque tiles side by side.
+
+Cells 0..5 are the playing colours, in the same order in every set: red,
+blue, purple, teal, green, orange (a set may shift the hues to suit its
+theme). Each of them also carries its own shape or symbol, so that the six
+can be told apart without colour.
+"""
+
+import math
+
+import cairo
+import numpy as np
+
+from common import (blur, bevel_square, context, darker, downsample, drop, fractal, from_rgb, heart,
+                    lighter, mix, noise, polygon, regular, rgb, rounded_rect, shade, shield, specular,
+                    star, surface, text_centered, to_rgb)
+
+CELL = 35
+SS = 4  # supersampling factor of the vector drawings
+
+PLAY = [rgb("#d9302c"), rgb("#2c63d8"), rgb("#8b3cc4"), rgb("#119f9c"), rgb("#33a336"), rgb("#f08516")]
+EXTRA = [rgb("#6cc4f2"), rgb("#4fdcba"), rgb("#f0c419"), rgb("#e0529c")]
+
+
+def render_cells(draw, n=10, scale=SS):
+    """Draws every cell with `draw(ctx, i)` in 35-unit coordinates at `scale`
+    times the size and returns the list of RGB arrays (still at that scale)."""
+    out = []
+    for i in range(n):
+        s = surface(CELL * scale, CELL * scale)
+        ctx = context(s)
+        ctx.scale(scale, scale)
+        draw(ctx, i)
+        out.append(to_rgb(s))
+    return out
+
+
+def strip(cells, scale=SS):
+    small = [downsample(c, scale) if scale > 1 else c for c in cells]
+    return np.concatenate(small, axis=1)
+
+
+# ---- 131 "Colors" ------------------------------------------------------------
+
+def symbol_path(ctx, kind, cx, cy, r):
+    if kind == "circle":
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 0.9, 0, 2 * math.pi)
+    elif kind == "square":
+        a = r * 0.78
+        ctx.rectangle(cx - a, cy - a, 2 * a, 2 * a)
+    elif kind == "triangle":
+        polygon(ctx, regular(cx, cy + r * 0.18, r * 1.12, 3))
+    elif kind == "diamond":
+        polygon(ctx, [(cx, cy - r * 1.08), (cx + r * 0.85, cy), (cx, cy + r * 1.08), (cx - r * 0.85, cy)])
+    elif kind == "plus":
+        a, b = r * 1.0, r * 0.36
+        polygon(ctx, [(cx - b, cy - a), (cx + b, cy - a), (cx + b, cy - b), (cx + a, cy - b), (cx + a, cy + b),
+                      (cx + b, cy + b), (cx + b, cy + a), (cx - b, cy + a), (cx - b, cy + b), (cx - a, cy + b),
+                      (cx - a, cy - b), (cx - b, cy - b)])
+    elif kind == "star":
+        polygon(ctx, star(cx, cy + r * 0.08, r * 1.12, r * 0.48, 5))
+    elif kind == "heart":
+        heart(ctx, cx, cy + r * 0.05, r * 0.95)
+    elif kind == "ring":
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 0.95, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.arc_negative(cx, cy, r * 0.5, 2 * math.pi, 0)
+
+
+SYMBOLS = ["circle", "square", "triangle", "diamond", "plus", "star"]
+
+
+def raised_symbol(ctx, kind, cx, cy, r, face, light=0.55):
+    """A symbol standing out of a face, lit from the top left."""
+    ctx.save()
+    ctx.translate(0.9, 0.9)
+    symbol_path(ctx, kind, cx, cy, r)
+    ctx.set_source_rgba(*darker(face, 0.55), 0.85)
+    ctx.fill()
+    ctx.restore()
+    ctx.save()
+    ctx.translate(-0.6, -0.6)
+    symbol_path(ctx, kind, cx, cy, r)
+    ctx.set_source_rgba(*lighter(face, 0.85), 1.0)
+    ctx.fill()
+    ctx.restore()
+    symbol_path(ctx, kind, cx, cy, r)
+    g = cairo.LinearGradient(cx - r, cy - r, cx + r, cy + r)
+    g.add_color_stop_rgb(0, *lighter(face, light + 0.1))
+    g.add_color_stop_rgb(1, *lighter(face, light - 0.2))
+    ctx.set_source(g)
+    ctx.fill()
+
+
+def colors_cell(ctx, i):
+    if i < 8:
+        face = (PLAY + EXTRA)[i]
+        bevel_square(ctx, 0, 0, CELL, 4.0, face, 0.5, 0.45)
+        g = cairo.LinearGradient(4, 4, 31, 31)
+        g.add_color_stop_rgb(0, *lighter(face, 0.18))
+        g.add_color_stop_rgb(1, *darker(face, 0.1))
+        ctx.rectangle(4, 4, 27, 27)
+        ctx.set_source(g)
+        ctx.fill()
+        kind = (SYMBOLS + ["ring", "heart"])[i]
+        raised_symbol(ctx, kind, 17.5, 17.5, 8.2, face, 0.5)
+        ctx.rectangle(0.5, 0.5, 34, 34)
+        ctx.set_source_rgba(*darker(face, 0.6), 0.9)
+        ctx.set_line_width(1)
+        ctx.stroke()
+    else:
+        quad = [PLAY[0], PLAY[1], PLAY[4], PLAY[5]] if i == 8 else [PLAY[2], PLAY[3], EXTRA[2], EXTRA[3]]
+        ctx.rectangle(0, 0, CELL, CELL)
+        ctx.set_source_rgb(0.15, 0.15, 0.18)
+        ctx.fill()
+        for k, c in enumerate(quad):
+            x, y = (k % 2) * 17.5, (k // 2) * 17.5
+            ctx.save()
+            ctx.translate(x, y)
+            bevel_square(ctx, 0.5, 0.5, 16.5, 2.5, c, 0.5, 0.45)
+            ctx.restore()
+
+
+# ---- 142 "Snow" ----------------------------------------------------------------
+
+def flake_paths(ctx, kind, cx, cy, r):
+    """Stroked lines of a snowflake design (the caller strokes)."""
+    def arm(a, r0, r1):
+        ctx.move_to(cx + r0 * math.cos(a), cy + r0 * math.sin(a))
+        ctx.line_to(cx + r1 * math.cos(a), cy + r1 * math.sin(a))
+
+    def branch(a, at, length, spread=math.pi / 3.2):
+        bx, by = cx + at * math.cos(a), cy + at * math.sin(a)
+        for s in (-1, 1):
+            ctx.move_to(bx, by)
+            ctx.line_to(bx + length * math.cos(a + s * spread), by + length * math.sin(a + s * spread))
+
+    for k in range(6):
+        a = -math.pi / 2 + k * math.pi / 3
+        if kind == 0:  # dendrite
+            arm(a, 0, r)
+            branch(a, r * 0.42, r * 0.34)
+            branch(a, r * 0.70, r * 0.26)
+        elif kind == 2:  # thin arms with beads
+            arm(a, r * 0.3, r * 0.72)
+        elif kind == 4:  # arrows
+            arm(a, 0, r)
+            tip = r * 0.98
+            tx, ty = cx + tip * math.cos(a), cy + tip * math.sin(a)
+            for s in (-1, 1):
+                ctx.move_to(tx, ty)
+                ctx.line_to(tx - r * 0.38 * math.cos(a + s * 0.6), ty - r * 0.38 * math.sin(a + s * 0.6))
+            branch(a, r * 0.38, r * 0.22, math.pi / 2.2)
+        elif kind == 5:  # twelve arms
+            arm(a, r * 0.35, r)
+            b = a + math.pi / 6
+            arm(b, r * 0.35, r * 0.62)
+            branch(a, r * 0.68, r * 0.2, math.pi / 4)
+
+
+def snow_flake(ctx, kind, cx, cy, r, colour, width):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(width)
+    if kind in (0, 4, 5):
+        flake_paths(ctx, kind, cx, cy, r)
+        ctx.stroke()
+        if kind == 5:
+            ctx.new_sub_path()
+            ctx.arc(cx, cy, r * 0.3, 0, 2 * math.pi)
+            ctx.stroke()
+        else:
+            ctx.new_sub_path()
+            ctx.arc(cx, cy, width * 0.9, 0, 2 * math.pi)
+            ctx.fill()
+    elif kind == 1:  # hexagonal plate with a star engraved
+        polygon(ctx, regular(cx, cy, r, 6))
+        ctx.fill()
+        ctx.set_source_rgba(colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+        ctx.set_line_width(width * 0.8)
+        for k in range(6):
+            a = -math.pi / 2 + k * math.pi / 3
+            ctx.move_to(cx, cy)
+            ctx.line_to(cx + r * 0.72 * math.cos(a), cy + r * 0.72 * math.sin(a))
+        ctx.stroke()
+        polygon(ctx, regular(cx, cy, r * 0.38, 6, -math.pi / 3))
+        ctx.stroke()
+    elif kind == 2:  # beads
+        flake_paths(ctx, kind, cx, cy, r)
+        ctx.stroke()
+        for k in range(6):
+            a = -math.pi / 2 + k * math.pi / 3
+            ctx.new_sub_path()
+            ctx.arc(cx + r * 0.84 * math.cos(a), cy + r * 0.84 * math.sin(a), r * 0.2, 0, 2 * math.pi)
+            ctx.fill()
+        polygon(ctx, regular(cx, cy, r * 0.34, 6))
+        ctx.stroke()
+    elif kind == 3:  # broad star
+        polygon(ctx, star(cx, cy, r, r * 0.42, 6))
+        ctx.fill()
+        ctx.set_source_rgba(colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+        ctx.set_line_width(width * 0.6)
+        for k in range(6):
+            a = -math.pi / 2 + k * math.pi / 3
+            ctx.move_to(cx, cy)
+            ctx.line_to(cx + r * 0.85 * math.cos(a), cy + r * 0.85 * math.sin(a))
+        ctx.stroke()
+
+
+SNOW_TILES = [rgb("#d8322e"), rgb("#2b62d6"), rgb("#8a3bc6"), rgb("#0f9c9a"), rgb("#2f9f34"), rgb("#ef7d12"),
+              rgb("#5ab8ec"), rgb("#3fcfad"), rgb("#d9a510"), rgb("#d24790")]
+
+
+def snow_cell(ctx, i):
+    face = SNOW_TILES[i]
+    bevel_square(ctx, 0, 0, CELL, 3.0, face, 0.5, 0.45)
+    g = cairo.RadialGradient(11, 10, 1, 17.5, 17.5, 24)
+    g.add_color_stop_rgb(0, *lighter(face, 0.32))
+    g.add_color_stop_rgb(0.6, *face)
+    g.add_color_stop_rgb(1, *darker(face, 0.18))
+    ctx.rectangle(3, 3, 29, 29)
+    ctx.set_source(g)
+    ctx.fill()
+    kind = i % 6 if i < 6 else [0, 3, 5, 2][i - 6]
+    cx = cy = 17.5
+    r = 12.5 if kind not in (1, 3) else 12.0
+    # Shadow to the bottom right, then a frosty white flake.
+    ctx.save()
+    ctx.translate(1.0, 1.0)
+    snow_flake(ctx, kind, cx, cy, r, (*darker(face, 0.55), 0.6), 2.2)
+    ctx.restore()
+    snow_flake(ctx, kind, cx, cy, r, (1.0, 1.0, 1.0, 1.0), 2.2)
+    ctx.rectangle(0.5, 0.5, 34, 34)
+    ctx.set_source_rgba(*darker(face, 0.6), 0.9)
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
+def frost(cells, seed):
+    """Adds a light frosted sparkle to hi-res cells."""
+    rng = np.random.default_rng(seed)
+    out = []
+    for c in cells:
+        h, w = c.shape[:2]
+        n = noise(rng, h, w, 1.2)
+        out.append(np.clip(c + 0.025 * n[:, :, None], 0, 1))
+    return out
+
+
+# ---- 140 "Flowers" -------------------------------------------------------------
+
+FLOWER_TILES = [rgb("#d42a2a"), rgb("#2358cc"), rgb("#7e34c0"), rgb("#0e9a98"), rgb("#2f9a2f"), rgb("#ee7a10"),
+                rgb("#3aa7e0"), rgb("#20c09c"), rgb("#e0b000"), rgb("#d03c88")]
+
+
+def petal(ctx, cx, cy, a, r0, r1, w):
+    """A pointed petal from radius r0 to r1 along angle a, half-width w."""
+    ca, sa = math.cos(a), math.sin(a)
+
+    def p(u, v):
+        return cx + u * ca - v * sa, cy + u * sa + v * ca
+
+    ctx.move_to(*p(r0, 0))
+    ctx.curve_to(*p(r0 + (r1 - r0) * 0.3, w), *p(r0 + (r1 - r0) * 0.75, w), *p(r1, 0))
+    ctx.curve_to(*p(r0 + (r1 - r0) * 0.75, -w), *p(r0 + (r1 - r0) * 0.3, -w), *p(r0, 0))
+    ctx.close_path()
+
+
+def flower_shape(ctx, kind, cx, cy):
+    """Path of the light part of a stylised flower; returns the centre radius."""
+    if kind == 0:  # five round petals
+        for k in range(5):
+            a = -math.pi / 2 + k * 2 * math.pi / 5
+            ctx.new_sub_path()
+            ctx.arc(cx + 7.2 * math.cos(a), cy + 7.2 * math.sin(a), 5.8, 0, 2 * math.pi)
+        return 3.6
+    if kind == 1:  # four-pointed star flower
+        for k in range(4):
+            petal(ctx, cx, cy, -math.pi / 2 + k * math.pi / 2, 0, 14.0, 5.2)
+        for k in range(4):
+            petal(ctx, cx, cy, -math.pi / 4 + k * math.pi / 2, 0, 8.0, 2.8)
+        return 2.6
+    if kind == 2:  # tulip
+        ctx.move_to(cx - 8.5, cy - 7.5)
+        ctx.line_to(cx - 4.2, cy - 3.2)
+        ctx.line_to(cx, cy - 9.5)
+        ctx.line_to(cx + 4.2, cy - 3.2)
+        ctx.line_to(cx + 8.5, cy - 7.5)
+        ctx.curve_to(cx + 9.5, cy + 1.5, cx + 6.5, cy + 5.5, cx, cy + 5.5)
+        ctx.curve_to(cx - 6.5, cy + 5.5, cx - 9.5, cy + 1.5, cx - 8.5, cy - 7.5)
+        ctx.close_path()
+        # stem and leaves
+        ctx.rectangle(cx - 1.1, cy + 5, 2.2, 9.5)
+        petal(ctx, cx, cy + 14, -math.pi / 2 - 0.75, 0, 9.5, 2.6)
+        petal(ctx, cx, cy + 14, -math.pi / 2 + 0.75, 0, 9.5, 2.6)
+        return 0
+    if kind == 3:  # daisy
+        for k in range(14):
+            petal(ctx, cx, cy, k * 2 * math.pi / 14, 2.5, 14.0, 2.1)
+        return 4.4
+    if kind == 4:  # trefoil ornament of three hearts
+        for k in range(3):
+            a = -math.pi / 2 + k * 2 * math.pi / 3
+            ctx.save()
+            ctx.translate(cx, cy)
+            ctx.rotate(a + math.pi / 2)
+            ctx.translate(0, -6.8)
+            ctx.rotate(math.pi)
+            heart(ctx, 0, 0.4, 6.2)
+            ctx.restore()
+        return 2.8
+    if kind == 5:  # eight-petal rosette
+        for k in range(8):
+            petal(ctx, cx, cy, k * math.pi / 4, 0, 14.5, 4.6)
+        return 4.6
+    if kind == 6:  # bell
+        ctx.move_to(cx - 9, cy + 6)
+        ctx.curve_to(cx - 7, cy - 2, cx - 7, cy - 10, cx, cy - 11)
+        ctx.curve_to(cx + 7, cy - 10, cx + 7, cy - 2, cx + 9, cy + 6)
+        ctx.line_to(cx + 5, cy + 4.5)
+        ctx.line_to(cx + 2.5, cy + 7)
+        ctx.line_to(cx, cy + 4.5)
+        ctx.line_to(cx - 2.5, cy + 7)
+        ctx.line_to(cx - 5, cy + 4.5)
+        ctx.close_path()
+        return 0
+    if kind == 7:  # leaf ornament
+        petal(ctx, cx - 1, cy + 1, -math.pi / 4, -12, 13, 6.5)
+        return 0
+    if kind == 8:  # sun-like bloom
+        for k in range(12):
+            petal(ctx, cx, cy, k * math.pi / 6, 5, 14.0, 3.0)
+        return 6.0
+    # six round petals
+    for k in range(6):
+        a = k * math.pi / 3
+        ctx.new_sub_path()
+        ctx.arc(cx + 7.5 * math.cos(a), cy + 7.5 * math.sin(a), 4.6, 0, 2 * math.pi)
+    return 4.0
+
+
+def flowers_cell(ctx, i):
+    face = FLOWER_TILES[i]
+    bevel_square(ctx, 0, 0, CELL, 3.0, face, 0.45, 0.45)
+    g = cairo.LinearGradient(3, 3, 32, 32)
+    g.add_color_stop_rgb(0, *lighter(face, 0.15))
+    g.add_color_stop_rgb(1, *darker(face, 0.15))
+    ctx.rectangle(3, 3, 29, 29)
+    ctx.set_source(g)
+    ctx.fill()
+    # A fine ornamental frame inside the bevel.
+    ctx.rectangle(5.5, 5.5, 24, 24)
+    ctx.set_source_rgba(*lighter(face, 0.5), 0.35)
+    ctx.set_line_width(0.8)
+    ctx.stroke()
+    cx, cy = 17.5, 17.5 if i != 2 else 15.0
+    ctx.save()
+    ctx.translate(1.0, 1.0)
+    centre = flower_shape(ctx, i, cx, cy)
+    ctx.set_source_rgba(*darker(face, 0.6), 0.6)
+    ctx.fill()
+    ctx.restore()
+    centre = flower_shape(ctx, i, cx, cy)
+    petal_col = [rgb("#fff4dc"), rgb("#eaf2ff"), rgb("#fbe8ff"), rgb("#ffffff"), rgb("#efffd8"), rgb("#fff0c8"),
+                 rgb("#ffffff"), rgb("#f0fff8"), rgb("#fff8e0"), rgb("#fff0f6")][i]
+    gr = cairo.RadialGradient(cx - 4, cy - 5, 1, cx, cy, 15)
+    gr.add_color_stop_rgb(0, *petal_col)
+    gr.add_color_stop_rgb(1, *mix(petal_col, face, 0.28))
+    ctx.set_source(gr)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*darker(face, 0.3), 0.7)
+    ctx.set_line_width(0.6)
+    ctx.stroke()
+    if centre > 0:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, centre, 0, 2 * math.pi)
+        gc = cairo.RadialGradient(cx - 1, cy - 1, 0.3, cx, cy, centre)
+        gc.add_color_stop_rgb(0, *rgb("#fff2a0"))
+        gc.add_color_stop_rgb(1, *rgb("#e89a10"))
+        ctx.set_source(gc)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(0.45, 0.25, 0.0, 0.7)
+        ctx.set_line_width(0.6)
+        ctx.stroke()
+    ctx.rectangle(0.5, 0.5, 34, 34)
+    ctx.set_source_rgba(*darker(face, 0.6), 0.9)
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
+# ---- 138 "Primeval art" ----------------------------------------------------------
+
+PRIMEVAL_TILES = [rgb("#f0b8a4"), rgb("#b4c8ea"), rgb("#d4b8e4"), rgb("#a8dcd4"), rgb("#c4e0a0"), rgb("#f6cc8e"),
+                  rgb("#e4dccc"), rgb("#b8e4e0"), rgb("#ece0a0"), rgb("#ecc0d4")]
+PRIMEVAL_INK = [rgb("#8a1c10"), rgb("#1c2e78"), rgb("#52206e"), rgb("#0c5650"), rgb("#285214"), rgb("#8a4204"),
+                rgb("#3a2a1a"), rgb("#124a48"), rgb("#5a4a08"), rgb("#6a1840")]
+
+
+def primeval_symbol(ctx, kind, rng):
+    def j(v, amount=0.45):
+        return v + rng.uniform(-amount, amount)
+
+    def line(pts):
+        ctx.move_to(j(pts[0][0]), j(pts[0][1]))
+        for p in pts[1:]:
+            ctx.line_to(j(p[0]), j(p[1]))
+
+    cx, cy = 17.5, 17.5
+    if kind == 0:  # sun
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 5.2, 0, 2 * math.pi)
+        for k in range(8):
+            a = k * math.pi / 4 + 0.2
+            line([(cx + 8 * math.cos(a), cy + 8 * math.sin(a)), (cx + 12.5 * math.cos(a), cy + 12.5 * math.sin(a))])
+    elif kind == 1:  # fish
+        ctx.move_to(j(6), j(18))
+        ctx.curve_to(10, 10, 20, 9, 25, 17.5)
+        ctx.curve_to(20, 26, 10, 25, j(6), j(17))
+        line([(25, 17.5), (30.5, 12), (30, 23.5), (25, 17.5)])
+        ctx.new_sub_path()
+        ctx.arc(11, 16, 0.9, 0, 2 * math.pi)
+        line([(14, 13), (16.5, 17.5), (14, 22)])
+    elif kind == 2:  # spiral
+        pts = []
+        for k in range(70):
+            t = k / 69.0
+            a = t * 2.6 * 2 * math.pi
+            r = 1.0 + 12.0 * t
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(p[0] + rng.uniform(-0.15, 0.15), p[1] + rng.uniform(-0.15, 0.15))
+    elif kind == 3:  # hunter with a spear
+        ctx.new_sub_path()
+        ctx.arc(16, 7.5, 2.6, 0, 2 * math.pi)
+        line([(16, 10.5), (16.5, 21)])
+        line([(16.5, 21), (11.5, 30)])
+        line([(16.5, 21), (21.5, 30)])
+        line([(9, 16), (16.2, 13.5), (23, 10)])
+        line([(24.5, 4.5), (27, 30)])
+    elif kind == 4:  # deer
+        line([(8, 16), (24, 16)])
+        line([(9, 16), (7.5, 28)])
+        line([(12, 16), (12.5, 28)])
+        line([(21, 16), (20, 28)])
+        line([(24, 16), (25, 28)])
+        line([(24, 16), (27.5, 11)])
+        line([(27.5, 11), (24, 5), (21.5, 6.5)])
+        line([(27.5, 11), (30.5, 4.5), (32, 7)])
+        line([(8, 16), (5.5, 14)])
+    elif kind == 5:  # hand print
+        ctx.new_sub_path()
+        ctx.move_to(j(11), j(30))
+        ctx.curve_to(9, 24, 9, 19, 11.5, 16)
+        ctx.curve_to(15, 13.5, 21, 13.5, 23.5, 16.5)
+        ctx.curve_to(25, 20, 24, 26, 22, 30)
+        line([(12.5, 17), (10, 6)])
+        line([(16, 15), (15.5, 3.5)])
+        line([(19.5, 15), (21, 4)])
+        line([(22.5, 16.5), (26.5, 7.5)])
+        line([(11.5, 21), (6, 16)])
+    elif kind == 6:  # bird
+        line([(5, 14), (11, 19), (17.5, 14), (24, 19), (30, 14)])
+        line([(17.5, 14), (17.5, 26)])
+    elif kind == 7:  # zigzag waves
+        for row in (9, 17.5, 26):
+            line([(5, row), (10, row - 4), (15, row), (20, row - 4), (25, row), (30, row - 4)])
+    elif kind == 8:  # moon
+        ctx.new_sub_path()
+        ctx.arc(17.5, 17.5, 11, 0.6, 2 * math.pi - 0.6)
+        ctx.arc_negative(23, 17.5, 8, 2 * math.pi - 1.2, 1.2)
+    else:  # concentric circles
+        for r in (3, 7.5, 12):
+            ctx.new_sub_path()
+            ctx.arc(17.5, 17.5, r, 0, 2 * math.pi)
+
+
+def primeval_strip(seed=138):
+    rng = np.random.default_rng(seed)
+    S = SS
+    cells = []
+    for i in range(10):
+        h = CELL * S
+        face = np.array(PRIMEVAL_TILES[i])
+        # Rough rock surface: a height field of fractal noise.
+        height = fractal(rng, h, h, [1.5, 4, 12], [0.35, 0.5, 0.6])
+        lit, _ = shade(height, 0.6)
+        base = face[None, None, :] * (0.80 + 0.28 * lit[:, :, None])
+        speck = noise(rng, h, h, 0.8)
+        base *= (1.0 + 0.05 * speck)[:, :, None]
+        # Pigment, weathered by the rock texture.
+        s = surface(h, h)
+        ctx = context(s)
+        ctx.scale(S, S)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        primeval_symbol(ctx, i, rng)
+        ctx.set_line_width(2.5)
+        ctx.set_source_rgba(1, 1, 1, 1)
+        if i in (0,):
+            ctx.stroke()
+            ctx.new_sub_path()
+            ctx.arc(17.5, 17.5, 5.2, 0, 2 * math.pi)
+            ctx.fill()
+        elif i == 5:
+            ctx.stroke_preserve()
+            ctx.fill()
+        elif i == 8:
+            ctx.fill()
+        else:
+            ctx.stroke()
+        m = np.asarray(s.get_data()).view(np.uint8).reshape(h, s.get_stride())[:, 3::4][:, :h] / 255.0
+        wear = np.clip(0.92 + 0.35 * noise(rng, h, h, 2.0), 0.45, 1.0)
+        a = (m * wear)[:, :, None]
+        ink = np.array(PRIMEVAL_INK[i])
+        img = base * (1 - a) + (ink * (0.85 + 0.15 * lit[:, :, None])) * a
+        cells.append(img)
+    small = [downsample(c, S) for c in cells]
+    # Chipped slab edges: a bevel lit from the top left and a dark rim.
+    out = []
+    for i, c in enumerate(small):
+        c = c.copy()
+        face = np.array(PRIMEVAL_TILES[i])
+        rim = darker(tuple(face), 0.55)
+        c[0:2, :] = c[0:2, :] * 0.55 + 0.45
+        c[:, 0:2] = c[:, 0:2] * 0.7 + 0.3
+        c[-3:, :] *= 0.72
+        c[:, -3:] *= 0.78
+        c[0, :] = c[:, 0] = rim
+        c[-1, :] = c[:, -1] = darker(rim, 0.2)
+        out.append(np.clip(c, 0, 1))
+    return np.concatenate(out, axis=1)
+
+
+# ---- 139 "Stones" ------------------------------------------------------------------
+
+def stone_mask_path(ctx, kind, cx, cy):
+    if kind == 0:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 12.5, 0, 2 * math.pi)
+    elif kind == 1:
+        rounded_rect(ctx, cx - 11.5, cy - 11.5, 23, 23, 4)
+    elif kind == 2:
+        polygon(ctx, regular(cx, cy, 13.5, 6, 0))
+    elif kind == 3:
+        polygon(ctx, [(cx, cy - 14.5), (cx + 14.5, cy), (cx, cy + 14.5), (cx - 14.5, cy)])
+    elif kind == 4:
+        polygon(ctx, regular(cx, cy, 13.2, 8, math.pi / 8))
+    elif kind == 5:
+        polygon(ctx, regular(cx, cy + 2.2, 15.0, 3))
+    elif kind == 6:
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(1.0, 0.72)
+        ctx.new_sub_path()
+        ctx.arc(0, 0, 13.5, 0, 2 * math.pi)
+        ctx.restore()
+    elif kind == 7:
+        heart(ctx, cx, cy + 0.5, 12.5)
+    elif kind == 8:
+        polygon(ctx, star(cx, cy + 1, 14.5, 7.5, 5))
+    else:
+        drop(ctx, cx, cy + 1, 12.5)
+
+
+def stone_albedo(kind, rng, h):
+    """Colour pattern of a polished stone, h x h."""
+    y, x = np.mgrid[0:h, 0:h] / h
+    n1 = fractal(rng, h, h, [3, 8, 20], [0.3, 0.5, 0.8])
+    n2 = fractal(rng, h, h, [2, 6], [0.5, 0.6])
+    if kind == 0:  # red jasper with dark veins
+        base = np.array(rgb("#c0281e"))
+        vein = np.abs(np.sin((x * 3 + y * 2 + 0.6 * n1) * 5))
+        t = np.clip((vein - 0.75) * 4, 0, 1)
+        col = base * (0.9 + 0.12 * n2[:, :, None]) * (1 - 0.55 * t[:, :, None])
+        col = col + np.array([0.18, 0.05, 0.03]) * np.clip(n1, 0, 2)[:, :, None] * 0.3
+    elif kind == 1:  # lapis with golden flecks
+        base = np.array(rgb("#1e46b4"))
+        col = base * (0.85 + 0.18 * n1[:, :, None])
+        fl = rng.random((h, h))
+        fl = blur((fl > 0.993).astype(float), 1.0) * 4
+        col = col * (1 - np.clip(fl, 0, 1)[:, :, None]) + np.array(rgb("#f0c850")) * np.clip(fl, 0, 1)[:, :, None]
+        white = np.clip(n2 - 1.3, 0, 1)[:, :, None]
+        col = col * (1 - 0.4 * white) + 0.4 * white * np.array(rgb("#a8b8e8"))
+    elif kind == 2:  # amethyst, banded
+        band = np.sin((y * 4 + 0.35 * n1) * 6)
+        col = np.array(rgb("#7e3ab8")) * (0.9 + 0.18 * band[:, :, None]) + 0.1 * np.clip(band, 0, 1)[:, :, None] * np.array(rgb("#e0c0ff"))
+    elif kind == 3:  # turquoise with a dark web
+        web = np.abs(n1)
+        t = np.clip((0.14 - web) * 9, 0, 1)
+        col = np.array(rgb("#1fb0a6")) * (0.9 + 0.12 * n2[:, :, None])
+        col = col * (1 - 0.75 * t[:, :, None]) + 0.75 * t[:, :, None] * np.array(rgb("#2a2418"))
+    elif kind == 4:  # malachite, concentric bands
+        d = np.sqrt((x - 0.3) ** 2 + (y - 0.35) ** 2) + 0.06 * n1
+        band = 0.5 + 0.5 * np.sin(d * 55)
+        col = np.array(rgb("#0e7a3a")) * (0.7 + 0.5 * band[:, :, None]) + 0.08 * band[:, :, None]
+    elif kind == 5:  # tiger's eye, chatoyant stripes
+        s = np.sin((x * 0.6 + y * 1.0 + 0.12 * n1) * 22)
+        col = np.array(rgb("#c8780e")) * (0.78 + 0.3 * s[:, :, None]) + 0.12 * np.clip(s, 0, 1)[:, :, None] * np.array(rgb("#ffe090"))
+    elif kind == 6:  # rose quartz
+        col = np.array(rgb("#f0a0b8")) * (0.9 + 0.1 * n1[:, :, None])
+    elif kind == 7:  # obsidian
+        col = np.array(rgb("#282830")) * (0.9 + 0.2 * n2[:, :, None])
+    elif kind == 8:  # citrine
+        col = np.array(rgb("#f0c030")) * (0.88 + 0.15 * n1[:, :, None])
+    else:  # aquamarine
+        col = np.array(rgb("#7ad8e0")) * (0.88 + 0.12 * n1[:, :, None])
+    return np.clip(col, 0, 1)
+
+
+def stones_strip(seed=139):
+    rng = np.random.default_rng(seed)
+    S = SS
+    h = CELL * S
+    cells = []
+    for i in range(10):
+        # Polished grey granite setting.
+        g = fractal(rng, h, h, [1, 3], [0.6, 0.4])
+        speck = (rng.random((h, h)) > 0.92).astype(float)
+        gran = np.array(rgb("#6c6c74"))[None, None, :] * (0.92 + 0.08 * g[:, :, None])
+        gran = gran * (1 - 0.35 * blur(speck, 0.7)[:, :, None]) + 0.12 * blur((rng.random((h, h)) > 0.96).astype(float), 0.7)[:, :, None]
+        # Bevel of the setting.
+        yy, xx = np.mgrid[0:h, 0:h] / S
+        b = 3.0
+        top = (yy < b) & (xx > yy) & (xx < CELL - yy)
+        left = (xx < b) & (yy >= xx) & (yy < CELL - xx)
+        bottom = (yy > CELL - b) & (xx > CELL - yy) & (xx < yy)
+        right = (xx > CELL - b) & (yy >= CELL - xx) & (yy <= xx)
+        gran[top] = gran[top] * 0.6 + 0.4
+        gran[left] = gran[left] * 0.75 + 0.22
+        gran[bottom] *= 0.55
+        gran[right] *= 0.65
+        # The stone: a polished dome.
+        kind = i
+
+        def path(ctx, kind=kind):
+            stone_mask_path(ctx, kind, 17.5, 17.5)
+
+        from common import mask_of
+        m = mask_of(CELL, CELL, path, S)
+        dome = blur(m, 5.0 * S / 4) * m
+        dome = np.sqrt(np.clip(dome, 0, 1))
+        lit, nrm = shade(dome * 14.0, 1.0)
+        spec = specular(nrm, 30.0)
+        alb = stone_albedo(kind, rng, h)
+        stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.75 * spec[:, :, None]
+        # Shadow cast by the stone onto the setting, and a dark groove.
+        sh = blur(np.roll(np.roll(m, S * 1, axis=0), S * 1, axis=1), 1.2 * S)
+        gran = gran * (1 - 0.55 * sh[:, :, None])
+        groove = np.clip(blur(m, 0.6 * S) - m, 0, 1) * 2.5
+        gran = gran * (1 - np.clip(groove, 0, 1)[:, :, None] * 0.6)
+        img = gran * (1 - m[:, :, None]) + np.clip(stone, 0, 1) * m[:, :, None]
+        cells.append(img)
+    out = [downsample(c, S) for c in cells]
+    for c in out:
+        c[0, :] = c[0, :] * 0.5 + 0.4
+        c[:, 0] = c[:, 0] * 0.6 + 0.3
+        c[-1, :] *= 0.35
+        c[:, -1] *= 0.35
+    return np.concatenate(out, axis=1)
+
+
+# ---- 156 "Colorful" -------------------------------------------------------------------
+
+COLORFUL_TILES = [rgb("#ff3b30"), rgb("#1e7bff"), rgb("#b040f0"), rgb("#00c0c0"), rgb("#34c83a"), rgb("#ff9500"),
+                  rgb("#ffd000"), rgb("#ff4fa8"), rgb("#50d0ff"), rgb("#9be000")]
+
+
+def colorful_symbol(ctx, kind, cx, cy):
+    if kind == 0:
+        heart(ctx, cx, cy + 0.5, 12.0)
+    elif kind in (1, 4):
+        shield(ctx, cx, cy, 12.5)
+    elif kind == 2:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 12.0, 0, 2 * math.pi)
+    elif kind == 3:
+        drop(ctx, cx, cy + 1.2, 12.5)
+    elif kind == 5:
+        for k in range(5):
+            a = -math.pi / 2 + k * 2 * math.pi / 5
+            ctx.new_sub_path()
+            ctx.arc(cx + 6.6 * math.cos(a), cy + 0.5 + 6.6 * math.sin(a), 5.6, 0, 2 * math.pi)
+    elif kind == 6:
+        polygon(ctx, star(cx, cy + 1, 13.5, 6.0, 5))
+    elif kind == 7:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 12, 0.5, 2 * math.pi - 0.5)
+        ctx.arc_negative(cx + 6, cy - 2, 9, 2 * math.pi - 1.1, 1.4)
+    elif kind == 8:
+        polygon(ctx, [(cx + 2, cy - 13), (cx - 8, cy + 2), (cx - 1, cy + 2), (cx - 4, cy + 13), (cx + 8, cy - 3),
+                      (cx + 1, cy - 3)])
+    else:
+        for k in range(4):
+            a = k * math.pi / 2
+            ctx.new_sub_path()
+            ctx.arc(cx + 5.5 * math.cos(a), cy + 5.5 * math.sin(a), 5.4, 0, 2 * math.pi)
+
+
+def colorful_cell(ctx, i):
+    face = COLORFUL_TILES[i]
+    ctx.rectangle(0, 0, CELL, CELL)
+    g = cairo.LinearGradient(0, 0, 0, CELL)
+    g.add_color_stop_rgb(0, *lighter(face, 0.45))
+    g.add_color_stop_rgb(1, *darker(face, 0.08))
+    ctx.set_source(g)
+    ctx.fill()
+    bevel_edge = 2.0
+    polygon(ctx, [(0, 0), (CELL, 0), (CELL - bevel_edge, bevel_edge), (bevel_edge, bevel_edge)])
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.fill()
+    polygon(ctx, [(0, 0), (bevel_edge, bevel_edge), (bevel_edge, CELL - bevel_edge), (0, CELL)])
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.fill()
+    polygon(ctx, [(CELL, 0), (CELL, CELL), (CELL - bevel_edge, CELL - bevel_edge), (CELL - bevel_edge, bevel_edge)])
+    ctx.set_source_rgba(0, 0, 0, 0.25)
+    ctx.fill()
+    polygon(ctx, [(0, CELL), (CELL, CELL), (CELL - bevel_edge, CELL - bevel_edge), (bevel_edge, CELL - bevel_edge)])
+    ctx.set_source_rgba(0, 0, 0, 0.35)
+    ctx.fill()
+    cx = cy = 17.5
+    sym = darker(face, 0.05) if i != 6 else darker(face, 0.1)
+    # soft shadow
+    for k, a in ((1.6, 0.18), (1.0, 0.25)):
+        ctx.save()
+        ctx.translate(k, k)
+        colorful_symbol(ctx, i, cx, cy)
+        ctx.set_source_rgba(0, 0, 0, a)
+        ctx.fill()
+        ctx.restore()
+    colorful_symbol(ctx, i, cx, cy)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(0.80, 0.80)
+    ctx.translate(-cx, -cy)
+    colorful_symbol(ctx, i, cx, cy)
+    ctx.restore()
+    g = cairo.LinearGradient(cx - 10, cy - 12, cx + 8, cy + 12)
+    g.add_color_stop_rgb(0, *lighter(sym, 0.25))
+    g.add_color_stop_rgb(1, *darker(sym, 0.25))
+    ctx.set_source(g)
+    ctx.fill()
+    # details
+    ctx.set_source_rgb(1, 1, 1)
+    if i == 1:
+        text_centered(ctx, "?", cx, cy - 0.5, 15, fill=(1, 1, 1, 1))
+    elif i == 4:
+        text_centered(ctx, "P", cx, cy - 1, 13, fill=(1, 1, 1, 1))
+    elif i == 2:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 7.2, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.75)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+        for dx, dy in ((-2.6, -2.6), (2.6, -2.6), (-2.6, 2.6), (2.6, 2.6)):
+            ctx.new_sub_path()
+            ctx.arc(cx + dx, cy + dy, 1.6, 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    elif i == 5:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy + 0.5, 4.0, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#fff060"))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(0.6, 0.3, 0, 0.8)
+        ctx.set_line_width(0.8)
+        ctx.stroke()
+    # gloss
+    ctx.save()
+    colorful_symbol(ctx, i, cx, cy)
+    ctx.clip()
+    ctx.new_sub_path()
+    ctx.save()
+    ctx.translate(cx - 3.5, cy - 7.5)
+    ctx.scale(1.0, 0.55)
+    ctx.arc(0, 0, 8, 0, 2 * math.pi)
+    ctx.restore()
+    gg = cairo.LinearGradient(0, cy - 12, 0, cy - 3)
+    gg.add_color_stop_rgba(0, 1, 1, 1, 0.75)
+    gg.add_color_stop_rgba(1, 1, 1, 1, 0.0)
+    ctx.set_source(gg)
+    ctx.fill()
+    ctx.restore()
+
+
+# ---- 145 "Fresh flowers" ----------------------------------------------------------------
+
+def foliage(rng, h):
+    """Blurred green leaves behind a flower, darker towards the edges."""
+    s = surface(h, h)
+    ctx = context(s)
+    ctx.set_source_rgb(*rgb("#1c3a14"))
+    ctx.paint()
+    for _ in range(26):
+        x, y = rng.uniform(-0.1, 1.1) * h, rng.uniform(-0.1, 1.1) * h
+        a = rng.uniform(0, 2 * math.pi)
+        ln = rng.uniform(0.35, 0.7) * h
+        w = ln * rng.uniform(0.22, 0.32)
+        col = mix(rgb("#2a5a1c"), rgb("#6aa83a"), rng.uniform(0, 1))
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(a)
+        ctx.move_to(-ln / 2, 0)
+        ctx.curve_to(-ln / 4, -w, ln / 4, -w, ln / 2, 0)
+        ctx.curve_to(ln / 4, w, -ln / 4, w, -ln / 2, 0)
+        g = cairo.LinearGradient(0, -w, 0, w)
+        g.add_color_stop_rgb(0, *lighter(col, 0.15))
+        g.add_color_stop_rgb(1, *darker(col, 0.35))
+        ctx.set_source(g)
+        ctx.fill()
+        ctx.restore()
+    img = to_rgb(s)
+    img = blur(img, h / 70.0)
+    y, x = np.mgrid[0:h, 0:h] / h
+    v = 1.0 - 0.55 * ((x - 0.45) ** 2 + (y - 0.42) ** 2)
+    return img * v[:, :, None]
+
+
+def real_petals(ctx, cx, cy, n, r0, r1, w, rot, base, tip, rng, jitter=0.08, rounded=False, shade_dark=0.4):
+    for k in range(n):
+        a = rot + k * 2 * math.pi / n + rng.uniform(-jitter, jitter)
+        rr = r1 * rng.uniform(0.92, 1.06)
+        ca, sa = math.cos(a), math.sin(a)
+
+        def p(u, v):
+            return cx + u * ca - v * sa, cy + u * sa + v * ca
+
+        if rounded:
+            ctx.move_to(*p(r0, 0))
+            ctx.curve_to(*p(r0 + (rr - r0) * 0.2, w * 1.1), *p(rr * 1.02, w * 1.1), *p(rr, 0))
+            ctx.curve_to(*p(rr * 1.02, -w * 1.1), *p(r0 + (rr - r0) * 0.2, -w * 1.1), *p(r0, 0))
+        else:
+            ctx.move_to(*p(r0, 0))
+            ctx.curve_to(*p(r0 + (rr - r0) * 0.3, w), *p(r0 + (rr - r0) * 0.8, w * 0.9), *p(rr, 0))
+            ctx.curve_to(*p(r0 + (rr - r0) * 0.8, -w * 0.9), *p(r0 + (rr - r0) * 0.3, -w), *p(r0, 0))
+        ctx.close_path()
+        # Shading: darker at the base, light facing the top left.
+        light = 0.5 + 0.5 * math.cos(a - (-math.pi * 0.75))
+        g = cairo.LinearGradient(*p(r0, 0), *p(rr, 0))
+        g.add_color_stop_rgb(0, *darker(base, shade_dark))
+        g.add_color_stop_rgb(0.55, *mix(base, tip, 0.5))
+        g.add_color_stop_rgb(1, *lighter(tip, 0.12 * light))
+        ctx.set_source(g)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*darker(base, 0.45), 0.45)
+        ctx.set_line_width(0.5)
+        ctx.stroke()
+
+
+def fresh_flower(ctx, kind, rng, h):
+    cx = cy = h / 2
+    u = h / 35.0
+    if kind == 0:  # red rose
+        for ring, (n, r1, w, dark) in enumerate([(5, 16.5, 9.0, 0.5), (5, 13.0, 7.5, 0.45), (5, 9.5, 5.5, 0.4)]):
+            real_petals(ctx, cx, cy, n, 0, r1 * u, w * u, ring * 0.63, rgb("#7a0a12"), rgb("#e8283a"), rng, 0.12,
+                        True, dark)
+        for k in range(4):
+            r = (6.0 - 1.3 * k) * u
+            ctx.new_sub_path()
+            ctx.arc(cx + 0.4 * u * k, cy - 0.3 * u * k, r, 0.3 + k, 0.3 + k + 4.2)
+            ctx.set_source_rgba(0.35, 0.0, 0.03, 0.8)
+            ctx.set_line_width(1.0 * u)
+            ctx.stroke()
+            ctx.new_sub_path()
+            ctx.arc(cx + 0.4 * u * k - 0.5 * u, cy - 0.3 * u * k - 0.5 * u, r, 0.3 + k + 3.2, 0.3 + k + 5.0)
+            ctx.set_source_rgba(1.0, 0.45, 0.5, 0.6)
+            ctx.set_line_width(0.7 * u)
+            ctx.stroke()
+    elif kind == 1:  # forget-me-not, blue, five round petals
+        real_petals(ctx, cx, cy, 5, 0, 15.5 * u, 8.0 * u, -math.pi / 2, rgb("#1a3ca0"), rgb("#5c8cff"), rng, 0.05,
+                    True, 0.2)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 5.0 * u, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#f4f4ff"))
+        ctx.fill()
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 2.8 * u, 0, 2 * math.pi)
+        g = cairo.RadialGradient(cx - u, cy - u, 0.2 * u, cx, cy, 2.8 * u)
+        g.add_color_stop_rgb(0, *rgb("#fff070"))
+        g.add_color_stop_rgb(1, *rgb("#d08a00"))
+        ctx.set_source(g)
+        ctx.fill()
+    elif kind == 2:  # purple pansy
+        petals = [(-math.pi / 2 - 0.55, 15.5, 8.5), (-math.pi / 2 + 0.55, 15.5, 8.5), (math.pi - 0.25, 13.5, 7.5),
+                  (0.25, 13.5, 7.5), (math.pi / 2, 15.0, 9.5)]
+        for a, r1, w in petals:
+            real_petals(ctx, cx, cy, 1, 0, r1 * u, w * u, a, rgb("#3a0c60"), rgb("#b070ff"), rng, 0.03, True, 0.55)
+        ctx.set_source_rgba(0.1, 0.0, 0.2, 0.75)
+        ctx.set_line_width(0.6 * u)
+        for a in np.linspace(math.pi * 0.15, math.pi * 0.85, 7):
+            ctx.move_to(cx, cy)
+            ctx.line_to(cx + 8 * u * math.cos(a), cy + 8 * u * math.sin(a))
+        ctx.stroke()
+        ctx.new_sub_path()
+        ctx.arc(cx, cy + 0.5 * u, 2.0 * u, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#ffd020"))
+        ctx.fill()
+    elif kind == 3:  # sunflower
+        real_petals(ctx, cx, cy, 17, 6 * u, 16.5 * u, 2.8 * u, 0.1, rgb("#b86a00"), rgb("#ffd21a"), rng, 0.1, False,
+                    0.3)
+        real_petals(ctx, cx, cy, 17, 6 * u, 14.5 * u, 2.6 * u, 0.28, rgb("#c87a00"), rgb("#ffe040"), rng, 0.1, False,
+                    0.3)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 8.0 * u, 0, 2 * math.pi)
+        g = cairo.RadialGradient(cx - 2 * u, cy - 2 * u, u, cx, cy, 8 * u)
+        g.add_color_stop_rgb(0, *rgb("#6a3a10"))
+        g.add_color_stop_rgb(1, *rgb("#2a1404"))
+        ctx.set_source(g)
+        ctx.fill()
+        golden = math.pi * (3 - math.sqrt(5))
+        for k in range(120):
+            r = 7.4 * u * math.sqrt(k / 120.0)
+            a = k * golden
+            ctx.new_sub_path()
+            ctx.arc(cx + r * math.cos(a), cy + r * math.sin(a), 0.42 * u, 0, 2 * math.pi)
+        ctx.set_source_rgba(0.85, 0.55, 0.2, 0.55)
+        ctx.fill()
+    elif kind == 4:  # white daisy
+        real_petals(ctx, cx, cy, 22, 3 * u, 16.5 * u, 2.1 * u, 0.05, rgb("#a8a8b8"), rgb("#ffffff"), rng, 0.08, False,
+                    0.1)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 5.0 * u, 0, 2 * math.pi)
+        g = cairo.RadialGradient(cx - 1.5 * u, cy - 1.5 * u, 0.5 * u, cx, cy, 5 * u)
+        g.add_color_stop_rgb(0, *rgb("#ffe860"))
+        g.add_color_stop_rgb(1, *rgb("#c88000"))
+        ctx.set_source(g)
+        ctx.fill()
+    elif kind == 5:  # orange gerbera
+        real_petals(ctx, cx, cy, 16, 5 * u, 16.5 * u, 3.4 * u, 0.0, rgb("#b83a00"), rgb("#ff8c1a"), rng, 0.06, False,
+                    0.4)
+        real_petals(ctx, cx, cy, 16, 4 * u, 11.5 * u, 2.6 * u, 0.2, rgb("#c04400"), rgb("#ffa030"), rng, 0.06, False,
+                    0.4)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 4.8 * u, 0, 2 * math.pi)
+        g = cairo.RadialGradient(cx - u, cy - u, 0.5 * u, cx, cy, 4.8 * u)
+        g.add_color_stop_rgb(0, *rgb("#a07020"))
+        g.add_color_stop_rgb(1, *rgb("#3a2000"))
+        ctx.set_source(g)
+        ctx.fill()
+    else:  # extra cells: pink cosmos, tiny blue cluster, yellow buttercup, lilac aster
+        cols = [(rgb("#a02060"), rgb("#ff80c0")), (rgb("#106080"), rgb("#60d0ff")),
+                (rgb("#b08000"), rgb("#fff040")), (rgb("#6040a0"), rgb("#c0a0ff"))][kind - 6]
+        n = [8, 6, 5, 24][kind - 6]
+        w = [5.0, 6.5, 8.5, 1.8][kind - 6]
+        real_petals(ctx, cx, cy, n, 0, 16 * u, w * u, 0.3, cols[0], cols[1], rng, 0.08, kind != 9, 0.35)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, 3.5 * u, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#f0c020"))
+        ctx.fill()
+
+
+def fresh_strip(seed=145):
+    rng = np.random.default_rng(seed)
+    S = 6
+    h = CELL * S
+    out = []
+    for i in range(10):
+        bg = foliage(rng, h)
+        s = surface(h, h)
+        ctx = context(s)
+        fresh_flower(ctx, i, rng, h)
+        fl = np.array(to_rgb(s))
+        from common import to_array
+        a = to_array(s)[:, :, 3]
+        # Soft shadow of the bloom on the leaves.
+        sh = blur(np.roll(np.roll(a, int(1.6 * S), 0), int(1.6 * S), 1), 1.6 * S)
+        bg = bg * (1 - 0.6 * sh[:, :, None])
+        # Petal texture and a touch of depth of field.
+        tex = 1.0 + 0.06 * noise(rng, h, h, 1.5)[:, :, None]
+        fl = np.clip(fl * tex, 0, 1)
+        fl = blur(fl, 0.5)
+        img = bg * (1 - a[:, :, None]) + fl * a[:, :, None]
+        # Light from the top left over the whole picture.
+        y, x = np.mgrid[0:h, 0:h] / h
+        img = img * (1.08 - 0.2 * (x + y) / 2)[:, :, None]
+        out.append(np.clip(downsample(img, S), 0, 1))
+    for c in out:
+        c[0, :] = np.clip(c[0, :] * 0.6 + 0.35, 0, 1)
+        c[:, 0] = np.clip(c[:, 0] * 0.7 + 0.25, 0, 1)
+        c[-1, :] *= 0.4
+        c[:, -1] *= 0.45
+    return np.concatenate(out, axis=1)
+
+
+# ---- all sets ---------------------------------------------------------------------------
+
+def make_all():
+    """Number -> (RGB float array, bits per pixel, dither amplitude)."""
+    return {
+        131: (strip(render_cells(colors_cell)), 8, 0.0),
+        138: (primeval_strip(), 8, 0.0),
+        139: (stones_strip(), 8, 0.0),
+        140: (strip(render_cells(flowers_cell)), 8, 0.0),
+        142: (strip(frost(render_cells(snow_cell), 142)), 8, 0.0),
+        145: (fresh_strip(), 24, 0.0),
+        156: (strip(render_cells(colorful_cell)), 16, 0.6),
+    }

@@ -1,0 +1,72 @@
+"""The program icon at 16, 32, 48, 64, 128 and 256 pixels: a small board of
+bevelled tiles with a run of red balls across it."""
+
+import io
+import math
+
+import cairo
+
+from common import context, darker, lighter, rgb, rounded_rect, surface
+
+SIZES = [16, 32, 48, 64, 128, 256]
+RED, BLUE, GREEN, ORANGE, PURPLE = rgb("#d9302c"), rgb("#2c63d8"), rgb("#33a336"), rgb("#f08516"), rgb("#8b3cc4")
+
+
+def ball(ctx, cx, cy, r, c):
+    ctx.new_sub_path()
+    ctx.arc(cx + r * 0.12, cy + r * 0.16, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(0, 0, 0, 0.35)
+    ctx.fill()
+    ctx.new_sub_path()
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    g = cairo.RadialGradient(cx - r * 0.38, cy - r * 0.42, r * 0.08, cx, cy, r)
+    g.add_color_stop_rgb(0, *lighter(c, 0.75))
+    g.add_color_stop_rgb(0.45, *c)
+    g.add_color_stop_rgb(1, *darker(c, 0.5))
+    ctx.set_source(g)
+    ctx.fill()
+
+
+def icon(size):
+    s = surface(size, size)
+    ctx = context(s)
+    ctx.scale(size / 64.0, size / 64.0)
+    grid = 2 if size <= 32 else 3
+    inset = 1.0 if size <= 16 else 2.0
+    rounded_rect(ctx, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 10)
+    ctx.set_source_rgb(*rgb("#163c82"))
+    ctx.fill()
+    rounded_rect(ctx, inset + 1.5, inset + 1.5, 64 - 2 * inset - 3, 64 - 2 * inset - 3, 8.5)
+    g = cairo.LinearGradient(0, 0, 64, 64)
+    g.add_color_stop_rgb(0, *rgb("#dcedfc"))
+    g.add_color_stop_rgb(1, *rgb("#9cc8f0"))
+    ctx.set_source(g)
+    ctx.fill()
+    lo, hi = inset + 1.5, 64 - inset - 1.5
+    step = (hi - lo) / grid
+    if grid == 3:
+        ctx.set_line_width(1.6)
+        ctx.set_source_rgb(*rgb("#4a8ee0"))
+        for k in range(1, grid):
+            ctx.move_to(lo + k * step, lo + 1)
+            ctx.line_to(lo + k * step, hi - 1)
+            ctx.move_to(lo + 1, lo + k * step)
+            ctx.line_to(hi - 1, lo + k * step)
+        ctx.stroke()
+        colours = [[RED, None, BLUE], [GREEN, RED, None], [None, ORANGE, RED]]
+        rr = step * 0.38
+    else:
+        colours = [[RED, BLUE], [GREEN, RED]]
+        rr = step * 0.42
+    for yy in range(grid):
+        for xx in range(grid):
+            c = colours[yy][xx]
+            if c is not None:
+                ball(ctx, lo + (xx + 0.5) * step, lo + (yy + 0.5) * step, rr, c)
+    buf = io.BytesIO()
+    s.write_to_png(buf)
+    return buf.getvalue()
+
+
+def make_all():
+    return {"pebrix-%d" % n: icon(n) for n in SIZES}

@@ -1,0 +1,185 @@
+"""The five side-panel pictures (200 x 400) and digit strips (330 x 30)."""
+
+import math
+
+import cairo
+import numpy as np
+
+from common import (FONT, context, darker, draw_text, lighter, mix, noise, rgb, rounded_rect, surface,
+                    text_centered, to_rgb)
+
+# name, panel number, digit number, panel surface, button face, digit tile, text on the panel
+SCHEMES = [
+    ("Orange", 134, 135, rgb("#f7b15c"), rgb("#f08a1e"), rgb("#e07412"), rgb("#5a2a00")),
+    ("Light Blue", 148, 147, rgb("#a9d3f5"), rgb("#4e9fe6"), rgb("#3388d6"), rgb("#0f3a6a")),
+    ("Dark Blue", 149, 150, rgb("#27418a"), rgb("#3b62c4"), rgb("#1c3680"), rgb("#eef3ff")),
+    ("Green", 154, 152, rgb("#96d48a"), rgb("#3aa64a"), rgb("#2b8c3a"), rgb("#12401a")),
+    ("Pink", 155, 153, rgb("#f6b6d4"), rgb("#e2609e"), rgb("#d04888"), rgb("#6a1038")),
+]
+
+GLYPH = 30
+BALLS = [rgb("#d9302c"), rgb("#2c63d8"), rgb("#8b3cc4"), rgb("#119f9c"), rgb("#33a336"), rgb("#f08516")]
+
+
+def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
+    # Drop shadow to the bottom right.
+    rounded_rect(ctx, x + 1.5, y + 2, w, h, r)
+    ctx.set_source_rgba(0, 0, 0, 0.28)
+    ctx.fill()
+    # Rim.
+    rounded_rect(ctx, x, y, w, h, r)
+    ctx.set_source_rgb(*darker(face, 0.5))
+    ctx.fill()
+    # Bevel: light top left, dark bottom right.
+    rounded_rect(ctx, x + 1, y + 1, w - 2, h - 2, r - 1)
+    g = cairo.LinearGradient(x, y, x + w * 0.25, y + h)
+    g.add_color_stop_rgb(0, *lighter(face, 0.6))
+    g.add_color_stop_rgb(1, *darker(face, 0.3))
+    ctx.set_source(g)
+    ctx.fill()
+    rounded_rect(ctx, x + 3, y + 3, w - 6, h - 6, max(r - 3, 1))
+    g = cairo.LinearGradient(0, y + 3, 0, y + h - 3)
+    g.add_color_stop_rgb(0, *lighter(face, 0.28))
+    g.add_color_stop_rgb(0.5, *face)
+    g.add_color_stop_rgb(1, *darker(face, 0.08))
+    ctx.set_source(g)
+    ctx.fill()
+    # A soft gloss on the upper half.
+    ctx.save()
+    rounded_rect(ctx, x + 3, y + 3, w - 6, (h - 6) * 0.48, max(r - 3, 1))
+    g = cairo.LinearGradient(0, y + 3, 0, y + 3 + (h - 6) * 0.48)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.35)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0.06)
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.restore()
+    cy = y + h / 2
+    total = sum(s * 1.15 for s in sizes)
+    top = cy - total / 2
+    for line, size in zip(text_lines, sizes):
+        lc = top + size * 1.15 / 2
+        text_centered(ctx, line, x + w / 2, lc, size, True, (*text_colour, 1.0),
+                      shadow=(*darker(face, 0.65), 0.75), shadow_offset=1.2)
+        top += size * 1.15
+
+
+def panel(scheme, seed):
+    name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
+    rng = np.random.default_rng(seed)
+    W, H = 200, 400
+    s = surface(W, H)
+    ctx = context(s)
+    # Panel surface: a gentle vertical gradient.
+    g = cairo.LinearGradient(0, 0, 0, H)
+    g.add_color_stop_rgb(0, *lighter(surf_c, 0.12))
+    g.add_color_stop_rgb(1, *darker(surf_c, 0.06))
+    ctx.set_source(g)
+    ctx.paint()
+    # Edge of the panel next to the board: a lit left edge.
+    ctx.rectangle(0, 0, 2, H)
+    ctx.set_source_rgb(*lighter(surf_c, 0.35))
+    ctx.fill()
+    ctx.rectangle(W - 2, 0, 2, H)
+    ctx.set_source_rgb(*darker(surf_c, 0.2))
+    ctx.fill()
+    light_text = text_c[0] > 0.5
+    btn_text = (1.0, 1.0, 1.0)
+    button(ctx, 25, 6, 150, 38, 9, btn_c, ["NEW"], [20], btn_text)
+    button(ctx, 25, 56, 150, 38, 9, btn_c, ["UnDo"], [20], btn_text)
+    # Labels and recessed number fields.
+    for label, top in (("Points:", 145), ("Best:", 205)):
+        ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+        ctx.set_font_size(17)
+        xb, yb, tw, th, _, _ = ctx.text_extents(label)
+        sh = (0, 0, 0, 0.35) if light_text else (1, 1, 1, 0.55)
+        draw_text(ctx, label, 11 - xb, top - 6, (*text_c, 1.0), shadow=sh, shadow_offset=1.0)
+        ctx.rectangle(8, top - 2, 184, 34)
+        ctx.set_source_rgb(*darker(surf_c, 0.35))
+        ctx.fill()
+        ctx.rectangle(9, top - 1, 182, 32)
+        ctx.set_source_rgb(*lighter(surf_c, 0.45))
+        ctx.fill()
+        ctx.rectangle(9, top - 1, 181, 31)
+        ctx.set_source_rgb(*darker(surf_c, 0.45))
+        ctx.fill()
+        ctx.rectangle(10, top, 180, 30)
+        ctx.set_source_rgb(*darker(surf_c, 0.15))
+        ctx.fill()
+    # The home-page button.
+    button(ctx, 6, 256, 186, 136, 16, btn_c, ["Get more", "games!"], [27, 27], btn_text)
+    # Little balls along its bottom as decoration.
+    for k, c in enumerate(BALLS):
+        bx = 100 - 2.5 * 21 + k * 21
+        by = 370
+        ctx.new_sub_path()
+        ctx.arc(bx + 0.8, by + 1, 7, 0, 2 * math.pi)
+        ctx.set_source_rgba(0, 0, 0, 0.3)
+        ctx.fill()
+        ctx.new_sub_path()
+        ctx.arc(bx, by, 7, 0, 2 * math.pi)
+        rg = cairo.RadialGradient(bx - 2.5, by - 2.5, 0.5, bx, by, 7)
+        rg.add_color_stop_rgb(0, *lighter(c, 0.7))
+        rg.add_color_stop_rgb(0.45, *c)
+        rg.add_color_stop_rgb(1, *darker(c, 0.45))
+        ctx.set_source(rg)
+        ctx.fill()
+    img = to_rgb(s)
+    # A very fine grain on the surface, outside the fields.
+    grain = 0.008 * noise(rng, H, W, 0.8)[:, :, None]
+    mask = np.ones((H, W, 1))
+    mask[143:177, 8:192] = 0
+    mask[203:237, 8:192] = 0
+    return np.clip(img + grain * mask, 0, 1)
+
+
+def digits(scheme):
+    name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
+    s = surface(330, GLYPH)
+    ctx = context(s)
+    chars = [str(d) for d in range(10)] + [":"]
+    for i, ch in enumerate(chars):
+        x0 = i * GLYPH
+        ctx.save()
+        ctx.translate(x0, 0)
+        ctx.rectangle(0, 0, GLYPH, GLYPH)
+        ctx.set_source_rgb(*darker(tile_c, 0.55))
+        ctx.fill()
+        b = 3
+        from common import polygon
+        polygon(ctx, [(0, 0), (GLYPH, 0), (GLYPH - b, b), (b, b)])
+        ctx.set_source_rgb(*lighter(tile_c, 0.5))
+        ctx.fill()
+        polygon(ctx, [(0, 0), (b, b), (b, GLYPH - b), (0, GLYPH)])
+        ctx.set_source_rgb(*lighter(tile_c, 0.3))
+        ctx.fill()
+        polygon(ctx, [(GLYPH, 0), (GLYPH, GLYPH), (GLYPH - b, GLYPH - b), (GLYPH - b, b)])
+        ctx.set_source_rgb(*darker(tile_c, 0.3))
+        ctx.fill()
+        polygon(ctx, [(0, GLYPH), (GLYPH, GLYPH), (GLYPH - b, GLYPH - b), (b, GLYPH - b)])
+        ctx.set_source_rgb(*darker(tile_c, 0.45))
+        ctx.fill()
+        g = cairo.LinearGradient(b, b, GLYPH - b, GLYPH - b)
+        g.add_color_stop_rgb(0, *lighter(tile_c, 0.15))
+        g.add_color_stop_rgb(1, *darker(tile_c, 0.12))
+        ctx.rectangle(b, b, GLYPH - 2 * b, GLYPH - 2 * b)
+        ctx.set_source(g)
+        ctx.fill()
+        ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+        ctx.set_font_size(21)
+        # Centre on the digits' common box so all sit on one baseline.
+        _, yb0, _, th0, _, _ = ctx.text_extents("0")
+        xb, yb, tw, th, xa, _ = ctx.text_extents(ch)
+        x = GLYPH / 2 - tw / 2 - xb
+        y = GLYPH / 2 - th0 / 2 - yb0
+        draw_text(ctx, ch, round(x * 2) / 2, round(y), (1.0, 1.0, 0.96, 1.0),
+                  shadow=(*darker(tile_c, 0.7), 0.9), shadow_offset=1.0)
+        ctx.restore()
+    return to_rgb(s)
+
+
+def make_all():
+    out = {}
+    for k, sc in enumerate(SCHEMES):
+        out[sc[1]] = (panel(sc, 134 + k), 8, 0.0)
+        out[sc[2]] = (digits(sc), 8, 0.0)
+    return out
