@@ -1,0 +1,57 @@
+// The side panel: the scheme's picture with the score and the best result written in
+// the scheme's digit glyphs.
+
+#include <cstdint>
+
+#include "model/Puzzle.h"
+#include "render/Catalogue.h"
+#include "render/PuzzleBoard.h"
+#include "render/Surface.h"
+#include "store/SettingsStore.h"
+
+using namespace frame_geometry;
+
+void CPuzzle::DrawPanel(CDC& frame) {
+    CDC panel;
+    panel.CreateCompatibleDC(&frame);
+    CBitmap picture;
+    picture.LoadBitmap(PanelForScheme(m_skin));
+    CBitmap* previous = panel.SelectObject(&picture);
+    frame.BitBlt(kPanelLeft, 0, kPanelWidth, kFrameHeight, &panel, 0, 0);
+
+    DrawNumber(frame, m_score, kScoreTop);
+    // Read anew for every frame: a best result stored at the end of a game shows at once.
+    DrawNumber(frame, ReadBestScore(), kBestTop);
+
+    panel.SelectObject(previous);
+    picture.DeleteObject();
+    panel.DeleteDC();
+}
+
+void CPuzzle::DrawNumber(CDC& frame, int value, int y) {
+    CDC glyphs;
+    glyphs.CreateCompatibleDC(&frame);
+    CBitmap strip;
+    strip.LoadBitmap(DigitsForScheme(m_skin));
+    CBitmap* previous = glyphs.SelectObject(&strip);
+
+    // Six glyphs, the last digit rightmost: short numbers get leading zeros and a
+    // million or more shows its last six digits. The score never falls below zero,
+    // but the best result comes from the settings file and may be negative: such a
+    // number shows the digits of its magnitude, so every glyph is one of 0..9 and no
+    // copy reaches left of the strip. The magnitude is taken in 64 bits, where the
+    // magnitude of INT_MIN fits.
+    const std::int64_t signedValue = value;
+    std::uint64_t magnitude =
+        static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue);
+    for (int i = kDigitCount - 1; i >= 0; --i) {
+        const int digit = static_cast<int>(magnitude % 10);
+        frame.BitBlt(kDigitsLeft + kDigitSize * i, y, kDigitSize, kDigitSize, &glyphs,
+                     kDigitSize * digit, 0);
+        magnitude /= 10;
+    }
+
+    glyphs.SelectObject(previous);
+    strip.DeleteObject();
+    glyphs.DeleteDC();
+}
