@@ -1,0 +1,196 @@
+// The cost of a frame: the full frame, the pulse frame and a whole turn with a removal,
+// each against a plain copy of 600 x 400 x 4 bytes, the least any frame must cost.
+// Each benchmark reports its time as a multiple of that copy (x_reference). The memory
+// benchmark draws 10,000 frames and reports the resident set before and after.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/Puzzle.h"
+#include "model/Random.h"
+#include "render/Surface.h"
+
+namespace {
+
+constexpr std::size_t kFrameBytes = 600 * 400 * 4;
+
+long long FixedClock() {
+    return 1700000000;
+}
+
+// The best result is read for every frame: point the store at an empty folder of our own.
+struct PrivateSettings {
+    PrivateSettings() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pebrix-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder = pattern;
+            setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        }
+    }
+    ~PrivateSettings() {
+        std::error_code ignored;
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    std::string folder;
+};
+PrivateSettings g_settings;
+
+// CPU time of this thread in nanoseconds: the machine may be shared, so ratios are taken
+// from CPU time rather than wall time.
+double ThreadNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Nanoseconds of one copy of a frame's bytes: the best of many runs on warm buffers.
+double ReferenceCopyNs() {
+    static const double ns = [] {
+        std::vector<char> from(kFrameBytes, 1);
+        std::vector<char> to(kFrameBytes, 0);
+        double best = 1e18;
+        for (int round = 0; round < 20; ++round) {
+            const double start = ThreadNs();
+            for (int i = 0; i < 50; ++i) {
+                std::memcpy(to.data(), from.data(), kFrameBytes);
+                benchmark::ClobberMemory();
+            }
+            best = std::min(best, (ThreadNs() - start) / 50);
+        }
+        return best;
+    }();
+    return ns;
+}
+
+// A game in the middle of play: balls of every colour, previews, a selection.
+void SetUpGame(CPuzzle& game) {
+    SetTimeSource(&FixedClock);
+    game.NewGame();
+    for (int i = 0; i < 24; ++i) {
+        game.SetCell((i * 3) % 8, (i * 5 + i / 8) % 8, i % 6);
+    }
+    game.SetAnimation(1);
+    game.ClickCell(3 * 50 + 25, 7 * 50 + 25);
+}
+
+// Times the loop itself so that the ratio to the reference copy can be reported.
+template <typename Body>
+void Timed(benchmark::State& state, Body body) {
+    const double start = ThreadNs();
+    for (auto _ : state) {
+        body();
+    }
+    const double took = ThreadNs() - start;
+    if (state.iterations() > 0) {
+        state.counters["x_reference"] =
+            took / static_cast<double>(state.iterations()) / ReferenceCopyNs();
+    }
+}
+
+void BM_ReferenceCopy(benchmark::State& state) {
+    std::vector<char> from(kFrameBytes, 1);
+    std::vector<char> to(kFrameBytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrameBytes);
+    state.counters["reference_ns"] = ReferenceCopyNs();
+}
+BENCHMARK(BM_ReferenceCopy);
+
+void BM_Draw(benchmark::State& state) {
+    CPuzzle game;
+    SetUpGame(game);
+    CWindowDC window(600, 400);
+    Timed(state, [&] { game.Draw(window, 1); });
+}
+BENCHMARK(BM_Draw);
+
+void BM_DrawPulse(benchmark::State& state) {
+    CPuzzle game;
+    SetUpGame(game);
+    CWindowDC window(600, 400);
+    Timed(state, [&] { game.DrawPulse(window); });
+}
+BENCHMARK(BM_DrawPulse);
+
+// One whole turn as the view plays it: select, move completing a run of four, remove it
+// with its frame, drop the coming balls, the full frame, the second removal.
+void BM_TurnWithRemoval(benchmark::State& state) {
+    CPuzzle game;
+    CWindowDC window(600, 400);
+    SetTimeSource(&FixedClock);
+    int removed = 0;
+    Timed(state, [&] {
+        game.NewGame();  // also empties the undo history
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                game.SetCell(x, y, -1);
+            }
+        }
+        for (int x = 0; x < 3; ++x) {
+            game.SetCell(x, 0, 2);
+        }
+        game.SetCell(3, 6, 2);
+        game.ClickCell(3 * 50 + 25, 6 * 50 + 25);
+        if (game.ClickCell(3 * 50 + 25, 0 * 50 + 25) == 1) {
+            removed += game.RemoveLines(window);
+            game.PlaceNextBalls();
+        }
+        game.Draw(window, 1);
+        game.RemoveLines(window);
+    });
+    state.counters["removed_per_turn"] =
+        state.iterations() > 0 ? static_cast<double>(removed) / state.iterations() : 0;
+}
+BENCHMARK(BM_TurnWithRemoval);
+
+long ResidentKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// 10,000 frames, full and pulse in turn: the resident set must not grow.
+void BM_MemoryOver10000Frames(benchmark::State& state) {
+    CPuzzle game;
+    SetUpGame(game);
+    CWindowDC window(600, 400);
+    for (int i = 0; i < 100; ++i) {  // warm up allocator and caches
+        game.Draw(window, i % 5);
+        game.DrawPulse(window);
+    }
+    const long before = ResidentKb();
+    for (auto _ : state) {
+        for (int i = 0; i < 5000; ++i) {
+            game.Draw(window, i % 5);
+            game.DrawPulse(window);
+        }
+    }
+    const long after = ResidentKb();
+    state.counters["rss_before_kb"] = static_cast<double>(before);
+    state.counters["rss_after_kb"] = static_cast<double>(after);
+    state.counters["rss_growth_kb"] = static_cast<double>(after - before);
+}
+BENCHMARK(BM_MemoryOver10000Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "render/Surface.h"
+
+// Writes the picture as an 8-bit RGB PNG file (uncompressed deflate blocks). Returns
+// false when the file cannot be written or the picture is empty.
+bool WritePng(const std::string& path, const CBitmap& picture);
