@@ -13,6 +13,8 @@ using ResourceBytes = std::span<const std::uint8_t>;
 ResourceBytes FindBitmapResource(int number);
 
 // A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
-// ("HELP", "HTML") for res/help/HELP.html, ("128_32", "ICON") for res/icons/128_32.png.
-// Names compare without regard to case. Empty when there is none.
+// ("128_32", "ICON") for res/icons/128_32.png. A help file res/help/NAME.EXT is found
+// both as (NAME, "HELP") and as (NAME, EXT in upper case): ("HELP", "HELP") and
+// ("HELP", "HTML") for res/help/HELP.html. Names and types compare without regard to
+// case. Empty when there is none.
 ResourceBytes FindResource(const char* name, const char* type);
