@@ -193,6 +193,17 @@ inline const std::array<const char*, 8> kAllKeys = {"SoundOn", "SkinID", "Tilese
 
 // A private settings folder, a pinned clock and a recording host per test; `view` is
 // made by MakeView and destroyed before the folder goes.
+// The keys of kAllKeys that are stored.
+inline std::vector<std::string> StoredSettings() {
+    std::vector<std::string> keys;
+    for (const char* key : kAllKeys) {
+        if (ReadSetting(key)) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 class AppTest : public testing::Test {
 public:
     // Clicks the middle of board cell (x, y).
@@ -228,18 +239,6 @@ protected:
     void ResetStore() {
         std::error_code error;
         fs::remove_all(m_root / "config", error);
-    }
-
-    static std::optional<std::string> Stored(const char* key) { return ReadSetting(key); }
-    // The keys of kAllKeys that are stored.
-    static std::vector<std::string> StoredKeys() {
-        std::vector<std::string> keys;
-        for (const char* key : kAllKeys) {
-            if (ReadSetting(key)) {
-                keys.push_back(key);
-            }
-        }
-        return keys;
     }
 
     RecordingHost host;
