@@ -1,0 +1,199 @@
+// Bounded reads and atomic, durable writes of small files.
+
+#include "store/DurableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Owns a file descriptor and closes it on every path.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // Closes now and reports whether the close succeeded (it can report a write error).
+    bool Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool SyncPath(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
+        return false;
+    }
+    int result;
+    do {
+        result = ::fsync(fd.Get());
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Creates every missing folder of the absolute path `folder`, each durably, and lists the
+// ones it created, outermost first. False when a folder cannot be created or a part of
+// the path is not a folder.
+bool MakeFolders(const std::string& folder, std::vector<std::string>& created) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode);
+    }
+    std::string prefix;
+    std::size_t pos = 0;
+    while (pos < folder.size()) {
+        const std::size_t next = folder.find('/', pos);
+        const std::size_t end = next == std::string::npos ? folder.size() : next;
+        if (end > pos) {
+            prefix += '/';
+            prefix.append(folder, pos, end - pos);
+            if (::stat(prefix.c_str(), &info) == 0) {
+                if (!S_ISDIR(info.st_mode)) {
+                    return false;
+                }
+            } else if (errno != ENOENT) {
+                return false;
+            } else if (::mkdir(prefix.c_str(), 0700) == 0) {
+                created.push_back(prefix);
+                if (!SyncPath(ParentOf(prefix))) {
+                    return false;
+                }
+            } else if (errno != EEXIST) {
+                return false;  // EEXIST: another process was faster, which is fine
+            }
+        }
+        pos = end + 1;
+    }
+    return true;
+}
+
+void RemoveFolders(const std::vector<std::string>& created) {
+    // Innermost first; a folder that another writer has filled meanwhile stays.
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        ::rmdir(it->c_str());
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool SyncFile(int fd) {
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Writes the temporary file and renames it over the target; the caller cleans up.
+bool ReplaceFile(const std::string& folder, const std::string& name, std::string_view bytes,
+                 std::string& temporary) {
+    // A hidden name that no setting can have, unique among concurrent writers.
+    std::string pattern = folder + "/." + name + ".tmp-XXXXXX";
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd.IsOpen()) {
+        return false;
+    }
+    temporary = pattern;
+    if (!WriteAll(fd.Get(), bytes) || !SyncFile(fd.Get()) || !fd.Close()) {
+        return false;
+    }
+    // rename() replaces whatever entry has the name, a symbolic link included, and never
+    // writes through it.
+    if (::rename(temporary.c_str(), (folder + "/" + name).c_str()) != 0) {
+        return false;
+    }
+    temporary.clear();
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.IsOpen()) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    std::string data(maxBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < maxBytes) {
+        const ssize_t got = ::read(fd.Get(), data.data() + filled, maxBytes - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    data.resize(filled);
+    return data;
+}
+
+bool WriteFileDurably(const std::string& folder, const std::string& name, std::string_view bytes) {
+    std::vector<std::string> created;
+    if (!MakeFolders(folder, created)) {
+        RemoveFolders(created);
+        return false;
+    }
+    std::string temporary;
+    // When only the last flush fails the new value is in place but not known to be on
+    // disk: that is reported as a failure too.
+    if (ReplaceFile(folder, name, bytes, temporary) && SyncPath(folder)) {
+        return true;
+    }
+    if (!temporary.empty()) {
+        ::unlink(temporary.c_str());
+    }
+    RemoveFolders(created);
+    return false;
+}

@@ -1,0 +1,163 @@
+// The per-user settings store: one small text file per setting below the user's
+// configuration folder.
+
+#include "store/SettingsStore.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/DurableFile.h"
+#include "store/Utf8.h"
+
+namespace {
+
+// The program's folder below the configuration folder: the vendor and the program, as
+// in the registry path "Software\Dovmel\Pebrix" without its "Software" level, which the
+// configuration folder itself stands for.
+constexpr std::string_view kProgramFolder = "/Dovmel/Pebrix";
+
+// Longest value a reader takes. Numbers: the longest the program writes is 11 characters
+// ("-2147483648"); the rest is slack for a sign or blanks that a person adds by hand.
+constexpr std::size_t kNumberMaxChars = 16;
+// Keys the program does not use.
+constexpr std::size_t kOtherMaxChars = 256;
+// A well-formed UTF-8 character takes at most 4 bytes.
+constexpr std::size_t kMaxBytesPerChar = 4;
+
+struct Location {
+    std::string folder;  // absolute path of the folder that holds the file
+    std::string name;    // the file's name
+    std::size_t maxChars = 0;
+};
+
+std::optional<std::string> AbsoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    // Empty counts as unset; a relative path would depend on the working folder and is
+    // ignored as well.
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+// $XDG_CONFIG_HOME, else $HOME/.config; nothing without either. Read at every call so
+// that a changed environment takes effect at once.
+std::optional<std::string> ConfigFolder() {
+    if (auto config = AbsoluteVariable("XDG_CONFIG_HOME")) {
+        return config;
+    }
+    if (auto home = AbsoluteVariable("HOME")) {
+        return *home + "/.config";
+    }
+    return std::nullopt;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::size_t MaxCharsOf(const std::string& lowerKey) {
+    if (lowerKey == "best\\name") {
+        return kBestNameMaxChars;
+    }
+    for (const char* numeric :
+         {"soundon", "skinid", "tileset", "fon", "anim", "next", "best\\rez"}) {
+        if (lowerKey == numeric) {
+            return kNumberMaxChars;
+        }
+    }
+    return kOtherMaxChars;
+}
+
+// Where the setting lives, or nothing when there is no store or the key is not a
+// well-formed key: levels separated by a backslash, none of them empty or starting with
+// a dot (those names are kept for temporary files), no slash and no NUL.
+std::optional<Location> Locate(std::string_view key) {
+    std::string lowerKey;
+    for (const char c : key) {
+        if (c == '/' || c == '\0') {
+            return std::nullopt;
+        }
+        lowerKey += LowerAscii(c);
+    }
+    Location location;
+    std::string relative;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t end = std::min(lowerKey.find('\\', pos), lowerKey.size());
+        const std::string_view level = std::string_view(lowerKey).substr(pos, end - pos);
+        if (level.empty() || level.front() == '.') {
+            return std::nullopt;
+        }
+        if (end == lowerKey.size()) {
+            location.name = std::string(level);
+            break;
+        }
+        relative += '/';
+        relative += level;
+        pos = end + 1;
+    }
+    const auto config = ConfigFolder();
+    if (!config) {
+        return std::nullopt;
+    }
+    location.folder = *config;
+    location.folder += kProgramFolder;
+    location.folder += relative;
+    location.maxChars = MaxCharsOf(lowerKey);
+    return location;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSetting(std::string_view key) {
+    const auto location = Locate(key);
+    if (!location) {
+        return std::nullopt;
+    }
+    // Room for the longest value and a line break that an editor may add.
+    const std::size_t maxBytes = location->maxChars * kMaxBytesPerChar;
+    auto text = ReadFilePrefix(location->folder + "/" + location->name, maxBytes + 2);
+    if (!text) {
+        return std::nullopt;
+    }
+    // The text ends at a NUL byte, as a C string would.
+    text->resize(std::min(text->find('\0'), text->size()));
+    if (!text->empty() && text->back() == '\n') {
+        text->pop_back();
+        if (!text->empty() && text->back() == '\r') {
+            text->pop_back();
+        }
+    }
+    // A longer value gives its first characters; a character cut off by the bound of the
+    // read is dropped whole.
+    if (text->size() > maxBytes) {
+        text->resize(maxBytes);
+    }
+    text->resize(text->size() - Utf8IncompleteTail(*text));
+    return TruncateUtf8(*text, location->maxChars);
+}
+
+bool WriteSetting(std::string_view key, std::string_view text) {
+    const auto location = Locate(key);
+    if (!location) {
+        return false;
+    }
+    return WriteFileDurably(location->folder, location->name, text);
+}
+
+std::optional<int> ReadSettingNumber(std::string_view key) {
+    const auto text = ReadSetting(key);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseDecimal(*text);
+}
+
+int ReadBestScore() {
+    return ReadSettingNumber("Best\\Rez").value_or(0);
+}
