@@ -62,6 +62,11 @@ def symbol_path(ctx, kind, cx, cy, r):
         polygon(ctx, star(cx, cy + r * 0.08, r * 1.12, r * 0.48, 5))
     elif kind == "heart":
         heart(ctx, cx, cy + r * 0.05, r * 0.95)
+    elif kind == "moon":
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 1.0, 0.62, 2 * math.pi - 0.62)
+        ctx.arc_negative(cx + r * 0.62, cy - r * 0.05, r * 0.78, 2 * math.pi - 1.35, 1.25)
+        ctx.close_path()
     elif kind == "ring":
         ctx.new_sub_path()
         ctx.arc(cx, cy, r * 0.95, 0, 2 * math.pi)
@@ -69,27 +74,27 @@ def symbol_path(ctx, kind, cx, cy, r):
         ctx.arc_negative(cx, cy, r * 0.5, 2 * math.pi, 0)
 
 
-SYMBOLS = ["circle", "square", "triangle", "diamond", "plus", "star"]
+SYMBOLS = ["circle", "moon", "triangle", "diamond", "plus", "star"]
 
 
 def raised_symbol(ctx, kind, cx, cy, r, face, light=0.55):
     """A symbol standing out of a face, lit from the top left."""
     ctx.save()
-    ctx.translate(0.9, 0.9)
+    ctx.translate(1.1, 1.1)
     symbol_path(ctx, kind, cx, cy, r)
-    ctx.set_source_rgba(*darker(face, 0.55), 0.85)
+    ctx.set_source_rgba(*darker(face, 0.6), 0.9)
     ctx.fill()
     ctx.restore()
     ctx.save()
-    ctx.translate(-0.6, -0.6)
+    ctx.translate(-0.7, -0.7)
     symbol_path(ctx, kind, cx, cy, r)
-    ctx.set_source_rgba(*lighter(face, 0.85), 1.0)
+    ctx.set_source_rgba(1.0, 1.0, 1.0, 1.0)
     ctx.fill()
     ctx.restore()
     symbol_path(ctx, kind, cx, cy, r)
     g = cairo.LinearGradient(cx - r, cy - r, cx + r, cy + r)
-    g.add_color_stop_rgb(0, *lighter(face, light + 0.1))
-    g.add_color_stop_rgb(1, *lighter(face, light - 0.2))
+    g.add_color_stop_rgb(0, *lighter(face, light + 0.3))
+    g.add_color_stop_rgb(1, *lighter(face, light))
     ctx.set_source(g)
     ctx.fill()
 
@@ -161,25 +166,24 @@ def flake_paths(ctx, kind, cx, cy, r):
 
 
 def snow_flake(ctx, kind, cx, cy, r, colour, width):
+    """One of six snowflake designs with clearly different outlines:
+    0 dendrite, 1 hexagonal plate, 2 beaded arms, 3 broad star, 4 flake in a
+    ring, 5 capped column."""
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.set_source_rgba(*colour)
     ctx.set_line_width(width)
-    if kind in (0, 4, 5):
+    engraved = (colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+    if kind == 0:
         flake_paths(ctx, kind, cx, cy, r)
         ctx.stroke()
-        if kind == 5:
-            ctx.new_sub_path()
-            ctx.arc(cx, cy, r * 0.3, 0, 2 * math.pi)
-            ctx.stroke()
-        else:
-            ctx.new_sub_path()
-            ctx.arc(cx, cy, width * 0.9, 0, 2 * math.pi)
-            ctx.fill()
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, width * 0.9, 0, 2 * math.pi)
+        ctx.fill()
     elif kind == 1:  # hexagonal plate with a star engraved
         polygon(ctx, regular(cx, cy, r, 6))
         ctx.fill()
-        ctx.set_source_rgba(colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+        ctx.set_source_rgba(*engraved)
         ctx.set_line_width(width * 0.8)
         for k in range(6):
             a = -math.pi / 2 + k * math.pi / 3
@@ -201,12 +205,47 @@ def snow_flake(ctx, kind, cx, cy, r, colour, width):
     elif kind == 3:  # broad star
         polygon(ctx, star(cx, cy, r, r * 0.42, 6))
         ctx.fill()
-        ctx.set_source_rgba(colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+        ctx.set_source_rgba(*engraved)
         ctx.set_line_width(width * 0.6)
         for k in range(6):
             a = -math.pi / 2 + k * math.pi / 3
             ctx.move_to(cx, cy)
             ctx.line_to(cx + r * 0.85 * math.cos(a), cy + r * 0.85 * math.sin(a))
+        ctx.stroke()
+    elif kind == 4:  # a small flake inside a ring
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r * 0.9, 0, 2 * math.pi)
+        ctx.set_line_width(width * 1.15)
+        ctx.stroke()
+        ctx.set_line_width(width * 0.85)
+        for k in range(6):
+            a = -math.pi / 2 + k * math.pi / 3
+            ca, sa = math.cos(a), math.sin(a)
+            ctx.move_to(cx, cy)
+            ctx.line_to(cx + r * 0.62 * ca, cy + r * 0.62 * sa)
+            bx, by = cx + r * 0.4 * ca, cy + r * 0.4 * sa
+            for sgn in (-1, 1):
+                b = a + sgn * math.pi / 3
+                ctx.move_to(bx, by)
+                ctx.line_to(bx + r * 0.2 * math.cos(b), by + r * 0.2 * math.sin(b))
+        ctx.stroke()
+    elif kind == 5:  # capped column: a hexagonal prism with a plate at each end
+        w2, h2 = r * 0.36, r * 0.62
+        polygon(ctx, [(cx - w2, cy - h2), (cx + w2, cy - h2), (cx + w2, cy + h2), (cx - w2, cy + h2)])
+        ctx.fill()
+        for sgn in (-1, 1):
+            y = cy + sgn * r * 0.78
+            polygon(ctx, [(cx - r * 0.95, y - r * 0.14), (cx - r * 0.75, y - r * 0.26), (cx + r * 0.75, y - r * 0.26),
+                          (cx + r * 0.95, y - r * 0.14), (cx + r * 0.95, y + r * 0.14), (cx + r * 0.75, y + r * 0.26),
+                          (cx - r * 0.75, y + r * 0.26), (cx - r * 0.95, y + r * 0.14)])
+            ctx.fill()
+        ctx.set_source_rgba(*engraved)
+        ctx.set_line_width(width * 0.55)
+        ctx.move_to(cx, cy - h2 + 1)
+        ctx.line_to(cx, cy + h2 - 1)
+        for sgn in (-1, 1):
+            ctx.move_to(cx - r * 0.7, cy + sgn * r * 0.78)
+            ctx.line_to(cx + r * 0.7, cy + sgn * r * 0.78)
         ctx.stroke()
 
 
@@ -224,7 +263,7 @@ def snow_cell(ctx, i):
     ctx.rectangle(3, 3, 29, 29)
     ctx.set_source(g)
     ctx.fill()
-    kind = i % 6 if i < 6 else [0, 3, 5, 2][i - 6]
+    kind = i if i < 6 else [0, 3, 1, 2][i - 6]
     cx = cy = 17.5
     r = 12.5 if kind not in (1, 3) else 12.0
     # Shadow to the bottom right, then a frosty white flake.
@@ -246,7 +285,7 @@ def frost(cells, seed):
     for c in cells:
         h, w = c.shape[:2]
         n = noise(rng, h, w, 1.2)
-        out.append(np.clip(c + 0.025 * n[:, :, None], 0, 1))
+        out.append(np.clip(c + 0.012 * n[:, :, None], 0, 1))
     return out
 
 
@@ -672,8 +711,11 @@ COLORFUL_TILES = [rgb("#ff3b30"), rgb("#1e7bff"), rgb("#b040f0"), rgb("#00c0c0")
 def colorful_symbol(ctx, kind, cx, cy):
     if kind == 0:
         heart(ctx, cx, cy + 0.5, 12.0)
-    elif kind in (1, 4):
+    elif kind == 1:
         shield(ctx, cx, cy, 12.5)
+    elif kind == 4:
+        polygon(ctx, [(cx - 11.5, cy - 12), (cx + 11.5, cy - 12), (cx + 11.5, cy + 3), (cx, cy + 12.5),
+                      (cx - 11.5, cy + 3)])
     elif kind == 2:
         ctx.new_sub_path()
         ctx.arc(cx, cy, 12.0, 0, 2 * math.pi)
@@ -722,7 +764,7 @@ def colorful_cell(ctx, i):
     ctx.set_source_rgba(0, 0, 0, 0.35)
     ctx.fill()
     cx = cy = 17.5
-    sym = darker(face, 0.05) if i != 6 else darker(face, 0.1)
+    sym = darker(face, 0.22)
     # soft shadow
     for k, a in ((1.6, 0.18), (1.0, 0.25)):
         ctx.save()
@@ -748,9 +790,9 @@ def colorful_cell(ctx, i):
     # details
     ctx.set_source_rgb(1, 1, 1)
     if i == 1:
-        text_centered(ctx, "?", cx, cy - 0.5, 15, fill=(1, 1, 1, 1))
+        text_centered(ctx, "?", cx, cy - 0.5, 17, fill=(1, 1, 1, 1))
     elif i == 4:
-        text_centered(ctx, "P", cx, cy - 1, 13, fill=(1, 1, 1, 1))
+        text_centered(ctx, "P", cx, cy - 1.5, 15, fill=(1, 1, 1, 1))
     elif i == 2:
         ctx.new_sub_path()
         ctx.arc(cx, cy, 7.2, 0, 2 * math.pi)
@@ -794,14 +836,14 @@ def foliage(rng, h):
     """Blurred green leaves behind a flower, darker towards the edges."""
     s = surface(h, h)
     ctx = context(s)
-    ctx.set_source_rgb(*rgb("#1c3a14"))
+    ctx.set_source_rgb(*rgb("#0c2012"))
     ctx.paint()
     for _ in range(26):
         x, y = rng.uniform(-0.1, 1.1) * h, rng.uniform(-0.1, 1.1) * h
         a = rng.uniform(0, 2 * math.pi)
         ln = rng.uniform(0.35, 0.7) * h
         w = ln * rng.uniform(0.22, 0.32)
-        col = mix(rgb("#2a5a1c"), rgb("#6aa83a"), rng.uniform(0, 1))
+        col = mix(rgb("#173c22"), rgb("#3f7a36"), rng.uniform(0, 1))
         ctx.save()
         ctx.translate(x, y)
         ctx.rotate(a)
@@ -814,6 +856,14 @@ def foliage(rng, h):
         ctx.set_source(g)
         ctx.fill()
         ctx.restore()
+    # Out-of-focus glints of light.
+    for _ in range(5):
+        x, y = rng.uniform(0, 1) * h, rng.uniform(0, 1) * h
+        rr = rng.uniform(0.05, 0.1) * h
+        ctx.new_sub_path()
+        ctx.arc(x, y, rr, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb("#b8d890"), rng.uniform(0.12, 0.25))
+        ctx.fill()
     img = to_rgb(s)
     img = blur(img, h / 70.0)
     y, x = np.mgrid[0:h, 0:h] / h
