@@ -257,6 +257,7 @@ TEST_F(AppTest, UndoAtTheStartChangesNothingAndInvalidatesNothing) {
 
 // The end of a game with 4 points: a click on a board with two empty cells.
 struct EndCase {
+    const char* name;
     const char* best;  // stored before; nullptr: none
     Log log;
     int dialog;
@@ -327,14 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, GameOverTest,
     testing::Values(
         // The click's frame first; the pulse under the dialog is the second.
-        EndCase{"4", {"sound DOWN @0", "dialog 132 @1", "invalidate @2"}, IDD_GAMEOVER},
-        EndCase{"5", {"sound DOWN @0", "dialog 132 @1", "invalidate @2"}, IDD_GAMEOVER},
-        EndCase{"3",
+        EndCase{
+            "BestEqual", "4", {"sound DOWN @0", "dialog 132 @1", "invalidate @2"}, IDD_GAMEOVER},
+        EndCase{
+            "BestHigher", "5", {"sound DOWN @0", "dialog 132 @1", "invalidate @2"}, IDD_GAMEOVER},
+        EndCase{"NewBest",
+                "3",
                 {"sound DOWN @0", "sound WIN @1", "dialog 133 @1", "invalidate @2"},
                 IDD_BESTRESULT},
-        EndCase{nullptr,
+        EndCase{"FirstBest",
+                nullptr,
                 {"sound DOWN @0", "sound WIN @1", "dialog 133 @1", "invalidate @2"},
-                IDD_BESTRESULT}));
+                IDD_BESTRESULT}),
+    [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AppTest, MutedPlaysNoSoundAtAll) {
     ASSERT_TRUE(WriteSetting("SoundOn", "5"));  // any nonzero value mutes
