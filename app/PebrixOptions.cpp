@@ -120,7 +120,9 @@ bool CPebrixView::OnCommand(int id) {
             m_host.Invalidate();
             break;
         case Option::Sound:
-            m_soundOff ^= 1;
+            // Any nonzero flag means muted, so the command unmutes from every muted
+            // value; flipping only the lowest bit would leave a stored 2 muted for ever.
+            m_soundOff = m_soundOff == 0 ? 1 : 0;
             WriteSetting(setting_key::kSoundOn, std::to_string(m_soundOff));
             break;
         case Option::Scheme:

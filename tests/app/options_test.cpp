@@ -228,6 +228,21 @@ TEST_F(AppTest, SoundTogglesItsMarkAndStoresTheMuteFlag) {
     EXPECT_EQ(host.sounds, std::vector<std::string>{"DOWN"});
 }
 
+TEST_F(AppTest, SoundUnmutesFromAnyMutedValue) {
+    for (const char* stored : {"2", "5", "-1"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(WriteSetting("SoundOn", stored));
+        MakeView();
+        EXPECT_FALSE(Update(*view, ID_OPTIONS_SOUND).checked);
+        view->OnCommand(ID_OPTIONS_SOUND);
+        EXPECT_EQ(view->m_soundOff, 0);
+        EXPECT_EQ(ReadSetting("SoundOn"), "0");
+        EXPECT_TRUE(Update(*view, ID_OPTIONS_SOUND).checked);
+        view->OnLButtonDown(0, 175, 175);
+        EXPECT_EQ(host.sounds, std::vector<std::string>{"DOWN"});
+    }
+}
+
 TEST_F(AppTest, AnimationToggleStoresTheNewStateAndShowsWithTheNextPulse) {
     MakeView();
     view->OnCommand(ID_OPTIONS_ANIMATION);
