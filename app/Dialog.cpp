@@ -4,11 +4,14 @@
 
 #include "app/Host.h"
 
+namespace {
+// Stands in for a template id the program does not have: a dialog without controls.
+constexpr CDialogTemplate kNoTemplate = {0, "", 0, 0, 0, "", 0, {}};
+}  // namespace
+
 CDialog::CDialog(int templateId) : m_template(FindDialogTemplate(templateId)) {
-    // The program only builds dialogs from its own templates; an unknown id is a
-    // programming error that would leave the dialog without any window to show.
     if (m_template == nullptr) {
-        m_template = FindDialogTemplate(IDD_GAMEOVER);
+        m_template = &kNoTemplate;
     }
     for (const CControlTemplate& control : m_template->controls) {
         if (control.id != IDC_STATIC) {
