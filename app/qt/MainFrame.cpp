@@ -1,6 +1,7 @@
 #include "app/qt/MainFrame.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -126,6 +127,17 @@ void CMainFrame::UpdateAction(int id, QAction& action) {
     action.setCheckable(true);
     if (ui.checkSet) {
         action.setChecked(ui.checked);
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((windowState() & kLarge) != 0) {
+        setWindowState(windowState() & ~kLarge);
     }
 }
 

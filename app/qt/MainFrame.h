@@ -34,6 +34,10 @@ public:
     // top-left corner.
     void FitMainWindow();
 
+protected:
+    // A request to maximise (from the window manager, a key or a program) is undone.
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildAccelerators();
     void UpdateAction(int id, QAction& action);
