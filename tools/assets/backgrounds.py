@@ -141,6 +141,32 @@ def snow_143(seed=143):
     return ridge_grid(img, ridge, None)
 
 
+def grass_blade(ctx, rng, x, y, ln, angle, w, base, tip):
+    """A thin tapered blade from (x, y), curving slightly, lit along one edge."""
+    ca, sa = math.sin(angle), -math.cos(angle)  # direction of growth
+    nx, ny = -sa, ca  # across the blade
+    bend = rng.normal(0, 0.22) * ln
+    tx, ty = x + ca * ln + nx * bend * 0.6, y + sa * ln + ny * bend * 0.6
+    mx, my = x + ca * ln * 0.5 + nx * bend * 0.35, y + sa * ln * 0.5 + ny * bend * 0.35
+    ctx.move_to(x - nx * w, y - ny * w)
+    ctx.curve_to(mx - nx * w * 0.8, my - ny * w * 0.8, mx - nx * w * 0.5, my - ny * w * 0.5, tx, ty)
+    ctx.curve_to(mx + nx * w * 0.5, my + ny * w * 0.5, mx + nx * w * 0.8, my + ny * w * 0.8, x + nx * w, y + ny * w)
+    ctx.close_path()
+    g = cairo.LinearGradient(x, y, tx, ty)
+    g.add_color_stop_rgb(0, *darker(base, 0.35))
+    g.add_color_stop_rgb(0.6, *mix(base, tip, 0.7))
+    g.add_color_stop_rgb(1, *tip)
+    ctx.set_source(g)
+    ctx.fill()
+    # The midrib catches the light when the blade faces the top left.
+    facing = 0.5 + 0.5 * (-(nx * -0.7) - (ny * -0.7))
+    ctx.move_to(x, y)
+    ctx.curve_to(mx, my, mx, my, tx, ty)
+    ctx.set_source_rgba(*lighter(tip, 0.45), 0.12 + 0.25 * facing)
+    ctx.set_line_width(max(0.3, w * 0.35))
+    ctx.stroke()
+
+
 def grass_146(seed=146):
     rng = np.random.default_rng(seed)
     S = 2
@@ -148,60 +174,51 @@ def grass_146(seed=146):
     s = surface(n, n)
     ctx = context(s)
     ctx.scale(S, S)
-    ctx.set_source_rgb(*rgb("#1b3a0e"))
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_source_rgb(*rgb("#16340a"))
     ctx.paint()
-    # Layers of blades from the dark depth to the sunlit top layer.
-    layers = [(2600, 0.0, 0.35, 10, 26), (2600, 0.3, 0.65, 9, 22), (2400, 0.6, 1.0, 8, 18)]
-    dark, mid, bright, yellow = rgb("#173608"), rgb("#3c7a1c"), rgb("#7cc040"), rgb("#b8d860")
-    for count, l0, l1, lmin, lmax in layers:
+    # Layers of blades from the shaded depth to the sunlit top; each finished
+    # layer sinks into shade before the next grows over it.
+    dark, mid, bright, sun = rgb("#1a400c"), rgb("#3f8020"), rgb("#76bb38"), rgb("#c2e070")
+    layers = [(3600, 0.0, 14, 30), (3600, 0.35, 12, 26), (3400, 0.65, 10, 22), (2600, 1.0, 8, 18)]
+    for count, depth, lmin, lmax in layers:
         for _ in range(count):
-            x, y = rng.uniform(-10, SIZE + 10), rng.uniform(-10, SIZE + 25)
+            x, y = rng.uniform(-15, SIZE + 15), rng.uniform(-15, SIZE + 30)
             ln = rng.uniform(lmin, lmax)
-            lean = rng.normal(0, 0.45)
-            w = rng.uniform(1.2, 2.2)
-            depth = rng.uniform(l0, l1)
-            base = mix(dark, mid, depth)
-            tip = mix(mid, bright, depth)
-            if rng.random() < 0.08:
-                tip = mix(tip, yellow, 0.6)
-            tx, ty = x + math.sin(lean) * ln, y - math.cos(lean) * ln
-            bend = rng.normal(0, 3)
-            mx, my = (x + tx) / 2 + bend, (y + ty) / 2
-            ctx.move_to(x - w, y)
-            ctx.curve_to(mx - w * 0.6, my, mx - w * 0.3, my, tx, ty)
-            ctx.curve_to(mx + w * 0.3, my, mx + w * 0.6, my, x + w, y)
-            ctx.close_path()
-            g = cairo.LinearGradient(x, y, tx, ty)
-            g.add_color_stop_rgb(0, *darker(base, 0.3))
-            g.add_color_stop_rgb(1, *tip)
-            ctx.set_source(g)
-            ctx.fill_preserve()
-            # Lit left edge of the blade.
-            ctx.set_source_rgba(*lighter(tip, 0.3), 0.18)
-            ctx.set_line_width(0.3)
-            ctx.stroke()
+            angle = rng.normal(0, 0.55) if rng.random() < 0.8 else rng.uniform(-math.pi, math.pi)
+            w = rng.uniform(0.7, 1.5)
+            d = np.clip(depth + rng.normal(0, 0.12), 0, 1)
+            base = mix(dark, mid, d)
+            tip = mix(mid, bright, d)
+            if rng.random() < 0.06 * (1 + depth):
+                tip = mix(tip, sun, 0.7)
+            grass_blade(ctx, rng, x, y, ln, angle, w, base, tip)
+        if depth < 1.0:
+            ctx.set_source_rgba(0.03, 0.1, 0.0, 0.2)
+            ctx.paint()
     img = to_rgb(s).reshape(SIZE, S, SIZE, S, 3).mean(axis=(1, 3))
     # Patches of sun and shade.
-    light = fractal(rng, SIZE, SIZE, [25, 60], [0.6, 0.4])
-    img = img * (0.95 + 0.12 * light[:, :, None])
+    light = fractal(rng, SIZE, SIZE, [30, 70], [0.6, 0.4])
+    img = img * (1.0 + 0.08 * np.clip(light, -2, 2)[:, :, None])
     img = np.clip(img, 0, 1)
-    # The green grid: translucent raised bars.
+    # The green grid: translucent raised bars, casting a shadow to the bottom right.
     d = ((np.arange(SIZE) + 2) % CELL) - 2
+    cast = (d == 3) | (d == 4)
+    img[:, cast] *= 0.72
+    img[cast, :] *= 0.72
     out = img.copy()
-    prof = {-2: (rgb("#9ad860"), 0.55), -1: (rgb("#c8f090"), 0.75), 0: (rgb("#5aa82a"), 0.85),
-            1: (rgb("#2c6a12"), 0.85), 2: (rgb("#143808"), 0.7)}
+    prof = {-2: (rgb("#8ccc54"), 0.6), -1: (rgb("#c4ee8c"), 0.8), 0: (rgb("#62b030"), 0.88),
+            1: (rgb("#2e6e14"), 0.88), 2: (rgb("#163e08"), 0.75)}
+    # Vertical bars, then horizontal bars mitred over them: in a crossing the
+    # slope nearer the crest wins.
     for k, (c, a) in prof.items():
-        out[:, d == k] = out[:, d == k] * (1 - a) + np.array(c) * a
+        out[:, d == k] = img[:, d == k] * (1 - a) + np.array(c) * a
     for k, (c, a) in prof.items():
         rows = d == k
         for x in range(SIZE):
             if abs(d[x]) <= 2 and abs(k) > abs(d[x]):
                 continue
-            base = img[rows, x] if abs(d[x]) > 2 else out[rows, x]
-            out[rows, x] = base * (1 - a) + np.array(c) * a
-    cx = (d == 3) | (d == 4)
-    out[:, cx] *= 0.78
-    out[cx, :] *= 0.78
+            out[rows, x] = img[rows, x] * (1 - a) + np.array(c) * a
     return np.clip(out, 0, 1)
 
 

@@ -120,7 +120,7 @@ def win():
         note(f, 0.05 + st, d * 0.95)
     # Closing chord with a gentle swell and a long ring.
     st = 0.05 + 9.4 * q
-    for f, v in ((C5, 0.8), (E5, 0.7), (G5, 0.7), (C6, 0.9)):
+    for f, v in ((C5, 0.42), (E5, 0.34), (G5, 0.34), (C6, 0.48)):
         note(f, st, 3.947 - st - 0.15, v)
     # Decay of the final chord.
     tail0 = int((st + 0.5) * rate)
