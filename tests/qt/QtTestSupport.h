@@ -78,6 +78,7 @@ protected:
                           View().mapTo(m_frame.get(), QPoint(x, y)));
     }
 
+public:
     // Runs `interact` on the modal dialog once it shows, while `trigger` waits in its
     // nested event loop. A dialog still open two seconds after `interact` is rejected,
     // so that a failing test cannot hang.
@@ -106,6 +107,7 @@ protected:
         EXPECT_TRUE(seen) << "no modal dialog showed";
     }
 
+protected:
     // Fills the board so that no run of four forms and `empty` cells stay free.
     static void FillBoard(int empty) {
         for (int y = 0; y < 8; ++y) {
