@@ -106,8 +106,8 @@ def snow_143(seed=143):
     ctx.scale(S, S)
     # Light blue cells, brighter at the top left of the board, a faint frosty texture.
     g = cairo.LinearGradient(0, 0, SIZE, SIZE)
-    g.add_color_stop_rgb(0, *rgb("#e6f3fd"))
-    g.add_color_stop_rgb(1, *rgb("#c6e0f6"))
+    g.add_color_stop_rgb(0, *rgb("#dcedfc"))
+    g.add_color_stop_rgb(1, *rgb("#b9d7f3"))
     ctx.set_source(g)
     ctx.paint()
     # Scattered snowflakes, some small and sharp, some large and faint.
@@ -118,7 +118,7 @@ def snow_143(seed=143):
         alpha = rng.uniform(0.35, 0.6) if big else rng.uniform(0.6, 0.95)
         kind = int(rng.integers(0, 2))
         rot = rng.uniform(0, math.pi / 3)
-        ctx.set_source_rgba(*rgb("#8fb8de"), alpha * 0.5)
+        ctx.set_source_rgba(*rgb("#7aa2cc"), alpha * 0.7)
         flake(ctx, cx + 0.8, cy + 0.8, r, rot, 1.3 if big else 1.0, kind)
         ctx.set_source_rgba(1, 1, 1, alpha)
         flake(ctx, cx, cy, r, rot, 1.3 if big else 1.0, kind)

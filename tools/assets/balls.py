@@ -168,12 +168,12 @@ def flake_paths(ctx, kind, cx, cy, r):
 def snow_flake(ctx, kind, cx, cy, r, colour, width):
     """One of six snowflake designs with clearly different outlines:
     0 dendrite, 1 hexagonal plate, 2 beaded arms, 3 broad star, 4 flake in a
-    ring, 5 capped column."""
+    ring, 5 triangular plate."""
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.set_source_rgba(*colour)
     ctx.set_line_width(width)
-    engraved = (colour[0] * 0.55, colour[1] * 0.62, colour[2] * 0.75, colour[3] * 0.9)
+    engraved = (colour[0] * 0.5, colour[1] * 0.62, colour[2] * 0.8, colour[3] * 0.55)
     if kind == 0:
         flake_paths(ctx, kind, cx, cy, r)
         ctx.stroke()
@@ -229,23 +229,25 @@ def snow_flake(ctx, kind, cx, cy, r, colour, width):
                 ctx.move_to(bx, by)
                 ctx.line_to(bx + r * 0.2 * math.cos(b), by + r * 0.2 * math.sin(b))
         ctx.stroke()
-    elif kind == 5:  # capped column: a hexagonal prism with a plate at each end
-        w2, h2 = r * 0.36, r * 0.62
-        polygon(ctx, [(cx - w2, cy - h2), (cx + w2, cy - h2), (cx + w2, cy + h2), (cx - w2, cy + h2)])
+    elif kind == 5:  # triangular plate with branched corners
+        tri = regular(cx, cy + r * 0.2, r * 0.92, 3)
+        polygon(ctx, tri)
         ctx.fill()
-        for sgn in (-1, 1):
-            y = cy + sgn * r * 0.78
-            polygon(ctx, [(cx - r * 0.95, y - r * 0.14), (cx - r * 0.75, y - r * 0.26), (cx + r * 0.75, y - r * 0.26),
-                          (cx + r * 0.95, y - r * 0.14), (cx + r * 0.95, y + r * 0.14), (cx + r * 0.75, y + r * 0.26),
-                          (cx - r * 0.75, y + r * 0.26), (cx - r * 0.95, y + r * 0.14)])
-            ctx.fill()
+        ctx.set_line_width(width * 0.9)
+        for (x, y) in tri:
+            a = math.atan2(y - cy, x - cx)
+            ex, ey = x + r * 0.2 * math.cos(a), y + r * 0.2 * math.sin(a)
+            ctx.move_to(x, y)
+            ctx.line_to(ex, ey)
+            for sgn in (-1, 1):
+                b = a + sgn * math.pi / 3
+                ctx.move_to(x + r * 0.12 * math.cos(a), y + r * 0.12 * math.sin(a))
+                ctx.line_to(x + r * 0.12 * math.cos(a) + r * 0.22 * math.cos(b),
+                            y + r * 0.12 * math.sin(a) + r * 0.22 * math.sin(b))
+        ctx.stroke()
         ctx.set_source_rgba(*engraved)
-        ctx.set_line_width(width * 0.55)
-        ctx.move_to(cx, cy - h2 + 1)
-        ctx.line_to(cx, cy + h2 - 1)
-        for sgn in (-1, 1):
-            ctx.move_to(cx - r * 0.7, cy + sgn * r * 0.78)
-            ctx.line_to(cx + r * 0.7, cy + sgn * r * 0.78)
+        ctx.set_line_width(width * 0.4)
+        polygon(ctx, regular(cx, cy + r * 0.2, r * 0.34, 3))
         ctx.stroke()
 
 

@@ -46,10 +46,11 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
     ctx.fill()
     # A soft gloss on the upper half.
     ctx.save()
-    rounded_rect(ctx, x + 3, y + 3, w - 6, (h - 6) * 0.48, max(r - 3, 1))
-    g = cairo.LinearGradient(0, y + 3, 0, y + 3 + (h - 6) * 0.48)
-    g.add_color_stop_rgba(0, 1, 1, 1, 0.35)
-    g.add_color_stop_rgba(1, 1, 1, 1, 0.06)
+    gloss = min((h - 6) * 0.45, 18)
+    rounded_rect(ctx, x + 3, y + 3, w - 6, gloss, max(min(r - 3, gloss / 2), 1))
+    g = cairo.LinearGradient(0, y + 3, 0, y + 3 + gloss)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.38)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0.04)
     ctx.set_source(g)
     ctx.fill()
     ctx.restore()
@@ -59,7 +60,8 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
     for line, size in zip(text_lines, sizes):
         lc = top + size * 1.15 / 2
         text_centered(ctx, line, x + w / 2, lc, size, True, (*text_colour, 1.0),
-                      shadow=(*darker(face, 0.65), 0.75), shadow_offset=1.2)
+                      shadow=(*darker(face, 0.7), 0.85), outline=((*darker(face, 0.45), 0.55), 2.0),
+                      shadow_offset=1.3)
         top += size * 1.15
 
 
@@ -123,13 +125,7 @@ def panel(scheme, seed):
         rg.add_color_stop_rgb(1, *darker(c, 0.45))
         ctx.set_source(rg)
         ctx.fill()
-    img = to_rgb(s)
-    # A very fine grain on the surface, outside the fields.
-    grain = 0.008 * noise(rng, H, W, 0.8)[:, :, None]
-    mask = np.ones((H, W, 1))
-    mask[143:177, 8:192] = 0
-    mask[203:237, 8:192] = 0
-    return np.clip(img + grain * mask, 0, 1)
+    return to_rgb(s)
 
 
 def digits(scheme):
