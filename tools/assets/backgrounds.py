@@ -7,8 +7,7 @@ import cairo
 import numpy as np
 
 from bmp import BAYER4
-from common import (blur, context, darker, fractal, lighter, mix, noise, rgb, shade, surface,
-                    to_array, to_rgb)
+from common import context, darker, fractal, lighter, mix, noise, rgb, surface, to_rgb
 
 SIZE = 400
 CELL = 50
@@ -33,8 +32,6 @@ def ridge_grid(img, colours, cast):
     lit_out, lit_in, crest, dark_in, dark_out = colours
     slope = {-2: lit_out, -1: lit_in, 0: crest, 1: dark_in, 2: dark_out}
     # Vertical bars (light from the left).
-    vmask = np.abs(d) <= 2
-    hmask = vmask
     for k, c in slope.items():
         img[:, d == k] = c
     # Horizontal bars over them, except where a vertical bar's crest stays on top

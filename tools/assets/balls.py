@@ -11,7 +11,7 @@ import math
 import cairo
 import numpy as np
 
-from common import (blur, bevel_square, context, darker, downsample, drop, fractal, from_rgb, heart,
+from common import (blur, bevel_square, context, darker, downsample, drop, fractal, heart,
                     lighter, mix, noise, polygon, regular, rgb, rounded_rect, shade, shield, specular,
                     star, surface, text_centered, to_rgb)
 
@@ -131,7 +131,7 @@ def colors_cell(ctx, i):
 # ---- 142 "Snow" ----------------------------------------------------------------
 
 def flake_paths(ctx, kind, cx, cy, r):
-    """Stroked lines of a snowflake design (the caller strokes)."""
+    """Arms of the dendrite (kind 0) and of the beaded flake (kind 2); the caller strokes."""
     def arm(a, r0, r1):
         ctx.move_to(cx + r0 * math.cos(a), cy + r0 * math.sin(a))
         ctx.line_to(cx + r1 * math.cos(a), cy + r1 * math.sin(a))
@@ -150,19 +150,6 @@ def flake_paths(ctx, kind, cx, cy, r):
             branch(a, r * 0.70, r * 0.26)
         elif kind == 2:  # thin arms with beads
             arm(a, r * 0.3, r * 0.72)
-        elif kind == 4:  # arrows
-            arm(a, 0, r)
-            tip = r * 0.98
-            tx, ty = cx + tip * math.cos(a), cy + tip * math.sin(a)
-            for s in (-1, 1):
-                ctx.move_to(tx, ty)
-                ctx.line_to(tx - r * 0.38 * math.cos(a + s * 0.6), ty - r * 0.38 * math.sin(a + s * 0.6))
-            branch(a, r * 0.38, r * 0.22, math.pi / 2.2)
-        elif kind == 5:  # twelve arms
-            arm(a, r * 0.35, r)
-            b = a + math.pi / 6
-            arm(b, r * 0.35, r * 0.62)
-            branch(a, r * 0.68, r * 0.2, math.pi / 4)
 
 
 def snow_flake(ctx, kind, cx, cy, r, colour, width):

@@ -11,7 +11,7 @@ import sys
 import numpy as np
 
 import bmp
-from common import context, from_rgb, surface, to_rgb
+from common import context, from_rgb
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 STRIPS = [(131, "Colors"), (138, "Primeval art"), (139, "Stones"), (140, "Flowers"), (142, "Snow"),

@@ -27,42 +27,59 @@ def ball(ctx, cx, cy, r, c):
     ctx.fill()
 
 
+def small_icon(size):
+    """16 and 32 pixels: four balls on a board, drawn on the pixel grid."""
+    s = surface(size, size)
+    ctx = context(s)
+    ctx.scale(size / 16.0, size / 16.0)
+    rounded_rect(ctx, 0, 0, 16, 16, 3)
+    ctx.set_source_rgb(*rgb("#163c82"))
+    ctx.fill()
+    rounded_rect(ctx, 1, 1, 14, 14, 2)
+    g = cairo.LinearGradient(0, 0, 16, 16)
+    g.add_color_stop_rgb(0, *rgb("#e4f1fd"))
+    g.add_color_stop_rgb(1, *rgb("#a6cef2"))
+    ctx.set_source(g)
+    ctx.fill()
+    for (x, y), c in (((4.5, 4.5), RED), ((11.5, 4.5), BLUE), ((4.5, 11.5), GREEN), ((11.5, 11.5), RED)):
+        ball(ctx, x, y, 3.0, c)
+    buf = io.BytesIO()
+    s.write_to_png(buf)
+    return buf.getvalue()
+
+
 def icon(size):
+    if size <= 32:
+        return small_icon(size)
     s = surface(size, size)
     ctx = context(s)
     ctx.scale(size / 64.0, size / 64.0)
-    grid = 2 if size <= 32 else 3
-    inset = 1.0 if size <= 16 else 2.0
+    inset = 1.0
     rounded_rect(ctx, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 10)
     ctx.set_source_rgb(*rgb("#163c82"))
     ctx.fill()
-    rounded_rect(ctx, inset + 1.5, inset + 1.5, 64 - 2 * inset - 3, 64 - 2 * inset - 3, 8.5)
+    rounded_rect(ctx, inset + 2, inset + 2, 64 - 2 * inset - 4, 64 - 2 * inset - 4, 8)
     g = cairo.LinearGradient(0, 0, 64, 64)
-    g.add_color_stop_rgb(0, *rgb("#dcedfc"))
+    g.add_color_stop_rgb(0, *rgb("#e4f1fd"))
     g.add_color_stop_rgb(1, *rgb("#9cc8f0"))
     ctx.set_source(g)
     ctx.fill()
-    lo, hi = inset + 1.5, 64 - inset - 1.5
-    step = (hi - lo) / grid
-    if grid == 3:
-        ctx.set_line_width(1.6)
-        ctx.set_source_rgb(*rgb("#4a8ee0"))
-        for k in range(1, grid):
-            ctx.move_to(lo + k * step, lo + 1)
-            ctx.line_to(lo + k * step, hi - 1)
-            ctx.move_to(lo + 1, lo + k * step)
-            ctx.line_to(hi - 1, lo + k * step)
-        ctx.stroke()
-        colours = [[RED, None, BLUE], [GREEN, RED, None], [None, ORANGE, RED]]
-        rr = step * 0.38
-    else:
-        colours = [[RED, BLUE], [GREEN, RED]]
-        rr = step * 0.42
-    for yy in range(grid):
-        for xx in range(grid):
+    lo, hi = inset + 2, 64 - inset - 2
+    step = (hi - lo) / 3
+    ctx.set_line_width(1.5)
+    ctx.set_source_rgb(*rgb("#4a8ee0"))
+    for k in (1, 2):
+        ctx.move_to(lo + k * step, lo)
+        ctx.line_to(lo + k * step, hi)
+        ctx.move_to(lo, lo + k * step)
+        ctx.line_to(hi, lo + k * step)
+    ctx.stroke()
+    colours = [[RED, None, BLUE], [GREEN, RED, None], [None, ORANGE, RED]]
+    for yy in range(3):
+        for xx in range(3):
             c = colours[yy][xx]
             if c is not None:
-                ball(ctx, lo + (xx + 0.5) * step, lo + (yy + 0.5) * step, rr, c)
+                ball(ctx, lo + (xx + 0.5) * step, lo + (yy + 0.5) * step, step * 0.38, c)
     buf = io.BytesIO()
     s.write_to_png(buf)
     return buf.getvalue()

@@ -3,9 +3,8 @@
 import math
 
 import cairo
-import numpy as np
 
-from common import (FONT, context, darker, draw_text, lighter, mix, noise, rgb, rounded_rect, surface,
+from common import (FONT, context, darker, draw_text, lighter, polygon, rgb, rounded_rect, surface,
                     text_centered, to_rgb)
 
 # name, panel number, digit number, panel surface, button face, digit tile, text on the panel
@@ -65,9 +64,8 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
         top += size * 1.15
 
 
-def panel(scheme, seed):
+def panel(scheme):
     name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
-    rng = np.random.default_rng(seed)
     W, H = 200, 400
     s = surface(W, H)
     ctx = context(s)
@@ -141,7 +139,6 @@ def digits(scheme):
         ctx.set_source_rgb(*darker(tile_c, 0.55))
         ctx.fill()
         b = 3
-        from common import polygon
         polygon(ctx, [(0, 0), (GLYPH, 0), (GLYPH - b, b), (b, b)])
         ctx.set_source_rgb(*lighter(tile_c, 0.5))
         ctx.fill()
@@ -175,7 +172,7 @@ def digits(scheme):
 
 def make_all():
     out = {}
-    for k, sc in enumerate(SCHEMES):
-        out[sc[1]] = (panel(sc, 134 + k), 8, 0.0)
+    for sc in SCHEMES:
+        out[sc[1]] = (panel(sc), 8, 0.0)
         out[sc[2]] = (digits(sc), 8, 0.0)
     return out

@@ -88,7 +88,6 @@ def remove():
 def win():
     """A short cheerful fanfare in C major on a brassy synthesised voice."""
     rate, n = 11025, 43519
-    t = np.arange(n) / rate
     x = np.zeros(n)
 
     def note(freq, start, dur, vol=1.0):
@@ -112,7 +111,7 @@ def win():
         env = att * rel * (0.75 + 0.25 * np.exp(-tt / 0.12))
         x[i0:i1] += vol * sig * env
 
-    C5, E5, G5, C6, A5, F5 = 523.25, 659.25, 783.99, 1046.5, 880.0, 698.46
+    C5, E5, G5, C6 = 523.25, 659.25, 783.99, 1046.5
     q = 0.16
     seq = [(C5, 0, q), (E5, q, q), (G5, 2 * q, q), (C6, 3 * q, 2.2 * q),
            (G5, 5.4 * q, q * 0.9), (C6, 6.4 * q, 2.6 * q)]
