@@ -1,5 +1,6 @@
 #include "render/BmpReader.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -23,11 +24,12 @@ std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::int32_t>(U32(b, at));
 }
 
-// One colour channel of a BI_BITFIELDS or 5-5-5 pixel, scaled to 0..255.
+// One colour channel of a BI_BITFIELDS or 5-5-5 pixel, scaled to 0..255 with rounding.
 struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
-    std::uint32_t max = 0;  // the largest value of the field
+    std::uint32_t max = 0;                  // the largest value of the field
+    std::array<std::uint8_t, 256> table{};  // the scaled values, for fields of up to 8 bits
 
     // A mask must be a single run of set bits.
     bool Set(std::uint32_t m) {
@@ -41,12 +43,21 @@ struct Channel {
         }
         mask = m;
         max = static_cast<std::uint32_t>((std::uint64_t{1} << bits) - 1);
+        if (max <= 255) {
+            for (std::uint32_t v = 0; v <= max; ++v) {
+                table[v] = static_cast<std::uint8_t>(Scale(v));
+            }
+        }
         return true;
     }
 
-    std::uint32_t Get(std::uint32_t pixel) const {
-        const std::uint64_t v = (pixel & mask) >> shift;
+    std::uint32_t Scale(std::uint64_t v) const {
         return static_cast<std::uint32_t>((v * 255 + max / 2) / max);
+    }
+
+    std::uint32_t Get(std::uint32_t pixel) const {
+        const std::uint32_t v = (pixel & mask) >> shift;
+        return max <= 255 ? table[v] : Scale(v);
     }
 };
 

@@ -42,44 +42,50 @@ bool ClipInterval(std::int64_t& begin, std::int64_t& end, std::int64_t size) {
     return begin < end;
 }
 
-// For destination pixel i of an axis that maps `dstLen` pixels onto `srcLen` source
-// pixels starting at `srcStart`: the source pixels it covers, [first, last), and the
-// covered fraction of the first and last of them, in units of 1 / dstLen.
-struct Footprint {
-    std::int64_t first = 0;
-    std::int64_t last = 0;  // excluded
-    std::int64_t headWeight = 0;
-    std::int64_t tailWeight = 0;
-    std::int64_t unit = 1;  // the weight of a fully covered pixel (dstLen)
+// One axis of a reduced copy: destination pixel i (of dstLen) stands for the source
+// interval [srcStart + i * srcLen / dstLen, srcStart + (i + 1) * srcLen / dstLen). For
+// each destination pixel the source pixels it covers, [first, last) (empty when none lies
+// in the source), and for each of them the covered length, in source pixels.
+struct Span {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::size_t weightAt = 0;  // index of the first weight
 };
 
-bool FootprintOf(std::int64_t i, std::int64_t dstLen, std::int64_t srcStart, std::int64_t srcLen,
-                 std::int64_t srcSize, Footprint& f) {
-    // Positions in units of 1 / dstLen of a source pixel; every product stays below 2^63
-    // because all factors are 32-bit values.
-    const std::int64_t begin = srcStart * dstLen + i * srcLen;
-    const std::int64_t end = srcStart * dstLen + (i + 1) * srcLen;
-    const std::int64_t lo = std::max<std::int64_t>(begin, 0);
-    const std::int64_t hi = std::min<std::int64_t>(end, srcSize * dstLen);
-    if (lo >= hi) {
-        return false;
-    }
-    f.unit = dstLen;
-    f.first = lo / dstLen;
-    f.last = (hi + dstLen - 1) / dstLen;
-    f.headWeight = std::min((f.first + 1) * dstLen, hi) - lo;
-    f.tailWeight = hi - std::max((f.last - 1) * dstLen, lo);
-    return true;
-}
+struct Axis {
+    std::vector<Span> spans;
+    std::vector<double> weights;
+    bool any = false;
+};
 
-std::int64_t WeightAt(const Footprint& f, std::int64_t k) {
-    if (k == f.first) {
-        return f.headWeight;
+// Destination pixels [from, to) of the axis; all positions are exact integers in
+// units of 1 / dstLen of a source pixel, and every product stays below 2^63 because
+// all factors are 32-bit values.
+Axis MakeAxis(std::int64_t from, std::int64_t to, std::int64_t dstLen, std::int64_t srcStart,
+              std::int64_t srcLen, std::int64_t srcSize) {
+    Axis axis;
+    axis.spans.resize(static_cast<std::size_t>(to - from));
+    const double unit = static_cast<double>(dstLen);
+    for (std::int64_t i = from; i < to; ++i) {
+        const std::int64_t begin = srcStart * dstLen + i * srcLen;
+        const std::int64_t end = begin + srcLen;
+        const std::int64_t lo = std::max<std::int64_t>(begin, 0);
+        const std::int64_t hi = std::min<std::int64_t>(end, srcSize * dstLen);
+        if (lo >= hi) {
+            continue;
+        }
+        Span& span = axis.spans[static_cast<std::size_t>(i - from)];
+        span.first = static_cast<std::size_t>(lo / dstLen);
+        span.last = static_cast<std::size_t>((hi + dstLen - 1) / dstLen);
+        span.weightAt = axis.weights.size();
+        for (std::size_t k = span.first; k < span.last; ++k) {
+            const std::int64_t pixelLo = static_cast<std::int64_t>(k) * dstLen;
+            const std::int64_t covered = std::min(pixelLo + dstLen, hi) - std::max(pixelLo, lo);
+            axis.weights.push_back(static_cast<double>(covered) / unit);
+        }
+        axis.any = true;
     }
-    if (k == f.last - 1) {
-        return f.tailWeight;
-    }
-    return f.unit;
+    return axis;
 }
 
 }  // namespace
@@ -209,66 +215,62 @@ void CDC::StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
     if (!ClipInterval(x0, x1, dst->Width()) || !ClipInterval(y0, y1, dst->Height())) {
         return;
     }
-    const std::int64_t cols = x1 - x0;
-    const std::int64_t rows = y1 - y0;
-    std::vector<Footprint> fx(static_cast<std::size_t>(cols));
-    std::vector<char> hasX(static_cast<std::size_t>(cols));
-    for (std::int64_t c = 0; c < cols; ++c) {
-        hasX[static_cast<std::size_t>(c)] =
-            FootprintOf(x0 + c - x, w, sx, sw, from->Width(), fx[static_cast<std::size_t>(c)]);
+    const Axis across = MakeAxis(x0 - x, x1 - x, w, sx, sw, from->Width());
+    const Axis down = MakeAxis(y0 - y, y1 - y, h, sy, sh, from->Height());
+    if (!across.any || !down.any) {
+        return;
     }
-    std::vector<Color> result(static_cast<std::size_t>(cols * rows));
-    std::vector<char> written(result.size());
+    const std::size_t cols = static_cast<std::size_t>(x1 - x0);
+    const std::size_t rows = static_cast<std::size_t>(y1 - y0);
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     const Color* in = from->Pixels();
-    bool any = false;
-    for (std::int64_t r = 0; r < rows; ++r) {
-        Footprint fy;
-        if (!FootprintOf(y0 + r - y, h, sy, sh, from->Height(), fy)) {
+    std::vector<Color> result(cols * rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const Span& fy = down.spans[r];
+        if (fy.first == fy.last) {
             continue;
         }
-        for (std::int64_t c = 0; c < cols; ++c) {
-            if (!hasX[static_cast<std::size_t>(c)]) {
+        for (std::size_t c = 0; c < cols; ++c) {
+            const Span& fx = across.spans[c];
+            if (fx.first == fx.last) {
                 continue;
             }
-            const Footprint& f = fx[static_cast<std::size_t>(c)];
             double sum[4] = {0, 0, 0, 0};
             double total = 0;
-            for (std::int64_t k = fy.first; k < fy.last; ++k) {
-                const double wy = static_cast<double>(WeightAt(fy, k));
-                const Color* line = in + static_cast<std::size_t>(k) * srcStride;
-                for (std::int64_t m = f.first; m < f.last; ++m) {
-                    const double weight = wy * static_cast<double>(WeightAt(f, m));
+            for (std::size_t k = fy.first; k < fy.last; ++k) {
+                const double wy = down.weights[fy.weightAt + k - fy.first];
+                const Color* line = in + k * srcStride;
+                const double* wx = across.weights.data() + fx.weightAt - fx.first;
+                for (std::size_t m = fx.first; m < fx.last; ++m) {
+                    const double weight = wy * wx[m];
                     const Color p = line[m];
-                    sum[0] += weight * static_cast<double>((p >> 24) & 0xFF);
+                    sum[0] += weight * static_cast<double>(p >> 24);
                     sum[1] += weight * static_cast<double>((p >> 16) & 0xFF);
                     sum[2] += weight * static_cast<double>((p >> 8) & 0xFF);
                     sum[3] += weight * static_cast<double>(p & 0xFF);
                     total += weight;
                 }
             }
+            const double scale = 1.0 / total;
             Color out = 0;
             for (double channel : sum) {
-                const long v = std::lround(channel / total);
-                out = (out << 8) | static_cast<Color>(std::clamp(v, 0L, 255L));
+                const double v = std::floor(channel * scale + 0.5);
+                out = (out << 8) | static_cast<Color>(std::clamp(v, 0.0, 255.0));
             }
-            const std::size_t at = static_cast<std::size_t>(r * cols + c);
-            result[at] = out;
-            written[at] = 1;
-            any = true;
+            result[r * cols + c] = out;
         }
-    }
-    if (!any) {
-        return;
     }
     const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
     Color* outPixels = dst->Pixels();
-    for (std::int64_t r = 0; r < rows; ++r) {
-        for (std::int64_t c = 0; c < cols; ++c) {
-            const std::size_t at = static_cast<std::size_t>(r * cols + c);
-            if (written[at]) {
-                outPixels[static_cast<std::size_t>(y0 + r) * dstStride +
-                          static_cast<std::size_t>(x0 + c)] = result[at];
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (down.spans[r].first == down.spans[r].last) {
+            continue;
+        }
+        Color* line = outPixels + (static_cast<std::size_t>(y0) + r) * dstStride +
+                      static_cast<std::size_t>(x0);
+        for (std::size_t c = 0; c < cols; ++c) {
+            if (across.spans[c].first != across.spans[c].last) {
+                line[c] = result[r * cols + c];
             }
         }
     }
