@@ -152,12 +152,23 @@ TEST_F(AppTest, MoveThatCompletesRunsRemovesThemOneFrameEachThenSoundThenDropThe
                          "........", "22220..."});
     ClickCell(3, 5);
     host.Clear();
+    // The balls on the board whenever a frame reaches the window.
+    std::vector<int> ballsPerFrame;
+    int frames = 0;
+    host.window.SetListener([&](const CRect&) {
+        if (host.window.FrameCount() != frames) {
+            frames = host.window.FrameCount();
+            ballsPerFrame.push_back(CountBalls(*g_puzzle));
+        }
+    });
     ClickCell(3, 3);
+    host.window.SetListener(nullptr);
 
     // One frame per run removed, then "REMOVE" once, then the frame with the dropped
     // balls; the dropped balls on an otherwise empty board complete nothing.
     EXPECT_EQ(host.log, Log{"sound REMOVE @2"});
     EXPECT_EQ(host.window.FrameCount(), 3);
+    EXPECT_EQ(ballsPerFrame, (std::vector<int>{9 - 4, 9 - 8, 1 + 3}));
     EXPECT_EQ(g_puzzle->GetScore(), 8);
     EXPECT_EQ(g_puzzle->GetCell(4, 7), 0);
     EXPECT_EQ(CountBalls(*g_puzzle), 1 + 3);
