@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/Puzzle.h"
@@ -140,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoardCase{131, 130, 0, false}, BoardCase{138, 143, 1, false},
                       BoardCase{139, 146, 2, true}, BoardCase{140, 151, 3, false},
                       BoardCase{142, 151, 3, true}, BoardCase{145, 130, 3, true},
-                      BoardCase{156, 146, 2, false}, BoardCase{142, 130, 1, false}));
+                      BoardCase{156, 146, 2, false}, BoardCase{142, 130, 1, false}),
+    [](const ::testing::TestParamInfo<BoardCase>& param) {
+        const BoardCase& c = param.param;
+        return "Tiles" + std::to_string(c.tileset) + "OnBackground" + std::to_string(c.background) +
+               "Offset" + std::to_string(c.pulse) + (c.selectFirst ? "Selected" : "");
+    });
 
 TEST_F(FrameTest, SelectedBallLiesFlatAtEveryOffset) {
     StartEmptyGame(m_game);

@@ -17,6 +17,12 @@ namespace {
 
 auto* const g_settings = ::testing::AddGlobalTestEnvironment(new PrivateSettings);
 
+// A test name for a number: "Minus" for its sign.
+std::string Signed(int value) {
+    const long long wide = value;
+    return (wide < 0 ? "Minus" : "") + std::to_string(wide < 0 ? -wide : wide);
+}
+
 constexpr int kScoreRow = 145;
 constexpr int kBestRow = 205;
 
@@ -93,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Schemes, SchemeTest,
                                            SchemeCase{2, 149, 150}, SchemeCase{3, 154, 152},
                                            SchemeCase{4, 155, 153}, SchemeCase{5, 148, 147},
                                            SchemeCase{100, 148, 147}, SchemeCase{-1, 148, 147},
-                                           SchemeCase{INT_MIN, 148, 147}));
+                                           SchemeCase{INT_MIN, 148, 147}),
+                         [](const ::testing::TestParamInfo<SchemeCase>& param) {
+                             return "Scheme" + Signed(param.param.scheme);
+                         });
 
 TEST_F(PanelTest, NoStoredBestShowsZeros) {
     m_game.Draw(m_window, 1);
@@ -124,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Values, BestRowTest,
                                            NumberCase{"1000000", "000000"},
                                            NumberCase{"1234567", "234567"},
                                            NumberCase{"-1234", "001234"},
-                                           NumberCase{"-2147483648", "483648"}));
+                                           NumberCase{"-2147483648", "483648"}),
+                         [](const ::testing::TestParamInfo<NumberCase>& param) {
+                             return "Stored" + Signed(ParseDecimal(param.param.stored));
+                         });
 
 // DrawNumber itself, on a memory frame: every value of an int lands on glyphs 0..9.
 struct DirectCase {
@@ -160,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Values, DrawNumberTest,
                                            DirectCase{1234567, "234567"},
                                            DirectCase{INT_MAX, "483647"},
                                            DirectCase{-1234, "001234"}, DirectCase{-1, "000001"},
-                                           DirectCase{INT_MIN, "483648"}));
+                                           DirectCase{INT_MIN, "483648"}),
+                         [](const ::testing::TestParamInfo<DirectCase>& param) {
+                             return "Value" + Signed(param.param.value);
+                         });
 
 TEST_F(PanelTest, ScoreRowFollowsTheScore) {
     for (int x = 0; x < 5; ++x) {
