@@ -18,6 +18,7 @@
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Surface.h"
+#include "store/SettingsStore.h"
 
 namespace {
 
@@ -157,6 +158,42 @@ void BM_TurnWithRemoval(benchmark::State& state) {
         state.iterations() > 0 ? static_cast<double>(removed) / state.iterations() : 0;
 }
 BENCHMARK(BM_TurnWithRemoval);
+
+// Where a full frame's time goes: the pieces it is made of, one at a time, each as a
+// multiple of the reference copy.
+void BM_FramePart(benchmark::State& state) {
+    const int part = static_cast<int>(state.range(0));
+    CWindowDC window(600, 400);
+    CDC frame;
+    frame.CreateCompatibleDC(&window);
+    CBitmap frameBitmap;
+    frameBitmap.CreateCompatibleBitmap(window, 600, 400);
+    CBitmap* previous = frame.SelectObject(&frameBitmap);
+    // The pictures of a frame on the initial choices: background, ball strip, panel and
+    // digit strip (loaded twice per frame).
+    const int pictures[] = {151, 142, 148, 147};
+    const char* names[] = {"load background 151",  "load ball strip 142",         "load panel 148",
+                           "load digit strip 147", "create 600x400 frame bitmap", "read best score",
+                           "copy frame to window"};
+    state.SetLabel(names[part]);
+    Timed(state, [&] {
+        if (part < 4) {
+            CBitmap bitmap;
+            bitmap.LoadBitmap(pictures[part]);
+            benchmark::DoNotOptimize(bitmap.Pixels());
+        } else if (part == 4) {
+            CBitmap bitmap;
+            bitmap.CreateCompatibleBitmap(window, 600, 400);
+            benchmark::DoNotOptimize(bitmap.Pixels());
+        } else if (part == 5) {
+            benchmark::DoNotOptimize(ReadBestScore());
+        } else {
+            window.BitBlt(0, 0, 600, 400, &frame, 0, 0);
+        }
+    });
+    frame.SelectObject(previous);
+}
+BENCHMARK(BM_FramePart)->DenseRange(0, 6);
 
 long ResidentKb() {
     long pages = 0;
