@@ -6,11 +6,14 @@
 
 namespace {
 
-// Every catalogue picture is embedded and loads at its catalogue size.
+// Every catalogue picture is embedded in its catalogue format and loads at its
+// catalogue size.
 TEST(CataloguePictures, EveryNumberLoadsAtItsSize) {
     for (const CatalogueEntry& e : Catalogue()) {
         SCOPED_TRACE(e.number);
-        EXPECT_FALSE(FindBitmapResource(e.number).empty());
+        const ResourceBytes bytes = FindBitmapResource(e.number);
+        ASSERT_GE(bytes.size(), 54u);
+        EXPECT_EQ(bytes[28] | bytes[29] << 8, e.bitsPerPixel);
         CBitmap bitmap;
         ASSERT_TRUE(bitmap.LoadBitmap(e.number));
         EXPECT_EQ(bitmap.Width(), e.width);

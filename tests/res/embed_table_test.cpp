@@ -73,6 +73,19 @@ TEST(EmbedProgram, MissingNumbersAndNamesGiveEmpty) {
     EXPECT_TRUE(FindResource("DOWN", nullptr).empty());
 }
 
+// The resources the program asks for by name.
+TEST(EmbedProgram, NamedResourcesArePresent) {
+    for (const char* sound : {"DOWN", "REMOVE", "WIN"}) {
+        const ResourceBytes wave = FindResource(sound, "WAVE");
+        ASSERT_GE(wave.size(), 12u) << sound;
+        EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF") << sound;
+        EXPECT_EQ(std::string(wave.begin() + 8, wave.begin() + 12), "WAVE") << sound;
+    }
+    const ResourceBytes help = FindResource("HELP", "HELP");
+    EXPECT_FALSE(help.empty());
+    EXPECT_EQ(FindResource("help", "html").data(), help.data());
+}
+
 // Every file under res/ is embedded byte for byte under the name and type its folder
 // gives it, and found again whatever the case of the name.
 TEST(EmbedProgram, EveryResourceFileIsEmbedded) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,16 +61,26 @@ int main(int argc, char** argv) {
         << "#include \"res/ResourceTable.h\"\n\nnamespace {\n\n";
     struct Entry {
         std::string type, name;
+        std::size_t data;  // index of the byte array
         std::size_t size;
     };
     std::vector<Entry> entries;
+    std::map<std::string, std::size_t> arrays;  // file -> its byte array; a file named
+                                                // by several entries is stored once
     for (int i = 3; i < argc; i += 3) {
+        const auto known = arrays.find(argv[i + 2]);
+        if (known != arrays.end()) {
+            const Entry& first = entries[known->second];
+            entries.push_back({argv[i], argv[i + 1], first.data, first.size});
+            continue;
+        }
         std::string bytes;
         if (!ReadFile(argv[i + 2], bytes)) {
             std::cerr << "embed_resources: cannot read " << argv[i + 2] << "\n";
             return 1;
         }
-        const std::size_t index = entries.size();
+        const std::size_t index = arrays.size();
+        arrays.emplace(argv[i + 2], entries.size());
         src << "// " << argv[i] << " " << argv[i + 1] << "\n";
         src << "const unsigned char kData" << index << "[" << bytes.size() + 1 << "] =\n";
         constexpr std::size_t kPerLine = 32;
@@ -89,12 +100,12 @@ int main(int argc, char** argv) {
             }
         }
         src << ";\n\n";
-        entries.push_back({argv[i], argv[i + 1], bytes.size()});
+        entries.push_back({argv[i], argv[i + 1], index, bytes.size()});
     }
     src << "const ResourceEntry kEntries[] = {\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         src << "    {" << Quoted(entries[i].type) << ", " << Quoted(entries[i].name) << ", kData"
-            << i << ", " << entries[i].size << "u},\n";
+            << entries[i].data << ", " << entries[i].size << "u},\n";
     }
     src << "    {nullptr, nullptr, nullptr, 0u},\n};\n\n}  // namespace\n\n"
         << "extern const ResourceTable " << table << ";\n"
