@@ -672,9 +672,17 @@ def stones_strip(seed=139):
         dome = blur(m, 5.0 * S / 4) * m
         dome = np.sqrt(np.clip(dome, 0, 1))
         lit, nrm = shade(dome * 14.0, 1.0)
-        spec = specular(nrm, 30.0)
+        spec = specular(nrm, 60.0)
         alb = stone_albedo(kind, rng, h)
-        stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.75 * spec[:, :, None]
+        stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.95 * spec[:, :, None]
+        # The polish: a soft reflection of the light towards the top left.
+        yy2, xx2 = np.mgrid[0:h, 0:h].astype(float)
+        area = m.sum()
+        my, mx = (yy2 * m).sum() / area, (xx2 * m).sum() / area
+        rad = math.sqrt(area / math.pi)
+        gx, gy = mx - 0.38 * rad, my - 0.42 * rad
+        spot = np.exp(-(((xx2 - gx) / (0.34 * rad)) ** 2 + ((yy2 - gy) / (0.22 * rad)) ** 2))
+        stone = stone + 0.55 * (spot * m)[:, :, None]
         # Shadow cast by the stone onto the setting, and a dark groove.
         sh = blur(np.roll(np.roll(m, S * 1, axis=0), S * 1, axis=1), 1.2 * S)
         gran = gran * (1 - 0.55 * sh[:, :, None])
