@@ -17,8 +17,8 @@ constexpr Color Rgb(int r, int g, int b) {
 struct CRect {
     int left = 0;
     int top = 0;
-    int right = 0;  // excluded
-    int bottom = 0; // excluded
+    int right = 0;   // excluded
+    int bottom = 0;  // excluded
 };
 
 class CDC;
@@ -73,11 +73,19 @@ public:
     // Selects a bitmap (or none) and returns the one it replaces.
     CBitmap* SelectObject(CBitmap* bitmap);
 
-    // Plain copy of a w x h rectangle from (sx, sy) of src to (x, y).
+    // Plain copy of a w x h rectangle from (sx, sy) of src to (x, y). Only the pixels
+    // that lie in both surfaces are copied; a copy within one surface acts as if the
+    // source were read in full first. Without a bitmap on either side nothing happens.
     void BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy);
-    // Reduced (or enlarged) copy of sw x sh from (sx, sy) of src into w x h at (x, y).
+    // Reduced (or enlarged) copy of sw x sh from (sx, sy) of src into w x h at (x, y),
+    // by area average: each destination pixel is the mean of the source area it covers,
+    // every source pixel weighted by the fraction of it that is covered (all four
+    // channels, rounded). Source area outside src is left out of the mean; a destination
+    // pixel that covers none of src keeps its value. Zero or negative sizes copy nothing
+    // (no mirroring). Source and destination may be the same surface.
     void StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy, int sw, int sh);
-    // Fills left..right-1, top..bottom-1.
+    // Fills left..right-1, top..bottom-1, clipped to the surface; an empty or inverted
+    // rectangle fills nothing.
     void FillRect(const CRect& rect, const CBrush& brush);
 
     Color GetPixel(int x, int y) const;  // 0 outside the surface
@@ -97,8 +105,10 @@ private:
 };
 
 // The surface that stands for the view's client area. Copies into it are what the
-// player sees: each counts as one frame, and the listener hears of every change so
-// that a front end can show it at once.
+// player sees: each copy that writes pixels counts as one frame, and the listener hears
+// of every change (copy or fill) with the changed rectangle, clipped to the surface, so
+// that a front end can show it at once. A fill notifies but counts no frame. Surfaces
+// made compatible with it are ordinary memory surfaces.
 class CWindowDC : public CDC {
 public:
     CWindowDC(int width, int height);
