@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,31 @@ TEST_F(FrameTest, MissingPicturesDrawNothingFromThem) {
     // The shadow is still a solid square; the panel is drawn as usual.
     EXPECT_TRUE(RegionIs(m_window, 5, 5, 35, 4, kShadowBlue));
     EXPECT_TRUE(RegionEquals(m_window, 400, 0, 200, 140, Picture(148), 0, 0));
+}
+
+TEST_F(FrameTest, CellsAndPreviewsOffTheBoardDrawNothing) {
+    StartEmptyGame(m_game);
+    CDC frame;
+    CDC source;
+    frame.CreateCompatibleDC(&m_window);
+    source.CreateCompatibleDC(&m_window);
+    CBitmap frameBitmap;
+    frameBitmap.CreateCompatibleBitmap(m_window, 600, 400);
+    CBitmap strip = Picture(142);
+    CBitmap* previousFrame = frame.SelectObject(&frameBitmap);
+    CBitmap* previousSource = source.SelectObject(&strip);
+
+    const int outside[][2] = {{-1, 0}, {0, -1}, {8, 0}, {0, 8}, {9, 9}, {INT_MIN, INT_MAX}};
+    for (const auto& cell : outside) {
+        m_game.DrawCell(frame, source, cell[0], cell[1]);
+    }
+    for (int i : {-1, 3, 5, INT_MIN}) {
+        m_game.DrawNextPreview(frame, source, i);
+    }
+
+    EXPECT_TRUE(RegionIs(frame, 0, 0, 600, 400, Rgb(0, 0, 0)));
+    source.SelectObject(previousSource);
+    frame.SelectObject(previousFrame);
 }
 
 }  // namespace

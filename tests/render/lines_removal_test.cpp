@@ -150,4 +150,20 @@ TEST(LinesFrames, EachFrameShowsTheGamesSchemeAndRunningScore) {
     EXPECT_EQ(game.GetSkin(), 4);
 }
 
+// A game that has drawn no frame yet still redraws in the default scheme, "Light Blue".
+TEST(LinesFrames, BeforeAnyFrameTheDefaultSchemeShows) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    CWindowDC window(600, 400);
+    StartEmptyGame(game);
+    for (const auto& [x, y] : Line(2, 2, 1, 1, 4)) {
+        game.SetCell(x, y, 5);
+    }
+    EXPECT_EQ(game.RemoveLines(window), 1);
+    EXPECT_EQ(window.FrameCount(), 1);
+    EXPECT_EQ(game.GetSkin(), 1);
+    EXPECT_TRUE(RegionEquals(window, 400, 0, 200, 145, Picture(148), 0, 0));
+    EXPECT_TRUE(RegionEquals(window, 410, 145, 30, 30, Picture(147), 0, 0));
+}
+
 }  // namespace
