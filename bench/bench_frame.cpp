@@ -154,6 +154,10 @@ void BM_TurnWithRemoval(benchmark::State& state) {
         game.Draw(window, 1);
         game.RemoveLines(window);
     });
+    state.counters["frames_per_turn"] =
+        state.iterations() > 0
+            ? static_cast<double>(window.FrameCount()) / static_cast<double>(state.iterations())
+            : 0;
     state.counters["removed_per_turn"] =
         state.iterations() > 0 ? static_cast<double>(removed) / state.iterations() : 0;
 }
