@@ -71,8 +71,11 @@ def remove():
         on = tt >= 0
         env = np.where(on, np.exp(-np.maximum(tt, 0) / (0.14 - 0.012 * k)), 0.0)
         att = np.clip(np.maximum(tt, 0) / 0.002, 0, 1)
-        tone = (np.sin(2 * math.pi * f * tt) + 0.35 * np.sin(2 * math.pi * f * 2.76 * tt)
-                + 0.15 * np.sin(2 * math.pi * f * 5.4 * tt))
+        # Bell-like inharmonic partials, only those below the Nyquist limit.
+        tone = np.zeros(n)
+        for ratio, amp in ((1.0, 1.0), (2.76, 0.35), (5.4, 0.15)):
+            if f * ratio < 0.45 * rate:
+                tone += amp * np.sin(2 * math.pi * f * ratio * tt)
         x += 0.8 ** k * tone * env * att
     # Shimmer: tiny random high glints.
     for _ in range(28):
