@@ -359,9 +359,9 @@ TEST(Pictures, BackgroundBordersLieOnMultiplesOf50) {
             for (int x = 0; x < 400; ++x) {
                 const double d = distance(column[static_cast<std::size_t>(x)], inside);
                 if (x % 50 == 0) {
-                    EXPECT_GT(d, 60.0) << "line at " << x;
+                    EXPECT_GT(d, 90.0) << "line at " << x;
                 } else if (x % 50 >= 10 && x % 50 <= 40) {
-                    EXPECT_LT(d, 35.0) << "inside the cells at " << x;
+                    EXPECT_LT(d, 45.0) << "inside the cells at " << x;
                 }
             }
         }

@@ -196,16 +196,17 @@ def grass_146(seed=146):
     img = to_rgb(s).reshape(SIZE, S, SIZE, S, 3).mean(axis=(1, 3))
     # Patches of sun and shade.
     light = fractal(rng, SIZE, SIZE, [30, 70], [0.6, 0.4])
-    img = img * (1.0 + 0.08 * np.clip(light, -2, 2)[:, :, None])
-    img = np.clip(img, 0, 1)
+    img = img * (1.0 + 0.05 * np.clip(light, -2, 2)[:, :, None])
+    # Exposure of a sunny lawn.
+    img = np.clip(1.3 * np.clip(img, 0, 1) ** 0.85, 0, 1)
     # The green grid: translucent raised bars, casting a shadow to the bottom right.
     d = ((np.arange(SIZE) + 2) % CELL) - 2
     cast = (d == 3) | (d == 4)
     img[:, cast] *= 0.72
     img[cast, :] *= 0.72
     out = img.copy()
-    prof = {-2: (rgb("#8ccc54"), 0.6), -1: (rgb("#c4ee8c"), 0.8), 0: (rgb("#62b030"), 0.88),
-            1: (rgb("#2e6e14"), 0.88), 2: (rgb("#163e08"), 0.75)}
+    prof = {-2: (rgb("#a4dc64"), 0.7), -1: (rgb("#dcf8a8"), 0.9), 0: (rgb("#86c848"), 0.95),
+            1: (rgb("#34761a"), 0.92), 2: (rgb("#163e08"), 0.8)}
     # Vertical bars, then horizontal bars mitred over them: in a crossing the
     # slope nearer the crest wins.
     for k, (c, a) in prof.items():
