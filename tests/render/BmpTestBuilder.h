@@ -7,7 +7,7 @@
 
 #include "render/Surface.h"
 
-struct BmpSpec {
+struct BmpLayout {
     int width = 1;
     int height = 1;  // negative: rows stored top-down
     int bpp = 24;
@@ -27,7 +27,7 @@ inline void PutLe(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v,
     }
 }
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> BuildBmp(const BmpLayout& s) {
     const int rows = s.height < 0 ? -s.height : s.height;
     const std::size_t stride = (static_cast<std::size_t>(s.width) * s.bpp + 31) / 32 * 4;
     const bool masks = s.compression == 3 && s.headerSize == 40;

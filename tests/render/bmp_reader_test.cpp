@@ -21,7 +21,7 @@ std::vector<Color> Ramp(int count, int step) {
 
 struct DepthCase {
     std::string name;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<Color> expected;  // top row first
 };
 
@@ -29,7 +29,7 @@ std::vector<DepthCase> DepthCases() {
     std::vector<DepthCase> cases;
     {
         // Ten pixels cross a byte of 1-bit pixels; rows pad to 4 bytes.
-        BmpSpec s;
+        BmpLayout s;
         s.width = 10;
         s.height = 2;
         s.bpp = 1;
@@ -42,7 +42,7 @@ std::vector<DepthCase> DepthCases() {
         cases.push_back({"OneBit", s, e});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 3;
         s.height = 2;
         s.bpp = 4;
@@ -55,7 +55,7 @@ std::vector<DepthCase> DepthCases() {
         cases.push_back({"FourBits", s, e});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 5;
         s.height = 3;
         s.bpp = 8;
@@ -69,7 +69,7 @@ std::vector<DepthCase> DepthCases() {
     }
     {
         // A palette of biClrUsed entries, shorter than 256.
-        BmpSpec s;
+        BmpLayout s;
         s.width = 3;
         s.height = 1;
         s.bpp = 8;
@@ -79,7 +79,7 @@ std::vector<DepthCase> DepthCases() {
         cases.push_back({"EightBitsShortPalette", s, {Rgb(3, 2, 1), Rgb(9, 8, 7), Rgb(6, 5, 4)}});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 3;
         s.height = 2;
         s.bpp = 16;
@@ -91,7 +91,7 @@ std::vector<DepthCase> DepthCases() {
     }
     {
         // Nine bytes a row, padded to twelve.
-        BmpSpec s;
+        BmpLayout s;
         s.width = 3;
         s.height = 3;
         s.bpp = 24;
@@ -105,7 +105,7 @@ std::vector<DepthCase> DepthCases() {
     }
     {
         // The fourth byte is ignored.
-        BmpSpec s;
+        BmpLayout s;
         s.width = 2;
         s.height = 2;
         s.bpp = 32;
@@ -116,7 +116,7 @@ std::vector<DepthCase> DepthCases() {
                           Rgb(0xAA, 0xBB, 0xCC)}});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 4;
         s.height = 1;
         s.bpp = 16;
@@ -130,7 +130,7 @@ std::vector<DepthCase> DepthCases() {
                          {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(132, 130, 132)}});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 2;
         s.height = 1;
         s.bpp = 32;
@@ -142,7 +142,7 @@ std::vector<DepthCase> DepthCases() {
         cases.push_back({"ThirtyTwoBitfields", s, {Rgb(0x11, 0x22, 0x33), Rgb(0xAA, 0xBB, 0xCC)}});
     }
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 2;
         s.height = 2;
         s.bpp = 24;
@@ -153,7 +153,7 @@ std::vector<DepthCase> DepthCases() {
     }
     {
         // A V4 header carries the masks inside it.
-        BmpSpec s;
+        BmpLayout s;
         s.width = 2;
         s.height = 1;
         s.bpp = 16;
@@ -172,21 +172,21 @@ class BmpDepth : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(BmpDepth, DecodesBottomUpAndTopDownRows) {
     for (bool topDown : {false, true}) {
-        BmpSpec spec = GetParam().spec;
+        BmpLayout layout = GetParam().layout;
         if (topDown) {
-            spec.height = -spec.height;
+            layout.height = -layout.height;
         }
-        const std::vector<std::uint8_t> file = BuildBmp(spec);
+        const std::vector<std::uint8_t> file = BuildBmp(layout);
         const std::optional<BmpPicture> picture = ReadBmp(file);
         ASSERT_TRUE(picture) << (topDown ? "top-down" : "bottom-up");
-        EXPECT_EQ(picture->width, GetParam().spec.width);
-        EXPECT_EQ(picture->height, GetParam().spec.height);
+        EXPECT_EQ(picture->width, GetParam().layout.width);
+        EXPECT_EQ(picture->height, GetParam().layout.height);
         EXPECT_EQ(picture->pixels, GetParam().expected) << (topDown ? "top-down" : "bottom-up");
     }
 }
 
 TEST_P(BmpDepth, EveryTruncationIsRejected) {
-    const std::vector<std::uint8_t> file = BuildBmp(GetParam().spec);
+    const std::vector<std::uint8_t> file = BuildBmp(GetParam().layout);
     for (std::size_t length = 0; length < file.size(); ++length) {
         // A copy of exactly `length` bytes, so that ASan sees any read past it.
         const std::vector<std::uint8_t> cut(file.begin(),
@@ -198,7 +198,7 @@ TEST_P(BmpDepth, EveryTruncationIsRejected) {
 // Every byte of the headers and the palette set to a few telling values: whatever is
 // accepted is a picture of consistent size, and nothing is read out of bounds.
 TEST_P(BmpDepth, DamagedHeadersNeverReadOutOfBounds) {
-    const std::vector<std::uint8_t> file = BuildBmp(GetParam().spec);
+    const std::vector<std::uint8_t> file = BuildBmp(GetParam().layout);
     const std::size_t headers = std::min<std::size_t>(file.size(), 14 + 124 + 64);
     for (std::size_t at = 0; at < headers; ++at) {
         for (std::uint8_t value : {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFF}) {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(AllDepths, BmpDepth, testing::ValuesIn(DepthCases()),
 
 // Indexes past a palette of biClrUsed entries draw black; the picture stays valid.
 TEST(BmpPalette, IndexPastThePaletteIsBlack) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 4;
     s.height = 1;
     s.bpp = 8;
@@ -234,7 +234,7 @@ TEST(BmpPalette, IndexPastThePaletteIsBlack) {
     EXPECT_EQ(picture->pixels,
               (std::vector<Color>{Rgb(10, 20, 30), Rgb(40, 50, 60), Rgb(0, 0, 0), Rgb(0, 0, 0)}));
 
-    BmpSpec one;
+    BmpLayout one;
     one.width = 2;
     one.height = 1;
     one.bpp = 1;
@@ -248,7 +248,7 @@ TEST(BmpPalette, IndexPastThePaletteIsBlack) {
 
 // biClrUsed above 2^bpp reads only the 2^bpp entries that an index can reach.
 TEST(BmpPalette, ColorsUsedAboveTheDepthIsCapped) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2;
     s.height = 1;
     s.bpp = 1;
@@ -261,8 +261,8 @@ TEST(BmpPalette, ColorsUsedAboveTheDepthIsCapped) {
 }
 
 // A picture of w x h pixels, 1 bit each, that really holds all its bytes.
-BmpSpec Mono(int width, int height) {
-    BmpSpec s;
+BmpLayout Mono(int width, int height) {
+    BmpLayout s;
     s.width = width;
     s.height = height;
     s.bpp = 1;
@@ -338,7 +338,7 @@ std::vector<Damage> Damages() {
 class BmpDamage : public testing::TestWithParam<Damage> {};
 
 TEST_P(BmpDamage, IsRejected) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2;
     s.height = 2;
     s.bpp = GetParam().bpp;
@@ -366,7 +366,7 @@ TEST(BmpDamage, BadBitfieldMasksAreRejected) {
         {0x7C000, 0x03E0, 0x001F},  // red above 16 bits
     };
     for (const auto& masks : bad) {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 1;
         s.height = 1;
         s.bpp = 16;
