@@ -672,9 +672,9 @@ def stones_strip(seed=139):
         dome = blur(m, 5.0 * S / 4) * m
         dome = np.sqrt(np.clip(dome, 0, 1))
         lit, nrm = shade(dome * 14.0, 1.0)
-        spec = specular(nrm, 60.0)
+        shine = specular(nrm, 60.0)
         alb = stone_albedo(kind, rng, h)
-        stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.95 * spec[:, :, None]
+        stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.95 * shine[:, :, None]
         # The polish: a soft reflection of the light towards the top left.
         yy2, xx2 = np.mgrid[0:h, 0:h].astype(float)
         area = m.sum()
