@@ -56,6 +56,10 @@ bool CQtHost::IsTimerActive(int id) const {
     return found != m_timers.end() && found->second->isActive();
 }
 
+int CQtHost::TimerPeriod(int id) const {
+    return IsTimerActive(id) ? m_timers.at(id)->interval() : 0;
+}
+
 void CQtHost::FitMainWindow() {
     m_frame.FitMainWindow();
 }

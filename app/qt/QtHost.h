@@ -38,6 +38,8 @@ public:
     // The help window once shown; null before.
     CHelpWindow* HelpWindow() const { return m_help; }
     bool IsTimerActive(int id) const;
+    // The period of a running timer in milliseconds; 0 when it does not run.
+    int TimerPeriod(int id) const;
 
 private:
     CMainFrame& m_frame;

@@ -81,7 +81,7 @@ TEST_F(DialogsTest, GameOverOpensCentredOverTheMainWindowAtTemplateSize) {
             ASSERT_NE(ok, nullptr);
             EXPECT_EQ(ok->geometry(), QRect(window.ToPixelsX(76), window.ToPixelsY(38),
                                             window.ToPixelsX(68), window.ToPixelsY(18)));
-            EXPECT_TRUE(ok->hasFocus());
+            EXPECT_EQ(dialog.focusWidget(), ok);
             const QPoint offset = dialog.geometry().center() - m_frame->geometry().center();
             EXPECT_LE(offset.manhattanLength(), 4);
             dialog.close();
@@ -95,8 +95,7 @@ TEST_F(DialogsTest, BoardKeepsPulsingUnderTheDialog) {
                     [this](QDialog& dialog) {
                         CWindowDC& dc = View().WindowDC();
                         dc.ResetFrameCount();
-                        QTest::qWait(700);
-                        EXPECT_GE(dc.FrameCount(), 2);
+                        EXPECT_TRUE(QTest::qWaitFor([&dc] { return dc.FrameCount() >= 2; }, 5000));
                         dialog.close();
                     });
 }

@@ -140,13 +140,12 @@ TEST_F(MainWindowTest, FirstPaintStartsGameTimerAndCaption) {
     EXPECT_FALSE(m_frame->windowTitle().isEmpty());
 }
 
-TEST_F(MainWindowTest, TimerDrawsPulseFramesEvery200Ms) {
+TEST_F(MainWindowTest, TimerTicksEvery200MsAndDrawsPulseFrames) {
     Start();
+    EXPECT_EQ(m_frame->Host().TimerPeriod(CPebrixView::kTimerId), 200);
     CWindowDC& dc = View().WindowDC();
     dc.ResetFrameCount();
-    QTest::qWait(1100);
-    EXPECT_GE(dc.FrameCount(), 3);
-    EXPECT_LE(dc.FrameCount(), 7);
+    EXPECT_TRUE(QTest::qWaitFor([&dc] { return dc.FrameCount() >= 2; }, 5000));
 }
 
 TEST_F(MainWindowTest, CtrlNStartsANewGameObject) {

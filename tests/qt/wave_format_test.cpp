@@ -25,7 +25,7 @@ void PutTag(Bytes& b, const char* tag) {
     b.insert(b.end(), tag, tag + 4);
 }
 
-struct WaveSpec {
+struct WaveShape {
     unsigned formatTag = 1;
     unsigned channels = 1;
     std::uint32_t rate = 22050;
@@ -38,7 +38,7 @@ struct WaveSpec {
     std::size_t dataBytes = 8;    // bytes that really follow
 };
 
-Bytes MakeWave(const WaveSpec& s) {
+Bytes MakeWave(const WaveShape& s) {
     Bytes fmt;
     PutTag(fmt, "fmt ");
     Put32(fmt, s.fmtSize);
@@ -88,7 +88,7 @@ Bytes MakeWave(const WaveSpec& s) {
 
 struct Case {
     std::string name;
-    WaveSpec spec;
+    WaveShape shape;
     bool ok;
     std::size_t dataSize;  // when ok
 };
@@ -97,16 +97,16 @@ class WaveFormatTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WaveFormatTest, ReadsFormatAndBoundedData) {
     const Case& c = GetParam();
-    const Bytes image = MakeWave(c.spec);
+    const Bytes image = MakeWave(c.shape);
     CWaveFormat wave;
     ASSERT_EQ(ParseWave(image, wave), c.ok);
     if (!c.ok) {
         EXPECT_TRUE(wave.data.empty());
         return;
     }
-    EXPECT_EQ(wave.channels, static_cast<int>(c.spec.channels));
-    EXPECT_EQ(wave.sampleRate, static_cast<int>(c.spec.rate));
-    EXPECT_EQ(wave.bitsPerSample, static_cast<int>(c.spec.bits));
+    EXPECT_EQ(wave.channels, static_cast<int>(c.shape.channels));
+    EXPECT_EQ(wave.sampleRate, static_cast<int>(c.shape.rate));
+    EXPECT_EQ(wave.bitsPerSample, static_cast<int>(c.shape.bits));
     ASSERT_EQ(wave.data.size(), c.dataSize);
     // The samples are the image's own bytes, inside it.
     EXPECT_GE(wave.data.data(), image.data());
