@@ -16,12 +16,13 @@ function(pebrix_resource_table target table)
         list(APPEND files ${file})
         math(EXPR i "${i} + 3")
     endwhile()
+    math(EXPR entries "${count} / 3")
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_data.cpp)
     add_custom_command(
         OUTPUT ${output}
         COMMAND embed_resources ${output} ${table} ${ARGN}
         DEPENDS embed_resources ${files}
-        COMMENT "Embedding ${count} resource arguments into ${table}"
+        COMMENT "Embedding ${entries} resources into ${table}"
         VERBATIM)
     add_library(${target} STATIC ${output})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
