@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -90,6 +91,13 @@ bool CQtHost::ShowHelp(ResourceBytes page) {
     }
     if (m_help == nullptr) {
         m_help = new CHelpWindow(&m_frame);
+        // Beside the game when the screen has room, so that both stay in view.
+        const QScreen* screen = m_frame.screen();
+        const QPoint beside = m_frame.frameGeometry().topRight() + QPoint(1, 0);
+        if (screen != nullptr &&
+            screen->availableGeometry().contains(QRect(beside, m_help->size()))) {
+            m_help->move(beside);
+        }
     }
     m_help->SetPage(html);
     m_help->show();
