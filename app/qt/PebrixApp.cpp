@@ -15,7 +15,6 @@ bool IsSet(const char* name) {
 
 CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Pebrix"));
-    setApplicationDisplayName(QStringLiteral("Pebrix"));
     setDesktopFileName(QStringLiteral("pebrix"));
     const QIcon icon = LoadAppIcon();
     if (!icon.isNull()) {

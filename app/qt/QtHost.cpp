@@ -89,20 +89,22 @@ bool CQtHost::ShowHelp(ResourceBytes page) {
     if (html.trimmed().isEmpty()) {
         return false;
     }
-    if (m_help == nullptr) {
-        m_help = new CHelpWindow(&m_frame);
+    CHelpWindow* help = m_help.data();
+    if (help == nullptr) {
+        help = new CHelpWindow(&m_frame);
         // Beside the game when the screen has room, so that both stay in view.
         const QScreen* screen = m_frame.screen();
         const QPoint beside = m_frame.frameGeometry().topRight() + QPoint(1, 0);
         if (screen != nullptr &&
-            screen->availableGeometry().contains(QRect(beside, m_help->size()))) {
-            m_help->move(beside);
+            screen->availableGeometry().contains(QRect(beside, help->size()))) {
+            help->move(beside);
         }
+        m_help = help;
     }
-    m_help->SetPage(html);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    help->SetPage(html);
+    help->show();
+    help->raise();
+    help->activateWindow();
     return true;
 }
 

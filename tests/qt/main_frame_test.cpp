@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HomePage.h"
 #include "app/ResourceTables.h"
 #include "app/qt/QtHost.h"
 #include "tests/qt/QtTestSupport.h"
@@ -136,8 +137,7 @@ TEST_F(MainWindowTest, FirstPaintStartsGameTimerAndCaption) {
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
     EXPECT_TRUE(m_frame->Host().IsTimerActive(CPebrixView::kTimerId));
-    EXPECT_NE(m_frame->windowTitle(), "Pebrix");
-    EXPECT_FALSE(m_frame->windowTitle().isEmpty());
+    EXPECT_EQ(m_frame->windowTitle().toStdString(), MainCaption());
 }
 
 TEST_F(MainWindowTest, TimerTicksEvery200MsAndDrawsPulseFrames) {

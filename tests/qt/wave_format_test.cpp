@@ -13,16 +13,20 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes& b, unsigned v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+// Images are put together in a string: growing a small byte vector piece by piece
+// trips a false overflow warning of GCC 12 at -O2.
+using Builder = std::string;
+
+void Put16(Builder& b, unsigned v) {
+    b.push_back(static_cast<char>(v & 0xFF));
+    b.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
-void Put32(Bytes& b, std::uint32_t v) {
+void Put32(Builder& b, std::uint32_t v) {
     Put16(b, v & 0xFFFF);
     Put16(b, v >> 16);
 }
-void PutTag(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+void PutTag(Builder& b, const char* tag) {
+    b.append(tag, 4);
 }
 
 struct WaveShape {
@@ -39,7 +43,7 @@ struct WaveShape {
 };
 
 Bytes MakeWave(const WaveShape& s) {
-    Bytes fmt;
+    Builder fmt;
     PutTag(fmt, "fmt ");
     Put32(fmt, s.fmtSize);
     Put16(fmt, s.formatTag);
@@ -49,15 +53,15 @@ Bytes MakeWave(const WaveShape& s) {
     Put16(fmt, s.channels * s.bits / 8);
     Put16(fmt, s.bits);
     for (unsigned i = 16; i < s.fmtSize; ++i) {
-        fmt.push_back(0);
+        fmt.push_back('\0');
     }
-    Bytes data;
+    Builder data;
     PutTag(data, "data");
     Put32(data, s.dataClaim != 0 ? s.dataClaim : static_cast<std::uint32_t>(s.dataBytes));
     for (std::size_t i = 0; i < s.dataBytes; ++i) {
-        data.push_back(static_cast<std::uint8_t>(i + 1));
+        data.push_back(static_cast<char>(i + 1));
     }
-    Bytes image;
+    Builder image;
     PutTag(image, "RIFF");
     Put32(image, 0);
     PutTag(image, "WAVE");
@@ -73,17 +77,18 @@ Bytes MakeWave(const WaveShape& s) {
     if (s.oddChunk) {
         PutTag(image, "LIST");
         Put32(image, 3);
-        image.insert(image.end(), {'a', 'b', 'c', 0});  // three bytes and the pad
+        image.append("abc", 3);
+        image.push_back('\0');  // the pad byte
     }
     if (!s.dataFirst) {
         image.insert(image.end(), data.begin(), data.end());
     }
     const auto riff = static_cast<std::uint32_t>(image.size() - 8);
-    image[4] = static_cast<std::uint8_t>(riff & 0xFF);
-    image[5] = static_cast<std::uint8_t>((riff >> 8) & 0xFF);
-    image[6] = static_cast<std::uint8_t>((riff >> 16) & 0xFF);
-    image[7] = static_cast<std::uint8_t>(riff >> 24);
-    return image;
+    image[4] = static_cast<char>(riff & 0xFF);
+    image[5] = static_cast<char>((riff >> 8) & 0xFF);
+    image[6] = static_cast<char>((riff >> 16) & 0xFF);
+    image[7] = static_cast<char>(riff >> 24);
+    return Bytes(image.begin(), image.end());
 }
 
 struct Case {
