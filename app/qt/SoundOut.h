@@ -9,9 +9,3 @@ public:
     virtual ~CSoundOut() = default;
     virtual void Play(ResourceBytes wave) = 0;
 };
-
-// Plays nothing: for tests and for machines without sound.
-class CSilentSoundOut : public CSoundOut {
-public:
-    void Play(ResourceBytes wave) override { (void)wave; }
-};
