@@ -1,18 +1,42 @@
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/qt/MainFrame.h"
 #include "app/qt/PebrixApp.h"
 
+namespace {
+
+constexpr const char* kNoDisplay =
+    "Pebrix needs a graphical display, but none was found (neither DISPLAY nor "
+    "WAYLAND_DISPLAY is set).\nStart it from a desktop session, or set "
+    "QT_QPA_PLATFORM to choose a Qt platform.\n";
+
+constexpr const char* kDisplayUnreachable =
+    "Pebrix needs a graphical display, but the one named could not be opened.\n"
+    "Check DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.\n";
+
+// While the application object starts, a fatal message (the display cannot be
+// reached) ends the program with a clear word and status 1 instead of an abort.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    (void)context;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fputs(kDisplayUnreachable, stderr);
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (!CPebrixApp::HasDisplay()) {
-        std::fputs(
-            "Pebrix needs a graphical display, but none was found (neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set).\nStart it from a desktop session, or set "
-            "QT_QPA_PLATFORM to choose a Qt platform.\n",
-            stderr);
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     CPebrixApp app(argc, argv);
+    qInstallMessageHandler(previous);
     CMainFrame frame;
     frame.show();
     return CPebrixApp::exec();

@@ -95,6 +95,15 @@ TEST_F(ViewInputTest, FramesOfAClickReachTheScreenAtOnce) {
     }
 }
 
+TEST_F(ViewInputTest, SpareRowUnderTheFrameShowsTheBackground) {
+    Start();
+    const CBitmap& surface = View().WindowDC().Surface();
+    ASSERT_EQ(surface.Height(), 401);
+    for (const int x : {0, 200, 450, 599}) {
+        EXPECT_EQ(surface.GetPixel(x, 400), Rgb(255, 255, 255)) << x;
+    }
+}
+
 TEST_F(ViewInputTest, InvalidationRedrawsTheWholeFrameOnTheNextPaint) {
     Start();
     CWindowDC& dc = View().WindowDC();
