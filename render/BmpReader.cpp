@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -63,7 +64,7 @@ struct Channel {
 
 }  // namespace
 
-std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
+std::optional<BmpFormat> ParseBmp(std::span<const std::uint8_t> bytes) {
     const std::size_t size = bytes.size();
     if (size < kFileHeaderSize + kInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') {
         return std::nullopt;
@@ -89,16 +90,18 @@ std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
         rawHeight < -kBmpMaxSide || rawHeight > kBmpMaxSide) {
         return std::nullopt;
     }
-    const bool topDown = rawHeight < 0;
-    const int height = topDown ? -rawHeight : rawHeight;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) {
         return std::nullopt;
     }
+    BmpFormat format;
+    format.width = width;
+    format.topDown = rawHeight < 0;
+    format.height = format.topDown ? -rawHeight : rawHeight;
+    format.bpp = static_cast<int>(bpp);
 
     // Where the headers end: the three masks of BI_BITFIELDS follow a 40-byte header and
     // lie inside the larger ones.
     std::uint64_t headersEnd = kFileHeaderSize + headerSize;
-    Channel red, green, blue;
     if (compression == kBiBitfields) {
         if (bpp != 16 && bpp != 32) {
             return std::nullopt;
@@ -110,6 +113,7 @@ std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
         if (masksAt + 12 > size) {
             return std::nullopt;
         }
+        Channel red, green, blue;
         if (!red.Set(U32(bytes, masksAt)) || !green.Set(U32(bytes, masksAt + 4)) ||
             !blue.Set(U32(bytes, masksAt + 8))) {
             return std::nullopt;
@@ -117,81 +121,181 @@ std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
         if (bpp == 16 && ((red.mask | green.mask | blue.mask) >> 16) != 0) {
             return std::nullopt;
         }
+        format.bitfields = true;
+        format.masks[0] = red.mask;
+        format.masks[1] = green.mask;
+        format.masks[2] = blue.mask;
     } else if (compression != kBiRgb) {
         return std::nullopt;
     } else if (bpp == 16) {
-        red.Set(0x7C00);
-        green.Set(0x03E0);
-        blue.Set(0x001F);
+        format.masks[0] = 0x7C00;
+        format.masks[1] = 0x03E0;
+        format.masks[2] = 0x001F;
     }
 
     // The palette follows the headers.
-    std::vector<Color> palette;
     if (bpp <= 8) {
         const std::uint32_t full = 1u << bpp;
         const std::uint32_t entries = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
         if (headersEnd + std::uint64_t{entries} * 4 > size) {
             return std::nullopt;
         }
-        palette.reserve(entries);
-        for (std::uint32_t i = 0; i < entries; ++i) {
-            const std::size_t at = static_cast<std::size_t>(headersEnd) + i * 4;
-            palette.push_back(Rgb(bytes[at + 2], bytes[at + 1], bytes[at]));
-        }
+        format.paletteAt = static_cast<std::size_t>(headersEnd);
+        format.paletteEntries = entries;
     }
 
     // The pixel data: every row padded to a multiple of 4 bytes, all rows present.
     const std::uint64_t stride =
         (std::uint64_t{static_cast<std::uint32_t>(width)} * bpp + 31) / 32 * 4;
-    const std::uint64_t dataSize = stride * static_cast<std::uint64_t>(height);
+    const std::uint64_t dataSize = stride * static_cast<std::uint64_t>(format.height);
     if (offBits < headersEnd || offBits > size || dataSize > size - offBits) {
         return std::nullopt;
     }
+    format.pixelsAt = static_cast<std::size_t>(offBits);
+    format.stride = static_cast<std::size_t>(stride);
+    return format;
+}
 
-    BmpPicture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& f, int sx, int sy, int w,
+                   int h, Color* out, std::size_t outStride) {
+    // The rectangle must lie in the picture, and the format must fit the bytes (it does
+    // when it came from ParseBmp of the same bytes; checked again, it costs nothing).
+    if (out == nullptr || w <= 0 || h <= 0 || sx < 0 || sy < 0 || f.width <= 0 || f.height <= 0 ||
+        f.width > kBmpMaxSide || f.height > kBmpMaxSide || w > f.width - sx || h > f.height - sy ||
+        outStride < static_cast<std::size_t>(w)) {
+        return false;
+    }
+    const int bpp = f.bpp;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) {
+        return false;
+    }
+    const std::uint64_t need =
+        (std::uint64_t{static_cast<std::uint32_t>(f.width)} * static_cast<std::uint32_t>(bpp) + 7) /
+        8;
+    const std::size_t size = bytes.size();
+    if (f.stride < need || f.pixelsAt > size ||
+        std::uint64_t{f.stride} * static_cast<std::uint64_t>(f.height) > size - f.pixelsAt) {
+        return false;
+    }
+
+    // Palette: every index maps through a full table; indexes past the palette are black.
     const Color black = Rgb(0, 0, 0);
-    for (int row = 0; row < height; ++row) {
-        const int fileRow = topDown ? row : height - 1 - row;
-        const std::span<const std::uint8_t> line = bytes.subspan(
-            static_cast<std::size_t>(offBits + stride * static_cast<std::uint64_t>(fileRow)),
-            static_cast<std::size_t>(stride));
-        Color* out = picture.pixels.data() + static_cast<std::size_t>(row) * width;
-        for (int x = 0; x < width; ++x) {
-            const std::size_t ux = static_cast<std::size_t>(x);
-            switch (bpp) {
-                case 1:
-                case 4:
-                case 8: {
-                    const std::size_t bit = ux * bpp;
-                    const unsigned shift = 8 - bpp - static_cast<unsigned>(bit % 8);
-                    const std::uint32_t index = (line[bit / 8] >> shift) & ((1u << bpp) - 1);
-                    out[x] = index < palette.size() ? palette[index] : black;
-                    break;
+    std::array<Color, 256> lut;
+    if (bpp <= 8) {
+        if (f.paletteEntries > (1u << bpp) || f.paletteAt > size ||
+            std::uint64_t{f.paletteEntries} * 4 > size - f.paletteAt) {
+            return false;
+        }
+        lut.fill(black);
+        for (std::uint32_t i = 0; i < f.paletteEntries; ++i) {
+            const std::size_t at = f.paletteAt + i * 4;
+            lut[i] = Rgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+        }
+    }
+    Channel red, green, blue;
+    const bool masked = bpp == 16 || (bpp == 32 && f.bitfields);
+    if (masked && (!red.Set(f.masks[0]) || !green.Set(f.masks[1]) || !blue.Set(f.masks[2]) ||
+                   (bpp == 16 && ((f.masks[0] | f.masks[1] | f.masks[2]) >> 16) != 0))) {
+        return false;
+    }
+    // 4 bits: one byte gives two pixels.
+    std::array<std::array<Color, 2>, 256> pairs;
+    if (bpp == 4) {
+        for (std::size_t v = 0; v < 256; ++v) {
+            pairs[v] = {lut[v >> 4], lut[v & 0xF]};
+        }
+    }
+
+    const std::uint8_t* data = bytes.data() + f.pixelsAt;
+    const std::size_t x0 = static_cast<std::size_t>(sx);
+    const std::size_t cols = static_cast<std::size_t>(w);
+    for (int r = 0; r < h; ++r) {
+        const int row = sy + r;
+        const int fileRow = f.topDown ? row : f.height - 1 - row;
+        const std::uint8_t* line = data + f.stride * static_cast<std::size_t>(fileRow);
+        Color* o = out + static_cast<std::size_t>(r) * outStride;
+        switch (bpp) {
+            case 1:
+                for (std::size_t i = 0; i < cols; ++i) {
+                    const std::size_t x = x0 + i;
+                    o[i] = lut[(line[x / 8] >> (7 - x % 8)) & 1];
                 }
-                case 16: {
-                    const std::uint32_t p = U16(line, ux * 2);
-                    out[x] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
-                                 static_cast<int>(blue.Get(p)));
-                    break;
+                break;
+            case 4: {
+                std::size_t i = 0;
+                std::size_t x = x0;
+                if (x % 2 == 1) {
+                    o[i++] = lut[line[x / 2] & 0xF];
+                    ++x;
                 }
-                case 24:
-                    out[x] = Rgb(line[ux * 3 + 2], line[ux * 3 + 1], line[ux * 3]);
-                    break;
-                default: {  // 32
-                    if (compression == kBiBitfields) {
-                        const std::uint32_t p = U32(line, ux * 4);
-                        out[x] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
-                                     static_cast<int>(blue.Get(p)));
-                    } else {
-                        out[x] = Rgb(line[ux * 4 + 2], line[ux * 4 + 1], line[ux * 4]);
+                const std::uint8_t* in = line + x / 2;
+                for (; i + 1 < cols; i += 2) {
+                    std::memcpy(o + i, pairs[*in++].data(), 2 * sizeof(Color));
+                }
+                if (i < cols) {
+                    o[i] = lut[*in >> 4];
+                }
+                break;
+            }
+            case 8: {
+                const std::uint8_t* in = line + x0;
+                for (std::size_t i = 0; i < cols; ++i) {
+                    o[i] = lut[in[i]];
+                }
+                break;
+            }
+            case 16: {
+                const std::uint8_t* in = line + x0 * 2;
+                for (std::size_t i = 0; i < cols; ++i) {
+                    const std::uint32_t p = static_cast<std::uint32_t>(in[2 * i]) |
+                                            static_cast<std::uint32_t>(in[2 * i + 1]) << 8;
+                    o[i] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
+                               static_cast<int>(blue.Get(p)));
+                }
+                break;
+            }
+            case 24: {
+                const std::uint8_t* in = line + x0 * 3;
+                for (std::size_t i = 0; i < cols; ++i) {
+                    o[i] = Rgb(in[3 * i + 2], in[3 * i + 1], in[3 * i]);
+                }
+                break;
+            }
+            default: {  // 32
+                const std::uint8_t* in = line + x0 * 4;
+                if (masked) {
+                    for (std::size_t i = 0; i < cols; ++i) {
+                        const std::uint8_t* q = in + 4 * i;
+                        const std::uint32_t p = static_cast<std::uint32_t>(q[0]) |
+                                                static_cast<std::uint32_t>(q[1]) << 8 |
+                                                static_cast<std::uint32_t>(q[2]) << 16 |
+                                                static_cast<std::uint32_t>(q[3]) << 24;
+                        o[i] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
+                                   static_cast<int>(blue.Get(p)));
                     }
-                    break;
+                } else {
+                    for (std::size_t i = 0; i < cols; ++i) {
+                        o[i] = Rgb(in[4 * i + 2], in[4 * i + 1], in[4 * i]);
+                    }
                 }
+                break;
             }
         }
     }
+    return true;
+}
+
+std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
+    const std::optional<BmpFormat> format = ParseBmp(bytes);
+    if (!format) {
+        return std::nullopt;
+    }
+    BmpPicture picture;
+    picture.width = format->width;
+    picture.height = format->height;
+    picture.pixels.resize(static_cast<std::size_t>(format->width) *
+                          static_cast<std::size_t>(format->height));
+    DecodeBmpRect(bytes, *format, 0, 0, format->width, format->height, picture.pixels.data(),
+                  static_cast<std::size_t>(format->width));
     return picture;
 }

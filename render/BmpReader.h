@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "render/Surface.h"
+#include "render/Color.h"
 
 // A decoded picture: rows top first, pixels 0xFFRRGGBB.
 struct BmpPicture {
@@ -33,3 +34,28 @@ constexpr int kBmpMaxSide = 4096;
 // kBmpMaxSide, a palette or pixel data that runs past the end of the bytes, or pixel
 // data that starts inside the headers. Nothing outside `bytes` is ever read.
 std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes);
+
+// What the reader learns from the headers of a picture it accepts: enough to decode
+// any part of it later without reading the headers again.
+struct BmpFormat {
+    int width = 0;
+    int height = 0;
+    int bpp = 0;
+    bool topDown = false;
+    bool bitfields = false;
+    std::uint32_t masks[3] = {0, 0, 0};  // red, green, blue for 16 and 32 bits
+    std::size_t paletteAt = 0;
+    std::uint32_t paletteEntries = 0;
+    std::size_t pixelsAt = 0;
+    std::size_t stride = 0;  // bytes per stored row
+};
+
+// Checks a picture as ReadBmp does (the same rules, in one place) without decoding it.
+std::optional<BmpFormat> ParseBmp(std::span<const std::uint8_t> bytes);
+
+// Decodes the w x h rectangle at (sx, sy) of a picture checked by ParseBmp into `out`,
+// whose rows are `outStride` pixels apart; `out` receives the rectangle's top-left
+// pixel. Does nothing and returns false when the rectangle is empty or not wholly
+// inside the picture, or when `format` does not fit `bytes`.
+bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& format, int sx, int sy,
+                   int w, int h, Color* out, std::size_t outStride);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "render/BmpReader.h"
@@ -88,17 +89,55 @@ Axis MakeAxis(std::int64_t from, std::int64_t to, std::int64_t dstLen, std::int6
     return axis;
 }
 
+// Sets n pixels to one colour, in blocks that the compiler writes with wide stores.
+void FillPixels(Color* out, std::size_t n, Color color) {
+    constexpr std::size_t kBlock = 32;
+    Color block[kBlock];
+    std::fill(std::begin(block), std::end(block), color);
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        std::memcpy(out + i, block, sizeof block);
+    }
+    std::fill(out + i, out + n, color);
+}
+
 }  // namespace
 
 // --- CBitmap
 
 bool CBitmap::LoadBitmap(int number) {
+    return LoadBitmap(FindBitmapResource(number));
+}
+
+bool CBitmap::LoadBitmap(std::span<const std::uint8_t> bytes) {
     DeleteObject();
-    std::optional<BmpPicture> picture = ReadBmp(FindBitmapResource(number));
-    if (!picture) {
+    const std::optional<BmpFormat> format = ParseBmp(bytes);
+    if (!format) {
         return false;
     }
-    return Assign(picture->width, picture->height, std::move(picture->pixels));
+    m_width = format->width;
+    m_height = format->height;
+    m_format = *format;
+    m_encoded = bytes;
+    return true;
+}
+
+void CBitmap::DecodeAll() const {
+    m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
+    if (!DecodeBmpRect(m_encoded, m_format, 0, 0, m_width, m_height, m_pixels.data(),
+                       static_cast<std::size_t>(m_width))) {
+        FillPixels(m_pixels.data(), m_pixels.size(), Rgb(0, 0, 0));  // cannot happen
+    }
+    m_encoded = {};
+}
+
+bool CBitmap::TakeDirectCopy(std::int64_t area) const {
+    const std::int64_t whole = std::int64_t{m_width} * m_height;
+    if (m_directPixels + area > whole) {
+        return false;
+    }
+    m_directPixels += area;
+    return true;
 }
 
 bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
@@ -107,20 +146,28 @@ bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return false;
     }
-    return Assign(width, height,
-                  std::vector<Color>(static_cast<std::size_t>(width) * height, Rgb(0, 0, 0)));
+    // One pass: the storage is not cleared before it is made black.
+    m_width = width;
+    m_height = height;
+    m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    FillPixels(m_pixels.data(), m_pixels.size(), Rgb(0, 0, 0));
+    return true;
 }
 
 void CBitmap::DeleteObject() {
     m_width = 0;
     m_height = 0;
     m_pixels = {};
+    m_encoded = {};
+    m_format = {};
+    m_directPixels = 0;
 }
 
 Color CBitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
+    Decode();
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
 }
 
@@ -130,9 +177,10 @@ bool CBitmap::Assign(int width, int height, std::vector<Color> pixels) {
         DeleteObject();
         return false;
     }
+    DeleteObject();
     m_width = width;
     m_height = height;
-    m_pixels = std::move(pixels);
+    m_pixels.assign(pixels.begin(), pixels.end());
     return true;
 }
 
@@ -179,9 +227,20 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
         return;
     }
     const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    Color* out = dst->Pixels();  // a loaded picture drawn into is decoded first
+    const CRect changed{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
+                        static_cast<int>(dy + ch)};
+    if (from->IsEncoded() && from->TakeDirectCopy(cw * ch)) {
+        // Decoded straight from the file bytes into the destination, in one pass.
+        DecodeBmpRect(from->m_encoded, from->m_format, static_cast<int>(fx), static_cast<int>(fy),
+                      static_cast<int>(cw), static_cast<int>(ch),
+                      out + static_cast<std::size_t>(dy) * dstStride + static_cast<std::size_t>(dx),
+                      dstStride);
+        Changed(changed, true);
+        return;
+    }
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     const std::size_t rowBytes = static_cast<std::size_t>(cw) * sizeof(Color);
-    Color* out = dst->Pixels();
     const Color* in = from->Pixels();
     // Within one bitmap the rows are copied in the order that never reads a row
     // already overwritten; memmove handles an overlap inside a row.
@@ -191,9 +250,7 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
         std::memmove(out + static_cast<std::size_t>(dy + row) * dstStride + dx,
                      in + static_cast<std::size_t>(fy + row) * srcStride + fx, rowBytes);
     }
-    Changed(CRect{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
-                  static_cast<int>(dy + ch)},
-            true);
+    Changed(changed, true);
 }
 
 // Area average: destination pixel (i, j) stands for the source rectangle
@@ -291,8 +348,8 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
     const std::size_t stride = static_cast<std::size_t>(dst->Width());
     Color* out = dst->Pixels();
     for (std::int64_t r = y0; r < y1; ++r) {
-        Color* line = out + static_cast<std::size_t>(r) * stride;
-        std::fill(line + x0, line + x1, brush.GetColor());
+        FillPixels(out + static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(x0),
+                   static_cast<std::size_t>(x1 - x0), brush.GetColor());
     }
     Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                   static_cast<int>(y1)},

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <span>
+#include <utility>
 #include <vector>
+
+#include "render/BmpReader.h"
+#include "render/Color.h"
 
 // Software drawing surfaces of 32-bit pixels. A pixel is 0xFFRRGGBB (the layout of
 // QImage::Format_RGB32). Every copy and fill is clipped to its source and destination.
-
-using Color = std::uint32_t;
-
-constexpr Color Rgb(int r, int g, int b) {
-    return 0xFF000000u | (static_cast<Color>(r & 0xFF) << 16) |
-           (static_cast<Color>(g & 0xFF) << 8) | static_cast<Color>(b & 0xFF);
-}
 
 struct CRect {
     int left = 0;
@@ -23,12 +23,42 @@ struct CRect {
 
 class CDC;
 
+// Storage for pixels that leaves them unset when it grows: every bitmap writes each of
+// its pixels as soon as it has them (black, or the decoded picture).
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <typename U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A picture: a width, a height and its pixels. Empty when it holds no picture.
+//
+// A loaded picture is checked in full at once but decoded only when it is used: a plain
+// copy from it decodes the copied rectangle straight into the destination, reading the
+// embedded (constant) file bytes. Any other use (its pixels, GetPixel, a reduced copy,
+// being drawn into, more copies than the picture has pixels) first decodes the whole
+// picture into the bitmap's own pixels, once. Nothing outlives the bitmap object.
 class CBitmap {
 public:
     // Loads catalogue picture `number` from the embedded resources. On any failure
-    // the bitmap stays empty and the result is false.
+    // (missing or damaged picture) the bitmap stays empty and the result is false.
     bool LoadBitmap(int number);
+    // The same for a picture held in memory; `bytes` must outlive the bitmap (or the
+    // next LoadBitmap / DeleteObject / Assign).
+    bool LoadBitmap(std::span<const std::uint8_t> bytes);
     // A bitmap of the given size in the surface's format; every pixel black.
     bool CreateCompatibleBitmap(const CDC& dc, int width, int height);
     void DeleteObject();
@@ -37,16 +67,42 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Color GetPixel(int x, int y) const;  // 0 outside the picture
-    const Color* Pixels() const { return m_pixels.data(); }
-    Color* Pixels() { return m_pixels.data(); }
+    const Color* Pixels() const {
+        Decode();
+        return m_pixels.data();
+    }
+    Color* Pixels() {
+        Decode();
+        return m_pixels.data();
+    }
 
     // Takes decoded pixels (row-major, top row first). Sizes must agree.
     bool Assign(int width, int height, std::vector<Color> pixels);
 
 private:
+    friend class CDC;
+
+    bool IsEncoded() const { return !m_encoded.empty(); }
+    // Decodes a still encoded picture into m_pixels.
+    void Decode() const {
+        if (IsEncoded()) {
+            DecodeAll();
+        }
+    }
+    void DecodeAll() const;
+    // Whether a plain copy of `area` pixels should decode straight into its destination:
+    // yes until the copies have decoded as many pixels as the picture has, so a picture
+    // copied piecemeal many times is decoded whole once instead.
+    bool TakeDirectCopy(std::int64_t area) const;
+
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color> m_pixels;
+    // The pixels, or nothing while the picture is encoded (decoded on demand, hence
+    // mutable: reading a loaded picture decodes it).
+    mutable std::vector<Color, UnsetAllocator<Color>> m_pixels;
+    mutable std::span<const std::uint8_t> m_encoded;
+    mutable BmpFormat m_format;
+    mutable std::int64_t m_directPixels = 0;
 };
 
 // A solid brush.
