@@ -1,5 +1,6 @@
-// Costs of the surface layer: loading each catalogue picture from the embedded
-// resources, a 400 x 400 plain copy, the 35 x 35 -> 20 x 20 reduced copy, a shadow fill,
+// Costs of the surface layer: loading and decoding each catalogue picture from the
+// embedded resources, loading one and copying it whole (decoded on the copy), a black
+// frame bitmap, a 400 x 400 plain copy, the 35 x 35 -> 20 x 20 reduced copy, a shadow fill,
 // and a memcpy of a whole 600 x 400 frame as the reference.
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,39 @@ void BM_LoadPicture(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * e.width * e.height);
 }
 BENCHMARK(BM_LoadPicture)->DenseRange(0, static_cast<int>(Catalogue().size()) - 1);
+
+// Loading a picture and copying it whole into a frame, as a drawing does: the copy
+// decodes straight from the embedded file into the frame. Argument: catalogue index.
+void BM_LoadAndCopyPicture(benchmark::State& state) {
+    const CatalogueEntry& e = Catalogue()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::to_string(e.number) + " " + std::to_string(e.width) + "x" +
+                   std::to_string(e.height) + " " + std::to_string(e.bitsPerPixel) + "bpp");
+    Memory frame(600, 400);
+    CDC source;
+    source.CreateCompatibleDC(&frame.dc);
+    for (auto _ : state) {
+        CBitmap b;
+        b.LoadBitmap(e.number);
+        CBitmap* previous = source.SelectObject(&b);
+        frame.dc.BitBlt(0, 0, e.width, e.height, &source, 0, 0);
+        source.SelectObject(previous);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * e.width * e.height);
+}
+BENCHMARK(BM_LoadAndCopyPicture)->DenseRange(0, static_cast<int>(Catalogue().size()) - 1);
+
+// A black 600 x 400 frame bitmap, made and freed.
+void BM_CreateFrameBitmap(benchmark::State& state) {
+    CDC dc;
+    for (auto _ : state) {
+        CBitmap b;
+        b.CreateCompatibleBitmap(dc, 600, 400);
+        benchmark::DoNotOptimize(b.Pixels());
+    }
+    state.SetBytesProcessed(state.iterations() * 600 * 400 * 4);
+}
+BENCHMARK(BM_CreateFrameBitmap);
 
 // The pictures one full frame loads: background, ball strip, panel, digit strip twice.
 void BM_LoadFramePictures(benchmark::State& state) {
