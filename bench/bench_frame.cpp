@@ -176,15 +176,19 @@ void BM_FramePart(benchmark::State& state) {
     // The pictures of a frame on the initial choices: background, ball strip, panel and
     // digit strip (loaded twice per frame).
     const int pictures[] = {151, 142, 148, 147};
-    const char* names[] = {"load background 151",  "load ball strip 142",         "load panel 148",
-                           "load digit strip 147", "create 600x400 frame bitmap", "read best score",
+    const char* names[] = {"load and decode background 151",
+                           "load and decode ball strip 142",
+                           "load and decode panel 148",
+                           "load and decode digit strip 147",
+                           "create 600x400 frame bitmap",
+                           "read best score",
                            "copy frame to window"};
     state.SetLabel(names[part]);
     Timed(state, [&] {
         if (part < 4) {
             CBitmap bitmap;
             bitmap.LoadBitmap(pictures[part]);
-            benchmark::DoNotOptimize(bitmap.Pixels());
+            benchmark::DoNotOptimize(bitmap.Pixels());  // decodes the whole picture
         } else if (part == 4) {
             CBitmap bitmap;
             bitmap.CreateCompatibleBitmap(window, 600, 400);
