@@ -1,8 +1,11 @@
 // libFuzzer target: copies and fills with arbitrary arguments between small surfaces,
-// one of them a window context, stay inside every surface.
+// one of them a window context, another possibly a loaded picture, stay inside every
+// surface.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "render/Surface.h"
 
@@ -39,7 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     b.CreateCompatibleDC(&window);
     CBitmap ba, bb;
     ba.CreateCompatibleBitmap(window, in.Byte() % 48, in.Byte() % 48);
-    bb.CreateCompatibleBitmap(window, in.Byte() % 48, in.Byte() % 48);
+    // The second bitmap is black, a catalogue picture, or a picture made of the input's
+    // next bytes; the two pictures stay encoded until a copy or another use decodes them.
+    const std::uint8_t kind = in.Byte();
+    if (kind % 3 == 0) {
+        bb.CreateCompatibleBitmap(window, in.Byte() % 48, in.Byte() % 48);
+    } else if (kind % 3 == 1) {
+        const int numbers[] = {130, 143, 142, 145, 156, 148, 147};
+        bb.LoadBitmap(numbers[in.Byte() % 7]);
+    } else {
+        const std::size_t n =
+            std::min<std::size_t>(in.size, static_cast<std::size_t>(in.Byte()) * 8);
+        bb.LoadBitmap(std::span<const std::uint8_t>(in.data, n));
+        in.data += n;
+        in.size -= n;
+    }
     a.SelectObject(&ba);
     b.SelectObject(&bb);
     CDC* surfaces[] = {&window, &a, &b, nullptr};
