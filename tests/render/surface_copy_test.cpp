@@ -6,24 +6,11 @@
 #include <vector>
 
 #include "render/Surface.h"
+#include "tests/render/surface_support.h"
 
 namespace {
 
 constexpr Color kMarker = Rgb(9, 9, 9);
-
-// A memory surface with its own bitmap.
-struct Memory {
-    CDC dc;
-    CBitmap bitmap;
-    Memory(int w, int h, Color fill) {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(dc, w, h);
-        for (int i = 0; i < w * h; ++i) {
-            bitmap.Pixels()[i] = fill;
-        }
-        dc.SelectObject(&bitmap);
-    }
-};
 
 Color SourcePixel(int x, int y) {
     return Rgb(x + 1, y + 1, 200);

@@ -7,24 +7,11 @@
 #include <vector>
 
 #include "render/Surface.h"
+#include "tests/render/surface_support.h"
 
 namespace {
 
 constexpr Color kMarker = Rgb(9, 9, 9);
-
-struct Memory {
-    CDC dc;
-    CBitmap bitmap;
-    Memory(int w, int h, Color fill) {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(dc, w, h);
-        for (int i = 0; i < w * h; ++i) {
-            bitmap.Pixels()[i] = fill;
-        }
-        dc.SelectObject(&bitmap);
-    }
-    void Set(int x, int y, Color c) { bitmap.Pixels()[y * bitmap.Width() + x] = c; }
-};
 
 // A picture with no two pixels alike, so that a wrong weight or offset shows.
 Color Noise(int x, int y) {
