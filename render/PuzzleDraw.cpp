@@ -1,6 +1,7 @@
 // The full frame: board, shadows, selected ball, previews of the coming balls, then
 // the side panel, composed off screen and shown in one copy.
 
+#include "model/Board.h"
 #include "model/Puzzle.h"
 #include "render/PuzzleBoard.h"
 #include "render/Surface.h"
@@ -13,10 +14,6 @@ namespace {
 constexpr int kStandartBackground = 130;
 constexpr Color kShadowOnStandart = Rgb(150, 69, 4);
 constexpr Color kShadowOnOthers = Rgb(6, 61, 143);
-
-bool OnBoard(int x, int y) {
-    return x >= 0 && x < 8 && y >= 0 && y < 8;
-}
 
 }  // namespace
 
