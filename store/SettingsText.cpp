@@ -1,5 +1,6 @@
 // The text rules of stored settings: decimal numbers and UTF-8 names.
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -36,67 +37,75 @@ int ParseDecimal(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
+namespace {
+
+// What a lead byte asks of the bytes after it: the length of its character and the
+// bounds of the second byte (narrower after E0, ED, F0 and F4: no over-long forms, no
+// surrogates, nothing above U+10FFFF). Every later byte is a plain continuation byte.
+struct LeadRule {
+    std::size_t length = 0;  // 0: the byte begins no character
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+LeadRule RuleOfLead(unsigned char lead) {
     if (lead < 0x80) {
-        return 1;
+        return {1};
     }
-    std::size_t length = 0;
-    unsigned char low = 0x80;   // bounds of the second byte: no over-long forms,
-    unsigned char high = 0xBF;  // no surrogates, nothing above U+10FFFF
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
+        return {2};
     }
-    if (text.size() - pos < length) {
-        return 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
     }
-    if (byte(pos + 1) < low || byte(pos + 1) > high) {
-        return 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
     }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(pos + k) < 0x80 || byte(pos + k) > 0xBF) {
-            return 0;
+    return {};
+}
+
+// Whether text[pos + 1 ..] (as many bytes as the text holds, at most the rule's length)
+// may follow the lead byte at pos.
+bool FollowersFit(std::string_view text, std::size_t pos, const LeadRule& rule) {
+    const std::size_t present = std::min(rule.length, text.size() - pos);
+    for (std::size_t k = 1; k < present; ++k) {
+        const auto b = static_cast<unsigned char>(text[pos + k]);
+        const unsigned char low = k == 1 ? rule.low : 0x80;
+        const unsigned char high = k == 1 ? rule.high : 0xBF;
+        if (b < low || b > high) {
+            return false;
         }
     }
-    return length;
+    return true;
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+    const LeadRule rule = RuleOfLead(static_cast<unsigned char>(text[pos]));
+    if (rule.length == 0 || text.size() - pos < rule.length || !FollowersFit(text, pos, rule)) {
+        return 0;
+    }
+    return rule.length;
 }
 
 std::size_t Utf8IncompleteTail(std::string_view text) {
     // A well-formed character is at most 4 bytes long, so an unfinished one starts within
-    // the last 3 bytes: find its lead byte and check that what follows could continue it.
+    // the last 3 bytes: find its lead byte and check that the bytes present can still
+    // begin a well-formed character.
     for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
         const std::size_t pos = text.size() - back;
         const auto lead = static_cast<unsigned char>(text[pos]);
         if (lead >= 0x80 && lead <= 0xBF) {
             continue;  // a continuation byte: the lead lies further back
         }
-        std::size_t length = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-        }
-        if (length <= back) {
+        const LeadRule rule = RuleOfLead(lead);
+        if (rule.length <= back) {
             return 0;  // ASCII, an invalid lead, or a character that is already complete
         }
-        // Pad the tail with continuation bytes: if that makes a well-formed character,
-        // the tail is the beginning of one.
-        std::string padded(text.substr(pos));
-        padded.append(length - back, '\x80');
-        return Utf8SequenceLength(padded, 0) == length ? back : 0;
+        return FollowersFit(text, pos, rule) ? back : 0;
     }
     return 0;
 }

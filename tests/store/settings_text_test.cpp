@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/SettingsStore.h"
+#include "store/Utf8.h"
 
 namespace {
 
@@ -102,5 +103,39 @@ INSTANTIATE_TEST_SUITE_P(
         TruncateCase{"unfinished character at the end", "a\xE2\x82", 10, "a\xE2\x82"},
         TruncateCase{"unfinished character counts per byte", "a\xE2\x82", 2, "a\xE2"},
         TruncateCase{"NUL is a character", std::string("a\0b", 3), 2, std::string("a\0", 2)}));
+
+struct TailCase {
+    const char* what;
+    std::string text;
+    std::size_t expected;  // bytes of an unfinished character at the end
+};
+
+class Utf8IncompleteTailTable : public testing::TestWithParam<TailCase> {};
+
+TEST_P(Utf8IncompleteTailTable, CountsOnlyBytesThatCanStillBecomeACharacter) {
+    EXPECT_EQ(Utf8IncompleteTail(GetParam().text), GetParam().expected) << GetParam().what;
+}
+
+// Each lead byte with the narrowest second byte it accepts, and with the nearest one it
+// refuses: a tail that can never become well-formed is a run of stray bytes and stays.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8IncompleteTailTable,
+    testing::Values(
+        TailCase{"empty", "", 0}, TailCase{"ASCII", "Bob", 0},
+        TailCase{"complete 2-byte", "Bob" + kE, 0}, TailCase{"complete 4-byte", "Bob" + kSmile, 0},
+        TailCase{"lone C2", "Bob\xC2", 1}, TailCase{"lone DF", "Bob\xDF", 1},
+        TailCase{"lone C0 (never a lead)", "Bob\xC0", 0},
+        TailCase{"lone C1 (never a lead)", "Bob\xC1", 0}, TailCase{"lone E0", "Bob\xE0", 1},
+        TailCase{"E0 A0", "Bob\xE0\xA0", 2}, TailCase{"E0 9F (over-long)", "Bob\xE0\x9F", 0},
+        TailCase{"lone E1", "Bob\xE1", 1}, TailCase{"E1 80", "Bob\xE1\x80", 2},
+        TailCase{"lone ED", "Bob\xED", 1}, TailCase{"ED 9F", "Bob\xED\x9F", 2},
+        TailCase{"ED A0 (surrogate)", "Bob\xED\xA0", 0}, TailCase{"lone EF", "Bob\xEF", 1},
+        TailCase{"lone F0", "Bob\xF0", 1}, TailCase{"F0 90", "Bob\xF0\x90", 2},
+        TailCase{"F0 8F (over-long)", "Bob\xF0\x8F", 0}, TailCase{"F0 9F 98", "Bob\xF0\x9F\x98", 3},
+        TailCase{"F0 9F 7F (ASCII after)", "Bob\xF0\x9F\x7F", 0}, TailCase{"lone F1", "Bob\xF1", 1},
+        TailCase{"lone F4", "Bob\xF4", 1}, TailCase{"F4 8F", "Bob\xF4\x8F", 2},
+        TailCase{"F4 90 (above U+10FFFF)", "Bob\xF4\x90", 0},
+        TailCase{"lone F5 (never a lead)", "Bob\xF5", 0},
+        TailCase{"lone continuation byte", "Bob\x80", 0}, TailCase{"tail only", "\xF0\x9F", 2}));
 
 }  // namespace
