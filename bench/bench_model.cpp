@@ -1,4 +1,5 @@
-// Speed of the rules: a move along the longest way the path search can take,
+// Speed of the rules: a move along the longest way the path search can take, the
+// way itself for a travelling ball,
 // the spawn of the coming balls, and one whole turn of random play.
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,33 @@ void BM_ClickCellOpenBoardWorstCase(benchmark::State& state) {
     MoveAndTakeBack(state, rows, 7, 7);
 }
 BENCHMARK(BM_ClickCellOpenBoardWorstCase);
+
+// The way of a move, cell by cell, on the boards that make the search work hardest:
+// the longest corridor (the way is 35 cells long) and the open board from corner to
+// corner (the search enters every cell).
+void FindPathOn(benchmark::State& state, const char* const rows[8], int tx, int ty) {
+    CPuzzle p;
+    SetRows(p, rows);
+    p.ClickCell(Px(0), Px(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.FindPath(tx, ty));
+    }
+    state.counters["cells"] = static_cast<double>(p.FindPath(tx, ty).size());
+}
+
+void BM_FindPathWindingCorridor(benchmark::State& state) {
+    static const char* const rows[8] = {"5.......", "1111111.", "........", ".2222222",
+                                        "........", "3333333.", "........", "44444444"};
+    FindPathOn(state, rows, 0, 6);
+}
+BENCHMARK(BM_FindPathWindingCorridor);
+
+void BM_FindPathOpenBoard(benchmark::State& state) {
+    static const char* const rows[8] = {"5.......", "........", "........", "........",
+                                        "........", "........", "........", "........"};
+    FindPathOn(state, rows, 7, 7);
+}
+BENCHMARK(BM_FindPathOpenBoard);
 
 // Drops three coming balls on a half-full board and chooses the next three,
 // seeding from the real clock.

@@ -12,6 +12,13 @@ struct CCellList {
     int y[10];
 };
 
+// A board cell: column x and row y, each 0..7.
+struct CCell {
+    int x;
+    int y;
+    bool operator==(const CCell&) const = default;
+};
+
 // One game: the board, the coming balls, the selection, the score, the pulse
 // animation, the display choices and the undo history. The rules live in model/,
 // the drawing operations in render/.
@@ -52,6 +59,13 @@ public:
     // --- selecting and moving (model/PuzzleMoves.cpp)
     int ClickCell(int px, int py);
     int NoPath(int x, int y);
+    // The way the selected ball takes to (x, y) when a click there moves it: the cells
+    // from the selected one to (x, y), both included, each a side neighbour of the one
+    // before, every one after the first empty, as few as any such way has. Empty when
+    // a click there moves nothing (the reachability test above is the rule).
+    std::vector<CCell> FindPath(int x, int y);
+    // Drops the selection, if any; the board does not change.
+    void DropSelection();
 
     // --- lines and scoring (model/PuzzleLines.cpp)
     int FindLine(CCellList& list);

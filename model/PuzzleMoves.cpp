@@ -64,3 +64,54 @@ int CPuzzle::SearchPath(int x, int y, int grid[10][10]) {
     }
     return 1;
 }
+
+std::vector<CCell> CPuzzle::FindPath(int x, int y) {
+    // A click on (x, y) moves the selected ball when the cell is empty and NoPath finds
+    // a way; the search below only picks a shortest one of the ways that exist.
+    if (!OnBoard(x, y) || m_board[x][y] != -1 || !OnBoard(m_selX, m_selY) || NoPath(x, y) != 0) {
+        return {};
+    }
+    // Breadth first from the selected cell through empty cells, neighbours in the
+    // order of SearchPath; `from` holds each entered cell's predecessor.
+    constexpr int kNone = -1;
+    constexpr int kStart = -2;
+    int from[kBoardCells][kBoardCells];
+    for (auto& column : from) {
+        for (int& cell : column) {
+            cell = kNone;
+        }
+    }
+    CCell queue[kBoardCells * kBoardCells];
+    int head = 0;
+    int tail = 0;
+    queue[tail++] = {m_selX, m_selY};
+    from[m_selX][m_selY] = kStart;
+    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    while (head < tail && from[x][y] == kNone) {
+        const CCell at = queue[head++];
+        for (const auto& step : kSteps) {
+            const int nx = at.x + step[0];
+            const int ny = at.y + step[1];
+            if (OnBoard(nx, ny) && from[nx][ny] == kNone && m_board[nx][ny] == -1) {
+                from[nx][ny] = at.x * kBoardCells + at.y;
+                queue[tail++] = {nx, ny};
+            }
+        }
+    }
+    if (from[x][y] == kNone) {
+        return {};  // cannot happen: NoPath found a way
+    }
+    std::vector<CCell> path;
+    for (CCell at{x, y}; from[at.x][at.y] != kStart;) {
+        path.push_back(at);
+        const int previous = from[at.x][at.y];
+        at = {previous / kBoardCells, previous % kBoardCells};
+    }
+    path.push_back({m_selX, m_selY});
+    return {path.rbegin(), path.rend()};
+}
+
+void CPuzzle::DropSelection() {
+    m_selX = -1;
+    m_selY = -1;
+}
