@@ -2,19 +2,27 @@
 
 #include "store/DurableFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// A temporary file is named "." + the file's name + this + six letters or digits
+// (mkostemp's): hidden, and a name no setting or record can have.
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryUniqueChars = 6;
 
 // Owns a file descriptor and closes it on every path.
 class FileDescriptor {
@@ -130,7 +138,8 @@ bool SyncFile(int fd) {
 bool ReplaceFile(const std::string& folder, const std::string& name, std::string_view bytes,
                  std::string& temporary) {
     // A hidden name that no setting can have, unique among concurrent writers.
-    std::string pattern = folder + "/." + name + ".tmp-XXXXXX";
+    std::string pattern = folder + "/." + name + std::string(kTemporaryInfix) +
+                          std::string(kTemporaryUniqueChars, 'X');
     FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!fd.IsOpen()) {
         return false;
@@ -160,10 +169,16 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t m
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
-    std::string data(maxBytes, '\0');
+    // Room for what the file holds now (it may still grow while it is read), never more
+    // than the bound.
+    const std::size_t sizeNow = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string data(std::min(maxBytes, sizeNow + 1), '\0');
     std::size_t filled = 0;
     while (filled < maxBytes) {
-        const ssize_t got = ::read(fd.Get(), data.data() + filled, maxBytes - filled);
+        if (filled == data.size()) {
+            data.resize(std::min(maxBytes, data.size() * 2));
+        }
+        const ssize_t got = ::read(fd.Get(), data.data() + filled, data.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -196,4 +211,77 @@ bool WriteFileDurably(const std::string& folder, const std::string& name, std::s
     }
     RemoveFolders(created);
     return false;
+}
+
+bool MakeFolder(const std::string& folder) {
+    std::vector<std::string> created;
+    if (!MakeFolders(folder, created)) {
+        RemoveFolders(created);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFileDurably(const std::string& folder, const std::string& name) {
+    if (::unlink((folder + "/" + name).c_str()) != 0) {
+        return errno == ENOENT;
+    }
+    return SyncPath(folder);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    // "." + at least one character + infix + the unique letters and digits.
+    const std::size_t minSize = 2 + kTemporaryInfix.size() + kTemporaryUniqueChars;
+    if (name.size() < minSize || name.front() != '.') {
+        return false;
+    }
+    const std::size_t infix = name.size() - kTemporaryUniqueChars - kTemporaryInfix.size();
+    if (name.substr(infix, kTemporaryInfix.size()) != kTemporaryInfix) {
+        return false;
+    }
+    for (const char c : name.substr(name.size() - kTemporaryUniqueChars)) {
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) {
+            return false;
+        }
+    }
+    return name.substr(1, infix - 1).find('/') == std::string_view::npos;
+}
+
+int RemoveLeftoverTemporaries(const std::string& folder, long long minAgeSeconds) {
+    FileDescriptor folderFd(
+        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folderFd.IsOpen()) {
+        return 0;
+    }
+    const int listFd = ::dup(folderFd.Get());
+    if (listFd < 0) {
+        return 0;
+    }
+    DIR* list = ::fdopendir(listFd);
+    if (list == nullptr) {
+        ::close(listFd);
+        return 0;
+    }
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(list)) {
+        if (!IsTemporaryName(entry->d_name)) {
+            continue;
+        }
+        // Only a regular file of this user, not changed for the given time: a writer
+        // that is still busy (this program's or another copy's) keeps its file.
+        struct stat info {};
+        if (::fstatat(folderFd.Get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < minAgeSeconds) {
+            continue;
+        }
+        if (::unlinkat(folderFd.Get(), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(list);
+    return removed;
 }

@@ -12,13 +12,9 @@
 
 #include "store/DurableFile.h"
 #include "store/Utf8.h"
+#include "store/XdgFolders.h"
 
 namespace {
-
-// The program's folder below the configuration folder: the vendor and the program, as
-// in the registry path "Software\Dovmel\Pebrix" without its "Software" level, which the
-// configuration folder itself stands for.
-constexpr std::string_view kProgramFolder = "/Dovmel/Pebrix";
 
 // Longest value a reader takes. Numbers: the longest the program writes is 11 characters
 // ("-2147483648"); the rest is slack for a sign or blanks that a person adds by hand.
@@ -33,28 +29,6 @@ struct Location {
     std::string name;    // the file's name
     std::size_t maxChars = 0;
 };
-
-std::optional<std::string> AbsoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    // Empty counts as unset; a relative path would depend on the working folder and is
-    // ignored as well.
-    if (value == nullptr || value[0] != '/') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
-
-// $XDG_CONFIG_HOME, else $HOME/.config; nothing without either. Read at every call so
-// that a changed environment takes effect at once.
-std::optional<std::string> ConfigFolder() {
-    if (auto config = AbsoluteVariable("XDG_CONFIG_HOME")) {
-        return config;
-    }
-    if (auto home = AbsoluteVariable("HOME")) {
-        return *home + "/.config";
-    }
-    return std::nullopt;
-}
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -101,13 +75,11 @@ std::optional<Location> Locate(std::string_view key) {
         relative += level;
         pos = end + 1;
     }
-    const auto config = ConfigFolder();
-    if (!config) {
+    const auto folder = ProgramConfigFolder();
+    if (!folder) {
         return std::nullopt;
     }
-    location.folder = *config;
-    location.folder += kProgramFolder;
-    location.folder += relative;
+    location.folder = *folder + relative;
     location.maxChars = MaxCharsOf(lowerKey);
     return location;
 }

@@ -18,6 +18,7 @@
 #include "store/SettingsStore.h"
 #include "tests/store/store_support.h"
 
+using storetest::MakeSparseFile;
 using storetest::ReadBytes;
 using storetest::Snapshot;
 using storetest::TempConfig;
@@ -49,15 +50,6 @@ std::string Repeat(const std::string& piece, std::size_t count) {
 }
 
 // A file of `size` bytes that starts with `prefix`; the rest is a hole of NUL bytes.
-void MakeSparseFile(const fs::path& path, const std::string& prefix, off_t size) {
-    fs::create_directories(path.parent_path());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, prefix.data(), prefix.size()), static_cast<ssize_t>(prefix.size()));
-    ASSERT_EQ(::ftruncate(fd, size), 0);
-    ::close(fd);
-}
-
 std::vector<std::string> TemporaryFiles(const fs::path& folder) {
     std::vector<std::string> found;
     std::error_code error;

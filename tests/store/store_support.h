@@ -68,6 +68,17 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+// A file of `size` bytes that starts with `prefix` and holds zeros (no disk blocks)
+// after it.
+inline void MakeSparseFile(const fs::path& path, const std::string& prefix, off_t size) {
+    fs::create_directories(path.parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, prefix.data(), prefix.size()), static_cast<ssize_t>(prefix.size()));
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
 // Every entry below a folder with its kind and, for files, its content: two equal
 // snapshots mean nothing was created, removed or changed.
 inline std::map<std::string, std::string> Snapshot(const fs::path& root) {
@@ -90,9 +101,9 @@ inline std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return entries;
 }
 
-// A fresh temporary folder per test with XDG_CONFIG_HOME pointing at config/ inside it
-// (not created: the store makes it on its first write). HOME and XDG_CONFIG_HOME are
-// put back afterwards.
+// A fresh temporary folder per test with XDG_CONFIG_HOME, XDG_DATA_HOME and
+// XDG_STATE_HOME pointing at config/, data/ and state/ inside it (not created: the store
+// makes them on its first write). HOME and the three variables are put back afterwards.
 class TempConfig : public testing::Test {
 protected:
     // Where the temporary folder is made.
@@ -103,6 +114,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         m_xdg.Set(Config().string());
+        m_xdgData.Set((m_root / "data").string());
+        m_xdgState.Set((m_root / "state").string());
     }
     void TearDown() override {
         std::error_code error;
@@ -113,8 +126,13 @@ protected:
     fs::path Config() const { return m_root / "config"; }
     // The program's folder below the configuration folder.
     fs::path Store() const { return Config() / "Dovmel" / "Pebrix"; }
+    // The program's folders for data (the results table) and state (the continued game).
+    fs::path DataStore() const { return m_root / "data" / "Dovmel" / "Pebrix"; }
+    fs::path StateStore() const { return m_root / "state" / "Dovmel" / "Pebrix"; }
 
     ScopedEnv m_xdg{"XDG_CONFIG_HOME"};
+    ScopedEnv m_xdgData{"XDG_DATA_HOME"};
+    ScopedEnv m_xdgState{"XDG_STATE_HOME"};
     ScopedEnv m_home{"HOME"};
 
 private:

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "store/RecordStore.h"
+
+// The records as files: data below $XDG_DATA_HOME/Dovmel/Pebrix (~/.local/share/...),
+// state below $XDG_STATE_HOME/Dovmel/Pebrix (~/.local/state/...), each written through
+// WriteFileDurably. Update holds an exclusive lock (flock on the hidden file
+// ".<name>.lock" beside the record) while it reads and writes. Keep writes on a worker
+// thread that runs only while there is something to write.
+class CFileRecordStore : public CRecordStore {
+public:
+    // How long Update waits for another copy's lock before it gives up.
+    static constexpr int kLockWaitMs = 2000;
+    // Temporary files unchanged for this long belong to writers that were killed.
+    static constexpr long long kLeftoverAgeSeconds = 60;
+
+    CFileRecordStore() = default;
+    ~CFileRecordStore() override;
+    CFileRecordStore(const CFileRecordStore&) = delete;
+    CFileRecordStore& operator=(const CFileRecordStore&) = delete;
+
+    std::optional<std::string> Read(CStoreArea area, const std::string& name,
+                                    std::size_t maxBytes) override;
+    bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                const Change& change) override;
+    void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
+    void Flush() override;
+    // Tidies the folders the game writes: its configuration folder and the folders in
+    // it, its data folder and its state folder.
+    void Tidy() override;
+
+    // The folder of an area; nothing when there is none (no usable XDG variable or HOME).
+    static std::optional<std::string> FolderOf(CStoreArea area);
+
+private:
+    struct Pending {
+        std::string folder;
+        std::string name;
+        std::optional<std::string> text;  // nothing: remove the file
+    };
+    void Work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::map<std::string, Pending> m_pending;  // by path, oldest request first per path
+    bool m_running = false;
+    std::thread m_worker;
+};

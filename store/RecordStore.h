@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Where a record belongs: the results table is data, the continued game is state.
+enum class CStoreArea { Data, State };
+
+// Where the game keeps its records, each a small text under a name. By default files
+// below the XDG folders (store/FileRecordStore.h); another front end installs its own,
+// a browser's local storage for one. Every operation is silent about failures beyond
+// its result: the game carries on either way.
+class CRecordStore {
+public:
+    // Gets the stored text (nothing when there is none) and returns the text to store,
+    // or nothing to leave the record as it is.
+    using Change =
+        std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
+
+    virtual ~CRecordStore() = default;
+
+    // At most maxBytes bytes of the record; nothing when it does not exist or cannot be
+    // read. Never waits for a writer.
+    virtual std::optional<std::string> Read(CStoreArea area, const std::string& name,
+                                            std::size_t maxBytes) = 0;
+    // Reads the record and replaces it as one step that no other writer (another running
+    // copy of the game) comes between. True when the new text is durably stored, or when
+    // `change` left the record as it was.
+    virtual bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                        const Change& change) = 0;
+    // Stores the text, or removes the record when it is nothing, now or a moment later,
+    // off the caller's path; a later Keep of the same record replaces one still waiting.
+    // Either way the record is always whole: the old text or the new.
+    virtual void Keep(CStoreArea area, const std::string& name,
+                      std::optional<std::string> text) = 0;
+    // Returns once everything kept so far is stored.
+    virtual void Flush() = 0;
+    // At start: removes what writers killed mid-write left behind.
+    virtual void Tidy() = 0;
+};
+
+// The installed store; the files unless a front end installed another.
+CRecordStore& RecordStore();
+// Installs a store (kept by the caller, alive until replaced); null puts the files back.
+void SetRecordStore(CRecordStore* store);

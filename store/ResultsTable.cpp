@@ -1,0 +1,266 @@
+#include "store/ResultsTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+#include "store/RecordStore.h"
+#include "store/SettingsStore.h"
+#include "store/Utf8.h"
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "# Pebrix best results: points, date and time (UTC), name; separated by tabs\n";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+constexpr long long kSecondsPerDay = 86400;
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+long long DaysFromCivil(long long year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const long long era = year / 400;  // years from 1970 on are never negative here
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+    long long year;
+    int month;
+    int day;
+};
+
+CivilDate CivilFromDays(long long days) {
+    days += 719468;
+    const long long era = days / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+bool IsLeapYear(long long year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(long long year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The number written with exactly `digits` digits at text[pos]; -1 when it is not.
+int FixedNumber(std::string_view text, std::size_t pos, std::size_t digits) {
+    int value = 0;
+    for (std::size_t i = pos; i < pos + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// Points: 1 to 10 digits, a value from 1 to INT_MAX.
+std::optional<int> ParsePoints(std::string_view text) {
+    if (text.empty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value <= 0 || value > INT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<CResult> ParseLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::size_t first = line.find('\t');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t second = line.find('\t', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto points = ParsePoints(line.substr(0, first));
+    const auto time = ParseResultTime(line.substr(first + 1, second - first - 1));
+    if (!points || !time) {
+        return std::nullopt;
+    }
+    return CResult{*points, *time, CleanResultName(line.substr(second + 1))};
+}
+
+// Ranks a result into a ranked table of at most ten.
+void RankIn(std::vector<CResult>& table, CResult result) {
+    const auto place = std::upper_bound(table.begin(), table.end(), result, RanksBefore);
+    if (place == table.end() && table.size() >= kResultsMax) {
+        return;
+    }
+    table.insert(place, std::move(result));
+    if (table.size() > kResultsMax) {
+        table.pop_back();
+    }
+}
+
+}  // namespace
+
+bool RanksBefore(const CResult& a, const CResult& b) {
+    if (a.points != b.points) {
+        return a.points > b.points;
+    }
+    return a.time < b.time;  // kNoTime is below every date
+}
+
+std::string CleanResultName(std::string_view name) {
+    std::string clean;
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const std::size_t length = Utf8SequenceLength(name, pos);
+        if (length == 0) {
+            clean += kReplacementCharacter;
+            ++pos;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(name[pos]);
+        const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
+                             (length == 2 && lead == 0xC2 &&
+                              static_cast<unsigned char>(name[pos + 1]) < 0xA0);  // U+0080..9F
+        if (!control) {
+            clean.append(name, pos, length);
+        }
+        pos += length;
+    }
+    return TruncateUtf8(clean, kBestNameMaxChars);
+}
+
+std::string FormatResultTime(long long time) {
+    if (time < 0) {
+        return "-";
+    }
+    time = std::min(time, kResultsLatestTime);
+    const CivilDate date = CivilFromDays(time / kSecondsPerDay);
+    const long long second = time % kSecondsPerDay;
+    char text[96];  // far more than the 20 characters, so no warning doubts it
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", date.year,
+                  date.month, date.day, second / 3600, second / 60 % 60, second % 60);
+    return text;
+}
+
+std::optional<long long> ParseResultTime(std::string_view text) {
+    if (text == "-") {
+        return CResult::kNoTime;
+    }
+    // YYYY-MM-DDTHH:MM:SSZ
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text[19] != 'Z') {
+        return std::nullopt;
+    }
+    const int year = FixedNumber(text, 0, 4);
+    const int month = FixedNumber(text, 5, 2);
+    const int day = FixedNumber(text, 8, 2);
+    const int hour = FixedNumber(text, 11, 2);
+    const int minute = FixedNumber(text, 14, 2);
+    const int second = FixedNumber(text, 17, 2);
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+        return std::nullopt;
+    }
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+}
+
+std::vector<CResult> ParseResults(std::string_view text) {
+    text = text.substr(0, kResultsMaxFileBytes);
+    std::vector<CResult> table;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::size_t length = end - pos;
+        if (length <= kResultsMaxLineBytes) {
+            if (auto result = ParseLine(text.substr(pos, length))) {
+                RankIn(table, std::move(*result));
+            }
+        }
+        pos = end + 1;
+    }
+    return table;
+}
+
+std::string FormatResults(std::span<const CResult> results) {
+    std::string text(kHeader);
+    for (const CResult& result : results) {
+        text += std::to_string(result.points);
+        text += '\t';
+        text += FormatResultTime(result.time);
+        text += '\t';
+        text += CleanResultName(result.name);
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& added) {
+    RankIn(table, added);
+    return table;
+}
+
+std::optional<std::vector<CResult>> ReadResults() {
+    const auto text = RecordStore().Read(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseResults(*text);
+}
+
+std::optional<std::vector<CResult>> AddResult(const CResult& result,
+                                              const std::optional<CResult>& carried) {
+    if (result.points <= 0) {
+        return std::nullopt;
+    }
+    CResult clean = result;
+    clean.name = CleanResultName(result.name);
+    clean.time = std::clamp(result.time, CResult::kNoTime, kResultsLatestTime);
+    std::vector<CResult> stored;
+    const bool done = RecordStore().Update(
+        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes,
+        [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+            std::vector<CResult> table;
+            if (current) {
+                table = ParseResults(*current);
+            } else if (carried && carried->points > 0) {
+                CResult old = *carried;
+                old.name = CleanResultName(old.name);
+                table.push_back(std::move(old));
+            }
+            stored = MergeResult(table, clean);
+            if (current && stored == table) {
+                return std::nullopt;  // not among the ten: the table stays as it is
+            }
+            return FormatResults(stored);
+        });
+    if (!done) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+bool ClearResults() {
+    return RecordStore().Update(
+        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes,
+        [](const std::optional<std::string>&) -> std::optional<std::string> {
+            return FormatResults({});
+        });
+}

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/ResultsTable.h"
+#include "tests/store/store_support.h"
+
+using storetest::MakeSparseFile;
+using storetest::ReadBytes;
+using storetest::Snapshot;
+using storetest::TempConfig;
+using storetest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Results = TempConfig;
+
+constexpr long long kDay = 86400;
+constexpr long long kT0 = 1765800000;  // 2025-12-15T12:00:00Z
+
+CResult R(int points, long long time, std::string name = "n") {
+    return CResult{points, time, std::move(name)};
+}
+
+// A table as "points@time" items, in order.
+std::vector<std::string> Shape(const std::vector<CResult>& table) {
+    std::vector<std::string> shape;
+    for (const CResult& r : table) {
+        shape.push_back(std::to_string(r.points) + "@" +
+                        (r.time == CResult::kNoTime ? "-" : std::to_string(r.time - kT0)));
+    }
+    return shape;
+}
+
+std::vector<CResult> Ranked(std::vector<CResult> results) {
+    std::vector<CResult> table;
+    for (const CResult& r : results) {
+        table = MergeResult(table, r);
+    }
+    return table;
+}
+
+struct MergeCase {
+    const char* what;
+    std::vector<CResult> table;
+    CResult added;
+    std::vector<std::string> expected;
+};
+
+TEST(ResultsRanking, MergeRanksAndKeepsTheTen) {
+    std::vector<CResult> ten;
+    for (int i = 0; i < 10; ++i) {
+        ten.push_back(R(100 - i * 10, kT0 + i));  // 100 .. 10
+    }
+    const MergeCase cases[] = {
+        {"into an empty table", {}, R(5, kT0), {"5@0"}},
+        {"more points first", {R(5, kT0)}, R(6, kT0 + 9), {"6@9", "5@0"}},
+        {"fewer points after", {R(5, kT0)}, R(4, kT0 - 9), {"5@0", "4@-9"}},
+        {"equal points: the earlier first", {R(5, kT0)}, R(5, kT0 - 1), {"5@-1", "5@0"}},
+        {"equal points: the later after", {R(5, kT0)}, R(5, kT0 + 1), {"5@0", "5@1"}},
+        {"equal points and time: the new one after",
+         {R(5, kT0, "a")},
+         R(5, kT0, "b"),
+         {"5@0", "5@0"}},
+        {"no date counts as the earliest", {R(5, kT0)}, R(5, CResult::kNoTime), {"5@-", "5@0"}},
+        {"full table: the last drops out",
+         ten,
+         R(55, kT0 + 99),
+         {"100@0", "90@1", "80@2", "70@3", "60@4", "55@99", "50@5", "40@6", "30@7", "20@8"}},
+        {"full table: below the tenth stays out",
+         ten,
+         R(9, kT0 + 99),
+         {"100@0", "90@1", "80@2", "70@3", "60@4", "50@5", "40@6", "30@7", "20@8", "10@9"}},
+        {"full table: equal to the tenth but later stays out",
+         ten,
+         R(10, kT0 + 99),
+         {"100@0", "90@1", "80@2", "70@3", "60@4", "50@5", "40@6", "30@7", "20@8", "10@9"}},
+        {"full table: equal to the tenth and earlier goes in",
+         ten,
+         R(10, kT0 - 1),
+         {"100@0", "90@1", "80@2", "70@3", "60@4", "50@5", "40@6", "30@7", "20@8", "10@-1"}},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Shape(MergeResult(c.table, c.added)), c.expected);
+    }
+}
+
+TEST(ResultsRanking, StoredFormRoundTripsAndIsRankedOnRead) {
+    const std::vector<CResult> table = Ranked(
+        {R(7, kT0, "Ann"), R(300, kT0 + 5 * kDay, "B\xC3\xA9la"), R(7, CResult::kNoTime, "Old")});
+    const std::string text = FormatResults(table);
+    EXPECT_EQ(text,
+              "# Pebrix best results: points, date and time (UTC), name; separated by tabs\n"
+              "300\t2025-12-20T12:00:00Z\tB\xC3\xA9la\n"
+              "7\t-\tOld\n"
+              "7\t2025-12-15T12:00:00Z\tAnn\n");
+    EXPECT_EQ(ParseResults(text), table);
+    // Lines in any order come back ranked.
+    EXPECT_EQ(ParseResults("7\t2025-12-15T12:00:00Z\tAnn\n300\t2025-12-20T12:00:00Z\tB\xC3\xA9la\n"
+                           "7\t-\tOld"),
+              table);
+}
+
+TEST(ResultsRanking, TimesAreCheckedDates) {
+    struct Case {
+        const char* text;
+        std::optional<long long> time;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00Z", 0},
+        {"2025-12-15T12:00:00Z", kT0},
+        {"2024-02-29T23:59:59Z", 1709251199},
+        {"9999-12-31T23:59:59Z", kResultsLatestTime},
+        {"-", CResult::kNoTime},
+        {"2025-02-29T00:00:00Z", std::nullopt},
+        {"2025-13-01T00:00:00Z", std::nullopt},
+        {"2025-00-10T00:00:00Z", std::nullopt},
+        {"2025-12-15T24:00:00Z", std::nullopt},
+        {"2025-12-15T12:60:00Z", std::nullopt},
+        {"1969-12-31T23:59:59Z", std::nullopt},
+        {"10000-01-01T00:00:00Z", std::nullopt},
+        {"2025-12-15 12:00:00Z", std::nullopt},
+        {"2025-12-15T12:00:00", std::nullopt},
+        {"+025-12-15T12:00:00Z", std::nullopt},
+        {"", std::nullopt},
+        {"1765800000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseResultTime(c.text), c.time);
+        if (c.time) {
+            EXPECT_EQ(FormatResultTime(*c.time), c.text);
+        }
+    }
+}
+
+// Every line that does not parse is skipped; the good lines around it stay.
+TEST(ResultsRanking, BadLinesAreSkipped) {
+    const std::string good = "5\t2025-12-15T12:00:00Z\tGood\n";
+    struct Case {
+        const char* what;
+        std::string line;
+        std::optional<CResult> kept;
+    };
+    const Case cases[] = {
+        {"plain", "9\t2025-12-15T12:00:00Z\tAnn", R(9, kT0, "Ann")},
+        {"Windows line break", "9\t2025-12-15T12:00:00Z\tAnn\r", R(9, kT0, "Ann")},
+        {"empty name", "9\t2025-12-15T12:00:00Z\t", R(9, kT0, "")},
+        {"largest points", "2147483647\t-\tMax", R(INT_MAX, CResult::kNoTime, "Max")},
+        {"tab in the name is dropped", "9\t-\tA\tB", R(9, CResult::kNoTime, "AB")},
+        {"control characters dropped",
+         "9\t-\tA\x01\x1B[31mB\x7F\xC2\x85"
+         "C",
+         R(9, CResult::kNoTime, "A[31mBC")},
+        {"NUL bytes dropped", std::string("9\t-\tA\0B", 7), R(9, CResult::kNoTime, "AB")},
+        {"broken UTF-8 replaced", "9\t-\tA\xFF\xC3",
+         R(9, CResult::kNoTime, "A\xEF\xBF\xBD\xEF\xBF\xBD")},
+        {"long name cut to 98 characters", "9\t-\t" + std::string(300, 'x'),
+         R(9, CResult::kNoTime, std::string(98, 'x'))},
+        {"zero points", "0\t2025-12-15T12:00:00Z\tZero", std::nullopt},
+        {"negative points", "-5\t2025-12-15T12:00:00Z\tNeg", std::nullopt},
+        {"sign", "+5\t2025-12-15T12:00:00Z\tPlus", std::nullopt},
+        {"overflowing points", "2147483648\t2025-12-15T12:00:00Z\tBig", std::nullopt},
+        {"very long number", std::string(50, '9') + "\t-\tBig", std::nullopt},
+        {"points with blanks", " 5\t-\tB", std::nullopt},
+        {"no tabs", "9 2025-12-15T12:00:00Z Ann", std::nullopt},
+        {"one tab", "9\t2025-12-15T12:00:00Z", std::nullopt},
+        {"bad date", "9\t2025-02-30T12:00:00Z\tAnn", std::nullopt},
+        {"far future", "9\t99999-01-01T00:00:00Z\tAnn", std::nullopt},
+        {"line beyond the bound", "9\t-\t" + std::string(kResultsMaxLineBytes, 'x'), std::nullopt},
+        {"binary", "\x89PNG\r\n\x1A\n\0\0", std::nullopt},
+        {"comment", "# 9\t-\tAnn", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<CResult> table = ParseResults(good + c.line + "\n" + good);
+        std::vector<CResult> expected = {R(5, kT0, "Good"), R(5, kT0, "Good")};
+        if (c.kept) {
+            expected = MergeResult(expected, *c.kept);
+        }
+        EXPECT_EQ(table, expected);
+    }
+}
+
+TEST(ResultsRanking, NamesAreCleanedWhenStored) {
+    const std::string text = FormatResults(std::vector<CResult>{R(3, kT0, "A\nB\tC\x01")});
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "3\t2025-12-15T12:00:00Z\tABC\n");
+}
+
+TEST_F(Results, NoTableUntilTheFirstResult) {
+    EXPECT_EQ(ReadResults(), std::nullopt);
+    EXPECT_FALSE(fs::exists(Root() / "data"));
+    const auto stored = AddResult(R(12, kT0, "Ann"), std::nullopt);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, std::vector<CResult>{R(12, kT0, "Ann")});
+    EXPECT_EQ(ReadResults(), stored);
+    EXPECT_EQ(ReadBytes(DataStore() / "results"),
+              "# Pebrix best results: points, date and time (UTC), name; separated by tabs\n"
+              "12\t2025-12-15T12:00:00Z\tAnn\n");
+    EXPECT_EQ(fs::status(DataStore() / "results").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(AddResult(R(0, kT0, "Zero"), std::nullopt), std::nullopt) << "0 points are no result";
+    EXPECT_EQ(ReadResults(), stored);
+}
+
+// The result of an earlier version's single best joins only a table that does not exist yet.
+TEST_F(Results, CarriedBestJoinsOnlyANewTable) {
+    const CResult old = R(500, CResult::kNoTime, "Old\x01");
+    auto stored = AddResult(R(20, kT0, "New"), old);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"500@-", "20@0"}));
+    EXPECT_EQ((*stored)[0].name, "Old");
+    stored = AddResult(R(30, kT0 + 1, "Next"), R(900, CResult::kNoTime, "Other"));
+    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"500@-", "30@1", "20@0"}));
+
+    ASSERT_TRUE(ClearResults());
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{}) << "a cleared table exists and is empty";
+    stored = AddResult(R(7, kT0 + 2, "After"), old);
+    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"7@2"}));
+}
+
+// Each change merges with what is stored at that moment, e.g. another copy's results.
+TEST_F(Results, AddMergesWithTheStoredTable) {
+    ASSERT_TRUE(AddResult(R(10, kT0, "Mine"), std::nullopt));
+    WriteBytes(DataStore() / "results", ReadBytes(DataStore() / "results") +
+                                            "40\t2025-12-14T12:00:00Z\tOther copy\n"
+                                            "garbage line\n");
+    const auto stored = AddResult(R(20, kT0 + 1, "Mine again"), std::nullopt);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"40@-86400", "20@1", "10@0"}));
+    EXPECT_EQ(ReadResults(), stored);
+    EXPECT_EQ(ReadBytes(DataStore() / "results").find("garbage"), std::string::npos);
+}
+
+TEST_F(Results, ResultOutsideTheTenLeavesTheFileAlone) {
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(AddResult(R(100 + i, kT0 + i), std::nullopt));
+    }
+    WriteBytes(DataStore() / "results", ReadBytes(DataStore() / "results") + "# a note\n");
+    const auto before = Snapshot(Root());
+    const auto stored = AddResult(R(50, kT0 + 20), std::nullopt);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), kResultsMax);
+    EXPECT_EQ(stored->back().points, 100);
+    EXPECT_EQ(Snapshot(Root()), before);
+}
+
+// Hostile files are read within bounds and quickly, and their good lines survive a write.
+TEST_F(Results, HostileFilesKeepTheirGoodLines) {
+    const std::string good = "77\t2025-12-15T12:00:00Z\tGood\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        off_t sparseSize;  // > 0: the bytes, then zeros up to this size
+    };
+    std::string manyLines;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "-1\t-\tjunk\n";
+    }
+    const Case cases[] = {
+        {"1 GB file", good, off_t{1} << 30},
+        {"binary with NUL bytes", std::string("\0\xFF\x01\n", 4) + good + std::string(100, '\0'),
+         0},
+        {"a line of a million characters first", std::string(1000000, 'x') + "\n" + good, 0},
+        {"100 000 lines first", manyLines + good, 0},
+        {"no line break at all", good.substr(0, good.size() - 1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root() / "data");
+        if (c.sparseSize > 0) {
+            MakeSparseFile(DataStore() / "results", c.bytes, c.sparseSize);
+        } else {
+            WriteBytes(DataStore() / "results", c.bytes);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadResults(), std::vector<CResult>{R(77, kT0, "Good")});
+        const auto stored = AddResult(R(5, kT0 + 1, "New"), std::nullopt);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"77@0", "5@1"}));
+        EXPECT_EQ(ReadResults(), stored);
+        EXPECT_LT(fs::file_size(DataStore() / "results"), 1000u);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+}
+
+// Whatever stands where the table or its folders should be, nothing breaks or waits.
+TEST_F(Results, BlockedPlacesFailQuietly) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& data);
+    };
+    const Case cases[] = {
+        {"a folder in place of the file",
+         [](const fs::path& data) { fs::create_directories(data / "results"); }},
+        {"a FIFO in place of the file",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             ASSERT_EQ(::mkfifo((data / "results").c_str(), 0600), 0);
+         }},
+        {"a file in place of the folder",
+         [](const fs::path& data) { WriteBytes(data, "not a folder"); }},
+        {"a folder in place of the lock",
+         [](const fs::path& data) { fs::create_directories(data / ".results.lock"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root() / "data");
+        c.make(DataStore());
+        EXPECT_EQ(ReadResults(), std::nullopt);
+        (void)AddResult(R(5, kT0, "x"), std::nullopt);
+        (void)ClearResults();
+    }
+    // Without a lock the table is still kept, as by a single copy.
+    fs::remove_all(Root() / "data");
+    fs::create_directories(DataStore() / ".results.lock");
+    EXPECT_TRUE(AddResult(R(5, kT0, "x"), std::nullopt));
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{R(5, kT0, "x")});
+}
+
+// Two processes adding results at the same moment lose none of them.
+TEST_F(Results, TwoWritersLoseNothing) {
+    constexpr int kPerWriter = 5;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ClearResults());
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        pid_t children[2];
+        for (int w = 0; w < 2; ++w) {
+            children[w] = ::fork();
+            ASSERT_GE(children[w], 0);
+            if (children[w] == 0) {
+                ::close(gate[1]);
+                char byte;
+                (void)::read(gate[0], &byte, 1);
+                for (int i = 0; i < kPerWriter; ++i) {
+                    if (!AddResult(R(1 + w + 2 * i, kT0 + i, "writer " + std::to_string(w)),
+                                   std::nullopt)) {
+                        ::_exit(1);
+                    }
+                }
+                ::_exit(0);
+            }
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);  // opens the gate for both at once
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const auto table = ReadResults();
+        ASSERT_TRUE(table);
+        std::vector<int> points;
+        for (const CResult& r : *table) {
+            points.push_back(r.points);
+        }
+        EXPECT_EQ(points, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    }
+}
+
+}  // namespace
