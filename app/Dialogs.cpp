@@ -1,16 +1,17 @@
 #include "app/Dialogs.h"
 
-#include <cstdio>
-
 #include "app/HomePage.h"
 #include "app/Host.h"
 #include "app/SettingKeys.h"
+#include "app/Translate.h"
 #include "store/SettingsStore.h"
 
+namespace {
+constexpr std::string_view kPointsFormat = PX_TRANSLATE_NOOP("Dialog", "You have %d points");
+}  // namespace
+
 std::string PointsText(int points) {
-    char buffer[100];
-    std::snprintf(buffer, sizeof buffer, "You have %d points", points);
-    return buffer;
+    return FormatNumber(Translate(tr_context::kDialog, kPointsFormat), points, kPointsFormat);
 }
 
 CAboutDlg::CAboutDlg(CHost& host) : CDialog(IDD_ABOUTBOX), m_host(host) {}

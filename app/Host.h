@@ -34,7 +34,9 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     // Shows the help page (an HTML document); false when it cannot be shown.
     virtual bool ShowHelp(ResourceBytes page) = 0;
-    // A message box with an OK button, captioned with the application title.
+    // A message box with an OK button, captioned with the application title. The text
+    // is a marked English text of context tr_context::kMessage (app/Translate.h): the
+    // front end shows its translation.
     virtual void MessageBox(const std::string& text) = 0;
     // Ends the program (File > Exit).
     virtual void Exit() = 0;

@@ -1,50 +1,59 @@
 #include "app/ResourceTables.h"
 
 #include "app/BuildTexts.h"
+#include "app/Translate.h"
 
 namespace {
 
 constexpr CMenuItem kFileMenu[] = {
-    {"&New\tCtrl+N", ID_FILE_NEW, {}},
-    {"E&xit", ID_APP_EXIT, {}},
+    {PX_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW, {}},
+    {PX_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, {}},
 };
 
 constexpr CMenuItem kTilesMenu[] = {
-    {"Colors", ID_TILES_COLORS, {}},     {"Primeval art", ID_TILES_PRIMEVAL, {}},
-    {"Stones", ID_TILES_STONES, {}},     {"Flowers", ID_TILES_FLOWERS, {}},
-    {"Snow", ID_TILES_SNOW, {}},         {"Fresh flowers", ID_TILES_FRESHFLOWERS, {}},
-    {"Colorful", ID_TILES_COLORFUL, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Colors"), ID_TILES_COLORS, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Primeval art"), ID_TILES_PRIMEVAL, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Stones"), ID_TILES_STONES, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Flowers"), ID_TILES_FLOWERS, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Snow"), ID_TILES_SNOW, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Fresh flowers"), ID_TILES_FRESHFLOWERS, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Colorful"), ID_TILES_COLORFUL, {}},
 };
 
 constexpr CMenuItem kBackMenu[] = {
-    {"Standart", ID_BACK_STANDART, {}},
-    {"Snow", ID_BACK_SNOW, {}},
-    {"Grass", ID_BACK_GRASS, {}},
-    {"Blue", ID_BACK_BLUE, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Standart"), ID_BACK_STANDART, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Snow"), ID_BACK_SNOW, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Grass"), ID_BACK_GRASS, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Blue"), ID_BACK_BLUE, {}},
 };
 
 constexpr CMenuItem kSkinMenu[] = {
-    {"Orange", ID_SKIN_ORANGE, {}},      {"Light Blue", ID_SKIN_LIGHTBLUE, {}},
-    {"Dark Blue", ID_SKIN_DARKBLUE, {}}, {"Green", ID_SKIN_GREEN, {}},
-    {"Pink", ID_SKIN_PINK, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Orange"), ID_SKIN_ORANGE, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Light Blue"), ID_SKIN_LIGHTBLUE, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Dark Blue"), ID_SKIN_DARKBLUE, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Green"), ID_SKIN_GREEN, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Pink"), ID_SKIN_PINK, {}},
 };
 
 constexpr CMenuItem kOptionsMenu[] = {
-    {"Animation", ID_OPTIONS_ANIMATION, {}}, {"Show Next", ID_OPTIONS_SHOWNEXT, {}},
-    {"Select Tiles", 0, kTilesMenu},         {"Back Picture", 0, kBackMenu},
-    {"Sound", ID_OPTIONS_SOUND, {}},         {"Select Color", 0, kSkinMenu},
+    {PX_TRANSLATE_NOOP("Menu", "Animation"), ID_OPTIONS_ANIMATION, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Show Next"), ID_OPTIONS_SHOWNEXT, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Select Tiles"), 0, kTilesMenu},
+    {PX_TRANSLATE_NOOP("Menu", "Back Picture"), 0, kBackMenu},
+    {PX_TRANSLATE_NOOP("Menu", "Sound"), ID_OPTIONS_SOUND, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Select Color"), 0, kSkinMenu},
 };
 
 constexpr CMenuItem kHelpMenu[] = {
-    {"&About Pebrix...", ID_APP_ABOUT, {}},
-    {"Home page", ID_HELP_HOMEPAGE, {}},
-    {"Help\tF1", ID_HELP, {}},
+    {PX_TRANSLATE_NOOP("Menu", "&About Pebrix..."), ID_APP_ABOUT, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Home page"), ID_HELP_HOMEPAGE, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Help\tF1"), ID_HELP, {}},
 };
 
 constexpr CMenuItem kMainMenu[] = {
-    {"&File", 0, kFileMenu},
-    {"Options", 0, kOptionsMenu},
-    {"&Help", 0, kHelpMenu},
+    {PX_TRANSLATE_NOOP("Menu", "&File"), 0, kFileMenu},
+    {PX_TRANSLATE_NOOP("Menu", "Options"), 0, kOptionsMenu},
+    {PX_TRANSLATE_NOOP("Menu", "&Help"), 0, kHelpMenu},
 };
 
 constexpr CAccelerator kAccelerators[] = {
@@ -72,41 +81,42 @@ constexpr int kDialogPointSize = 8;
 
 constexpr CControlTemplate kAboutControls[] = {
     {IDC_STATIC, CControlKind::Icon, "128", 11, 17, 20, 20, kChild | SS_ICON},
-    {IDC_STATIC, CControlKind::Static, "Pebrix Version 1.67", 38, 10, 192, 8,
-     kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP},
+    {IDC_STATIC, CControlKind::Static, PX_TRANSLATE_NOOP("Dialog", "Pebrix Version 1.67"), 38, 10,
+     192, 8, kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP},
     {IDC_STATIC, CControlKind::Static, build_texts::kCopyright, 38, 27, 192, 8,
      kChild | SS_CENTER | WS_GROUP},
-    {IDOK, CControlKind::DefPushButton, "OK", 7, 66, 60, 21,
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "OK"), 7, 66, 60, 21,
      kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {IDC_VISIT_HOMEPAGE, CControlKind::PushButton, "Visit home page", 169, 67, 67, 20,
-     kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_VISIT_HOMEPAGE, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Visit home page"),
+     169, 67, 67, 20, kChild | BS_PUSHBUTTON | WS_TABSTOP},
     {IDC_STATIC, CControlKind::Static, build_texts::kWebAddress, 38, 44, 192, 8,
      kChild | SS_CENTER | WS_GROUP},
 };
 
 constexpr CControlTemplate kGameOverControls[] = {
-    {IDOK, CControlKind::DefPushButton, "OK", 76, 38, 68, 18,
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "OK"), 76, 38, 68, 18,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_POINTS, CControlKind::Static, "Static", 7, 14, 203, 12, kChild | SS_CENTER | WS_GROUP},
 };
 
 constexpr CControlTemplate kBestResultControls[] = {
-    {IDOK, CControlKind::DefPushButton, "OK", 93, 66, 57, 22,
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "OK"), 93, 66, 57, 22,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_BEST_POINTS, CControlKind::Static, "Static", 7, 7, 217, 10, kChild | SS_CENTER | WS_GROUP},
-    {IDC_STATIC, CControlKind::Static, "It is new BEST result, enter your name, please.", 7, 21,
-     217, 9, kChild | SS_CENTER | WS_GROUP},
+    {IDC_STATIC, CControlKind::Static,
+     PX_TRANSLATE_NOOP("Dialog", "It is new BEST result, enter your name, please."), 7, 21, 217, 9,
+     kChild | SS_CENTER | WS_GROUP},
     {IDC_NAME, CControlKind::Edit, "", 64, 41, 113, 16,
      kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
 };
 
 constexpr CDialogTemplate kDialogs[] = {
-    {IDD_ABOUTBOX, "About Pebrix", 243, 94, kDialogStyle, kDialogFont, kDialogPointSize,
-     kAboutControls},
-    {IDD_GAMEOVER, "Game Over.", 217, 63, kDialogStyle, kDialogFont, kDialogPointSize,
-     kGameOverControls},
-    {IDD_BESTRESULT, "Best results.", 231, 103, kDialogStyle, kDialogFont, kDialogPointSize,
-     kBestResultControls},
+    {IDD_ABOUTBOX, PX_TRANSLATE_NOOP("Dialog", "About Pebrix"), 243, 94, kDialogStyle, kDialogFont,
+     kDialogPointSize, kAboutControls},
+    {IDD_GAMEOVER, PX_TRANSLATE_NOOP("Dialog", "Game Over."), 217, 63, kDialogStyle, kDialogFont,
+     kDialogPointSize, kGameOverControls},
+    {IDD_BESTRESULT, PX_TRANSLATE_NOOP("Dialog", "Best results."), 231, 103, kDialogStyle,
+     kDialogFont, kDialogPointSize, kBestResultControls},
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 // The resource script: command ids, the menu, accelerators, strings and dialog
 // templates, as data that every front end builds its menus and dialogs from.
+// Texts a player sees are marked for translation (app/Translate.h): menu texts with
+// the context tr_context::kMenu, dialog captions and control texts with tr_context::kDialog.
+// A front end translates them where it shows them.
 
 enum : int {
     IDR_MAINFRAME = 128,

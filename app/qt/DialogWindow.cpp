@@ -10,6 +10,8 @@
 
 #include "app/Dialog.h"
 #include "app/ResourceTables.h"
+#include "app/Translate.h"
+#include "app/qt/Translation.h"
 #include "res/Resources.h"
 
 namespace {
@@ -44,7 +46,7 @@ CDialogWindow::CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent
     m_baseX = std::max(1, (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2);
     m_baseY = std::max(1, metrics.height());
 
-    setWindowTitle(ToQString(tmpl.caption));
+    setWindowTitle(Tr(tr_context::kDialog, tmpl.caption));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -60,9 +62,13 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
         const QRect place(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
                           ToPixelsY(control.cy));
         // Controls with an id show the dialog's current text; the others their template's.
-        const QString text = control.id == IDC_STATIC
-                                 ? ToQString(control.text)
-                                 : QString::fromStdString(m_dialog.GetDlgItemText(control.id));
+        // A template's text is translated here; a text the dialog set is shown as it is
+        // (the dialog translates what it formats, and a typed name stays as typed).
+        const std::string current = control.id == IDC_STATIC ? std::string(control.text)
+                                                             : m_dialog.GetDlgItemText(control.id);
+        const QString text = control.kind != CControlKind::Edit && current == control.text
+                                 ? Tr(tr_context::kDialog, current)
+                                 : QString::fromStdString(current);
         QWidget* widget = nullptr;
         switch (control.kind) {
             case CControlKind::Icon: {

@@ -5,13 +5,8 @@
 #include <QMenuBar>
 #include <utility>
 
-namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "app/Translate.h"
+#include "app/qt/Translation.h"
 
 CMenuBuilder::CMenuBuilder(Handler onCommand, Updater onUpdate)
     : m_onCommand(std::move(onCommand)), m_onUpdate(std::move(onUpdate)) {}
@@ -20,13 +15,13 @@ void CMenuBuilder::Build(QMenuBar& bar, std::span<const CMenuItem> menu) {
     for (const CMenuItem& top : menu) {
         if (top.id != 0) {
             // A command straight on the bar.
-            QAction* action = bar.addAction(ToQString(top.text));
+            QAction* action = bar.addAction(Tr(tr_context::kMenu, top.text));
             const int id = top.id;
             QObject::connect(action, &QAction::triggered, action, [this, id] { m_onCommand(id); });
             m_actions[id] = action;
             continue;
         }
-        QMenu* popup = bar.addMenu(ToQString(top.text));
+        QMenu* popup = bar.addMenu(Tr(tr_context::kMenu, top.text));
         Fill(*popup, top.children);
     }
 }
@@ -35,13 +30,13 @@ void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
     QList<std::pair<int, QAction*>> commands;
     for (const CMenuItem& item : items) {
         if (item.id == 0) {
-            QMenu* popup = menu.addMenu(ToQString(item.text));
+            QMenu* popup = menu.addMenu(Tr(tr_context::kMenu, item.text));
             Fill(*popup, item.children);
             continue;
         }
         // The text after the tab is shown as the item's shortcut text; the keys
         // themselves come from the accelerator table.
-        QAction* action = menu.addAction(ToQString(item.text));
+        QAction* action = menu.addAction(Tr(tr_context::kMenu, item.text));
         const int id = item.id;
         // The updater makes the items with an update handler checkable. Such an action
         // flips its own mark when chosen; the update handler sets the true mark the

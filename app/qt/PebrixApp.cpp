@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/qt/MainFrame.h"
+#include "app/qt/Translation.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ bool IsSet(const char* name) {
 CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Pebrix"));
     setDesktopFileName(QStringLiteral("pebrix"));
+    InstallCoreTranslator();
     const QIcon icon = LoadAppIcon();
     if (!icon.isNull()) {
         setWindowIcon(icon);

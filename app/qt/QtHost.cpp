@@ -9,10 +9,12 @@
 #include "app/Dialog.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/Translate.h"
 #include "app/qt/DialogWindow.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/SoundOut.h"
+#include "app/qt/Translation.h"
 #include "app/qt/ViewWidget.h"
 
 CQtHost::CQtHost(CMainFrame& frame, CViewWidget& viewWidget, CSoundOut& sound)
@@ -115,7 +117,7 @@ void CQtHost::MessageBox(const std::string& text) {
     }
     QMessageBox box(QMessageBox::NoIcon,
                     QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                    QString::fromStdString(text), QMessageBox::Ok, &m_frame);
+                    Tr(tr_context::kMessage, text), QMessageBox::Ok, &m_frame);
     box.exec();
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every text a player sees is written in English in the tables and marked with
+// PX_TRANSLATE_NOOP(context, text). Marking changes nothing: the English text stays the
+// source and the default. lupdate reads the macro as QT_TRANSLATE_NOOP (it is run with
+// -tr-function-alias QT_TRANSLATE_NOOP+=PX_TRANSLATE_NOOP), so the marked texts reach the
+// catalogues under their context. A context is a string literal, one of tr_context below.
+#define PX_TRANSLATE_NOOP(context, text) text
+
+namespace tr_context {
+// Menu items and popups.
+inline constexpr const char* kMenu = "Menu";
+// Dialog captions and control texts, and the texts formatted into dialogs.
+inline constexpr const char* kDialog = "Dialog";
+// Message boxes.
+inline constexpr const char* kMessage = "Message";
+}  // namespace tr_context
+
+// A front end that has catalogues installs its lookup here at start. It returns the
+// translation of `text` in `context`, or `text` itself when it has none.
+using CTranslator = std::string (*)(const char* context, std::string_view text);
+void SetTranslator(CTranslator translator);
+
+// The translation of a marked text; the text itself when no translator is installed.
+std::string Translate(const char* context, std::string_view text);
+
+// `format` with its one "%d" replaced by `number`. A format that does not hold exactly
+// one "%d" (a faulty translation) is not trusted: `fallback`, which must hold one, is
+// used instead. No other '%' sequence is interpreted.
+std::string FormatNumber(std::string_view format, int number, std::string_view fallback);
