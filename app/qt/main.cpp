@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/qt/CommandLine.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/PebrixApp.h"
 
@@ -30,7 +31,11 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!CPebrixApp::HasDisplay()) {
+    const CCommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const int status = AnswerCommandLine(line, stdout, stderr); status >= 0) {
+        return status;
+    }
+    if (!line.platformChosen && !CPebrixApp::HasDisplay()) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
