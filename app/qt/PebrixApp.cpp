@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/BuildTexts.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/Translation.h"
 
@@ -16,7 +17,8 @@ bool IsSet(const char* name) {
 
 CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Pebrix"));
-    setDesktopFileName(QStringLiteral("pebrix"));
+    setDesktopFileName(QString::fromUtf8(build_texts::kAppId.data(),
+                                         static_cast<qsizetype>(build_texts::kAppId.size())));
     InstallCoreTranslator();
     const QIcon icon = LoadAppIcon();
     if (!icon.isNull()) {

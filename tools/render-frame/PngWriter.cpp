@@ -6,6 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#if PEBRIX_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -70,6 +74,19 @@ Bytes StoredZlib(const Bytes& raw) {
     return out;
 }
 
+// The picture data compressed with zlib where the build has it, stored otherwise.
+Bytes ZlibStream(const Bytes& raw) {
+#if PEBRIX_HAVE_ZLIB
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) == Z_OK) {
+        out.resize(size);
+        return out;
+    }
+#endif
+    return StoredZlib(raw);
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const CBitmap& picture) {
@@ -96,7 +113,7 @@ bool WritePng(const std::string& path, const CBitmap& picture) {
 
     Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     PutChunk(file, "IHDR", header);
-    PutChunk(file, "IDAT", StoredZlib(raw));
+    PutChunk(file, "IDAT", ZlibStream(raw));
     PutChunk(file, "IEND", {});
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
