@@ -1,11 +1,39 @@
+# The resource embedder runs at build time, so it is built for the machine that builds.
+# In a cross build (the web build) the project's compiler makes programs for another
+# machine: the embedder is then built by its own native project (tools/embed) with the
+# host's compiler, PEBRIX_HOST_CXX (default c++).
+set(PEBRIX_HOST_CXX "c++" CACHE STRING "Compiler for build-time tools in a cross build")
+
+function(pebrix_embed_tool)
+    if(NOT CMAKE_CROSSCOMPILING)
+        add_executable(embed_resources ${PROJECT_SOURCE_DIR}/tools/embed/EmbedResources.cpp)
+        pebrix_warnings(embed_resources)
+        return()
+    endif()
+    include(ExternalProject)
+    set(dir ${PROJECT_BINARY_DIR}/host-tools)
+    set(tool ${dir}/bin/embed_resources)
+    ExternalProject_Add(embed_resources_host
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/embed
+        BINARY_DIR ${dir}/build
+        INSTALL_DIR ${dir}
+        CMAKE_ARGS -DCMAKE_CXX_COMPILER=${PEBRIX_HOST_CXX} -DCMAKE_BUILD_TYPE=Release
+                   -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
+        BUILD_BYPRODUCTS ${tool})
+    add_executable(embed_resources IMPORTED GLOBAL)
+    # It runs as it is, never through the cross build's emulator.
+    set_target_properties(embed_resources PROPERTIES IMPORTED_LOCATION ${tool}
+                                                     CROSSCOMPILING_EMULATOR "")
+    add_dependencies(embed_resources embed_resources_host)
+endfunction()
+
 # pebrix_resource_table(target table [TYPE NAME FILE]...): a static library `target`
 # holding the files as byte arrays in `const ResourceTable table` (res/ResourceTable.h).
 # The source is written at build time by the embed_resources host tool and rewritten
 # whenever one of the files changes.
 function(pebrix_resource_table target table)
     if(NOT TARGET embed_resources)
-        add_executable(embed_resources ${PROJECT_SOURCE_DIR}/tools/embed/EmbedResources.cpp)
-        pebrix_warnings(embed_resources)
+        pebrix_embed_tool()
     endif()
     set(files)
     set(args ${ARGN})

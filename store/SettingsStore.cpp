@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/DurableFile.h"
+#include "store/StorageBackend.h"
 #include "store/Utf8.h"
 #include "store/XdgFolders.h"
 
@@ -93,7 +93,7 @@ std::optional<std::string> ReadSetting(std::string_view key) {
     }
     // Room for the longest value and a line break that an editor may add.
     const std::size_t maxBytes = location->maxChars * kMaxBytesPerChar;
-    auto text = ReadFilePrefix(location->folder + "/" + location->name, maxBytes + 2);
+    auto text = StorageBackend().Read(location->folder + "/" + location->name, maxBytes + 2);
     if (!text) {
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ bool WriteSetting(std::string_view key, std::string_view text) {
     if (!location) {
         return false;
     }
-    return WriteFileDurably(location->folder, location->name, text);
+    return StorageBackend().Write(location->folder, location->name, text);
 }
 
 std::optional<int> ReadSettingNumber(std::string_view key) {

@@ -7,6 +7,8 @@
 //     --scheme N       panel colour scheme (default 1)
 //     --pulse P        shadow offset 0..3 (default 3)
 //     --hide-next      no previews of the coming balls
+//     --new-game T     instead of the sample game, the first frame of a new game seeded
+//                      with the calendar time T (seconds), as the game shows it at start
 //   pebrix_render_frame --all FOLDER
 //     one frame per ball set (tileset-NNN.png), background (background-NNN.png) and
 //     scheme (scheme-N.png)
@@ -32,13 +34,35 @@ struct Options {
     int scheme = 1;
     int pulse = 3;
     bool hideNext = false;
+    long long newGameTime = -1;  // -1: the sample game
 };
 
+long long g_clock = 1700000000;
+
 long long FixedClock() {
-    return 1700000000;
+    return g_clock;
+}
+
+// A new game as the view starts it: the stored options absent, the shadows still.
+CBitmap ComposeNewGame(const Options& options) {
+    g_clock = options.newGameTime;
+    SetTimeSource(&FixedClock);
+    CPuzzle game;
+    game.NewGame();
+    game.SetTileset(options.tileset);
+    game.SetBackground(options.background);
+    game.SetAnimation(1);
+    game.SetHideNext(options.hideNext ? 1 : 0);
+    CWindowDC window(600, 400);
+    game.Draw(window, options.scheme);
+    SetTimeSource(nullptr);
+    return window.Surface();
 }
 
 CBitmap Compose(const Options& options) {
+    if (options.newGameTime >= 0) {
+        return ComposeNewGame(options);
+    }
     SetTimeSource(&FixedClock);
     CPuzzle game;
     game.NewGame();
@@ -79,7 +103,7 @@ bool Write(const std::string& path, const Options& options) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
-                 "[--pulse 0..3] [--hide-next] OUT.png\n"
+                 "[--pulse 0..3] [--hide-next] [--new-game T] OUT.png\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
 }
@@ -122,6 +146,8 @@ int main(int argc, char** argv) {
             options.scheme = std::atoi(argv[++i]);
         } else if (arg == "--pulse" && hasValue) {
             options.pulse = std::atoi(argv[++i]);
+        } else if (arg == "--new-game" && hasValue) {
+            options.newGameTime = std::atoll(argv[++i]);
         } else if (arg == "--hide-next") {
             options.hideNext = true;
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {

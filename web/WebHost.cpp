@@ -1,0 +1,207 @@
+#include "web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/Dialog.h"
+#include "app/ResourceTables.h"
+#include "web/Json.h"
+
+// The page's side of the host (web/page/pebrix.js, reached as Module.page).
+// clang-format off
+EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
+});
+EM_JS(void, page_request_paint, (), { Module.page.requestPaint(); });
+EM_JS(void, page_set_caption, (const char* text), { Module.page.setCaption(UTF8ToString(text)); });
+EM_JS(void, page_set_timer, (int id, int periodMs), { Module.page.setTimer(id, periodMs); });
+EM_JS(void, page_kill_timer, (int id), { Module.page.killTimer(id); });
+EM_JS(void, page_play_wave, (const std::uint8_t* bytes, int size), {
+    Module.page.playWave(bytes, HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, page_open_url, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
+EM_JS(int, page_show_help, (const std::uint8_t* bytes, int size), {
+    return Module.page.showHelp(HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
+});
+EM_JS(void, page_exit, (), { Module.page.exit(); });
+// The one call that waits: the page shows a modal dialog and the program goes on when
+// the player has closed it. Buttons call back into the program while it waits.
+EM_ASYNC_JS(int, page_modal, (const char* description), {
+    return await Module.page.modal(JSON.parse(UTF8ToString(description)));
+});
+// clang-format on
+
+namespace {
+
+constexpr Color kBackground = Rgb(255, 255, 255);
+
+std::string ControlKind(CControlKind kind) {
+    switch (kind) {
+        case CControlKind::Icon:
+            return "icon";
+        case CControlKind::Static:
+            return "static";
+        case CControlKind::DefPushButton:
+            return "default";
+        case CControlKind::PushButton:
+            return "button";
+        case CControlKind::Edit:
+            return "edit";
+    }
+    return "static";
+}
+
+// The dialog as the page builds it: the template with the dialog's current texts.
+std::string DescribeDialog(const CDialog& dialog) {
+    const CDialogTemplate& tmpl = dialog.GetTemplate();
+    std::string out = "{\"id\":" + std::to_string(tmpl.id) +
+                      ",\"caption\":" + JsonString(tmpl.caption) +
+                      ",\"cx\":" + std::to_string(tmpl.cx) + ",\"cy\":" + std::to_string(tmpl.cy) +
+                      ",\"controls\":[";
+    bool first = true;
+    for (const CControlTemplate& control : tmpl.controls) {
+        const std::string text = control.id == IDC_STATIC ? std::string(control.text)
+                                                          : dialog.GetDlgItemText(control.id);
+        out += first ? "" : ",";
+        first = false;
+        out +=
+            "{\"id\":" + std::to_string(control.id) + ",\"kind\":\"" + ControlKind(control.kind) +
+            "\",\"text\":" + JsonString(text) + ",\"x\":" + std::to_string(control.x) +
+            ",\"y\":" + std::to_string(control.y) + ",\"cx\":" + std::to_string(control.cx) +
+            ",\"cy\":" + std::to_string(control.cy) +
+            ",\"center\":" + ((control.style & (SS_CENTER | ES_CENTER)) != 0 ? "true" : "false") +
+            ",\"tabStop\":" + ((control.style & WS_TABSTOP) != 0 ? "true" : "false") + "}";
+    }
+    return out + "]}";
+}
+
+}  // namespace
+
+CWebHost::CWebHost() : m_window(kClientWidth, kClientHeight) {
+    m_rgba.assign(static_cast<std::size_t>(kClientWidth) * kClientHeight * 4, '\xFF');
+    m_window.SetListener([this](const CRect& rect) { Changed(rect); });
+}
+
+void CWebHost::Changed(const CRect& rect) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        return;
+    }
+    if (m_dirty.right <= m_dirty.left) {
+        m_dirty = rect;
+        return;
+    }
+    m_dirty.left = std::min(m_dirty.left, rect.left);
+    m_dirty.top = std::min(m_dirty.top, rect.top);
+    m_dirty.right = std::max(m_dirty.right, rect.right);
+    m_dirty.bottom = std::max(m_dirty.bottom, rect.bottom);
+}
+
+void CWebHost::Present() {
+    const CRect area = m_dirty;
+    m_dirty = CRect{};
+    const CBitmap& surface = m_window.Surface();
+    if (area.right <= area.left || surface.IsEmpty()) {
+        return;
+    }
+    const int width = surface.Width();
+    const Color* pixels = surface.Pixels();
+    auto* out = reinterpret_cast<std::uint8_t*>(m_rgba.data());
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const Color c = pixels[static_cast<std::size_t>(y) * width + x];
+            std::uint8_t* p = out + (static_cast<std::size_t>(y) * width + x) * 4;
+            p[0] = static_cast<std::uint8_t>(c >> 16);
+            p[1] = static_cast<std::uint8_t>(c >> 8);
+            p[2] = static_cast<std::uint8_t>(c);
+            p[3] = 0xFF;
+        }
+    }
+    page_present(out, width, surface.Height(), area.left, area.top, area.right - area.left,
+                 area.bottom - area.top);
+}
+
+void CWebHost::Invalidate() {
+    m_invalidated = true;
+    page_request_paint();
+}
+
+bool CWebHost::TakeInvalidation() {
+    const bool was = m_invalidated;
+    m_invalidated = false;
+    return was;
+}
+
+void CWebHost::EraseBackground() {
+    m_window.FillRect(CRect{0, 0, kClientWidth, kClientHeight}, CBrush(kBackground));
+}
+
+void CWebHost::SetCaption(const std::string& text) {
+    page_set_caption(text.c_str());
+}
+
+void CWebHost::SetTimer(int id, int periodMs) {
+    page_set_timer(id, periodMs);
+}
+
+void CWebHost::KillTimer(int id) {
+    page_kill_timer(id);
+}
+
+void CWebHost::FitMainWindow() {
+    // The page lays the canvas out at the frame's size from the start.
+}
+
+int CWebHost::DoModal(CDialog& dialog) {
+    if (m_modalOpen) {
+        // One modal dialog at a time: a second one while the first is open closes at
+        // once, as if the player had pressed Esc.
+        dialog.OnCancel();
+        return dialog.GetResult();
+    }
+    dialog.OnInitDialog();
+    m_dialog = &dialog;
+    m_modalOpen = true;
+    Present();
+    page_modal(DescribeDialog(dialog).c_str());
+    m_modalOpen = false;
+    m_dialog = nullptr;
+    if (!dialog.IsEnded()) {
+        dialog.OnCancel();
+    }
+    return dialog.GetResult();
+}
+
+void CWebHost::PlayWave(ResourceBytes wave) {
+    page_play_wave(wave.data(), static_cast<int>(wave.size()));
+}
+
+void CWebHost::OpenUrl(const std::string& url) {
+    page_open_url(url.c_str());
+}
+
+bool CWebHost::ShowHelp(ResourceBytes page) {
+    return !page.empty() && page_show_help(page.data(), static_cast<int>(page.size())) != 0;
+}
+
+void CWebHost::MessageBox(const std::string& text) {
+    // A dialog of its own: the text and an OK button.
+    if (m_modalOpen) {
+        return;
+    }
+    std::string title(LoadString(IDS_APP_TITLE));
+    if (title.empty()) {
+        title = "Pebrix";
+    }
+    Present();
+    const std::string description =
+        "{\"id\":0,\"caption\":" + JsonString(title) + ",\"message\":" + JsonString(text) + "}";
+    m_modalOpen = true;
+    page_modal(description.c_str());
+    m_modalOpen = false;
+}
+
+void CWebHost::Exit() {
+    page_exit();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "app/Host.h"
+#include "render/Surface.h"
+
+// The platform as the toolkit-free application sees it, served by the web page
+// (web/page/pebrix.js): the canvas, timers, HTML dialogs, Web Audio, new tabs and the
+// help overlay. Every call into the page goes through the functions of WebHost.cpp.
+class CWebHost : public CHost {
+public:
+    // The client area: the frame and one spare row below it, as on the desktop.
+    static constexpr int kClientWidth = 600;
+    static constexpr int kClientHeight = 401;
+
+    CWebHost();
+
+    CDC& GetWindowDC() override { return m_window; }
+    void Invalidate() override;
+    void SetCaption(const std::string& text) override;
+    void SetTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void FitMainWindow() override;
+    int DoModal(CDialog& dialog) override;
+    void PlayWave(ResourceBytes wave) override;
+    void OpenUrl(const std::string& url) override;
+    bool ShowHelp(ResourceBytes page) override;
+    void MessageBox(const std::string& text) override;
+    void Exit() override;
+
+    // Whether the next paint lets the view draw the whole frame.
+    bool TakeInvalidation();
+    // Erases the client area to the page's background colour before a full paint.
+    void EraseBackground();
+    // Hands what changed on the surface since the last call to the canvas.
+    void Present();
+
+    // The dialog that is open, or null (also while a message box is open).
+    CDialog* OpenDialog() const { return m_dialog; }
+
+private:
+    void Changed(const CRect& rect);
+
+    CWindowDC m_window;
+    CRect m_dirty;       // changed since the last Present; empty when none
+    std::string m_rgba;  // the client area as the canvas wants it: R, G, B, A bytes
+    bool m_invalidated = true;
+    CDialog* m_dialog = nullptr;
+    bool m_modalOpen = false;
+};

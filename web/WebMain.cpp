@@ -1,0 +1,237 @@
+// The program's entry points for the page (web/page/pebrix.js): one function per event,
+// each ending with what changed on the surface handed to the canvas.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Commands.h"
+#include "app/Dialog.h"
+#include "app/PebrixView.h"
+#include "app/ResourceTables.h"
+#include "model/Board.h"
+#include "model/Puzzle.h"
+#include "model/Random.h"
+#include "res/Resources.h"
+#include "store/SettingsStore.h"
+#include "web/Json.h"
+#include "web/LocalStorage.h"
+#include "web/WebHost.h"
+
+namespace {
+
+constexpr unsigned kLeftButtonFlag = 0x0001;
+
+std::unique_ptr<CWebHost> g_host;
+std::unique_ptr<CPebrixView> g_view;
+
+long long g_fixedClock = 0;
+
+long long FixedClock() {
+    return g_fixedClock;
+}
+
+void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
+    out += '[';
+    bool first = true;
+    for (const CMenuItem& item : items) {
+        out += first ? "" : ",";
+        first = false;
+        out += "{\"text\":" + JsonString(item.text) + ",\"id\":" + std::to_string(item.id);
+        if (item.id == 0) {
+            out += ",\"items\":";
+            AppendMenu(out, item.children);
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
+const char* KeyName(CKey key) {
+    switch (key) {
+        case CKey::N:
+            return "n";
+        case CKey::C:
+            return "c";
+        case CKey::F1:
+            return "F1";
+    }
+    return "";
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the program; a nonzero clock pins the calendar time (seconds) that seeds the
+// games, for tests.
+EMSCRIPTEN_KEEPALIVE void pebrix_start(double clockSeconds) {
+    if (clockSeconds != 0) {
+        g_fixedClock = static_cast<long long>(clockSeconds);
+        SetTimeSource(&FixedClock);
+    }
+    UseLocalStorage();
+    g_host = std::make_unique<CWebHost>();
+    g_view = std::make_unique<CPebrixView>(*g_host);
+}
+
+// The page is ready to show a frame: after an invalidation the view draws it whole.
+EMSCRIPTEN_KEEPALIVE void pebrix_paint() {
+    if (!g_view) {
+        return;
+    }
+    if (g_host->TakeInvalidation()) {
+        g_host->EraseBackground();
+        g_view->OnDraw(g_host->GetWindowDC());
+    }
+    g_host->Present();
+}
+
+EMSCRIPTEN_KEEPALIVE void pebrix_click(int x, int y) {
+    if (!g_view) {
+        return;
+    }
+    g_view->OnLButtonDown(kLeftButtonFlag, x, y);
+    g_host->Present();
+}
+
+EMSCRIPTEN_KEEPALIVE void pebrix_timer(int id) {
+    if (!g_view) {
+        return;
+    }
+    g_view->OnTimer(id);
+    g_host->Present();
+}
+
+// A menu or accelerator command.
+EMSCRIPTEN_KEEPALIVE void pebrix_command(int id) {
+    if (!g_view) {
+        return;
+    }
+    RouteCommand(*g_view, *g_host, id);
+    g_host->Present();
+}
+
+// A menu item's mark: -1 without an update handler (not checkable), else 1 checked,
+// 0 not checked, 2 left as it is.
+EMSCRIPTEN_KEEPALIVE int pebrix_command_state(int id) {
+    if (!g_view) {
+        return -1;
+    }
+    CCmdUI ui;
+    if (!RouteUpdateCommand(*g_view, id, ui)) {
+        return -1;
+    }
+    return ui.checkSet ? (ui.checked ? 1 : 0) : 2;
+}
+
+// The menu table as JSON: [{text, id, items?}, ...].
+EMSCRIPTEN_KEEPALIVE const char* pebrix_menu() {
+    static const std::string json = [] {
+        std::string out;
+        AppendMenu(out, MainMenu());
+        return out;
+    }();
+    return json.c_str();
+}
+
+// The accelerator table as JSON: [{ctrl, key, id}, ...] with the key's name as the
+// page's keyboard events give it.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_accelerators() {
+    static const std::string json = [] {
+        std::string out = "[";
+        bool first = true;
+        for (const CAccelerator& accel : Accelerators()) {
+            out += first ? "" : ",";
+            first = false;
+            out += std::string("{\"ctrl\":") + (accel.ctrl ? "true" : "false") + ",\"key\":\"" +
+                   KeyName(accel.key) + "\",\"id\":" + std::to_string(accel.id) + "}";
+        }
+        return out + "]";
+    }();
+    return json.c_str();
+}
+
+// The open dialog's edit field `id` now holds `text` (before OK).
+EMSCRIPTEN_KEEPALIVE void pebrix_dialog_set_text(int id, const char* text) {
+    if (CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr) {
+        dialog->SetDlgItemText(id, text);
+    }
+}
+
+// A button of the open dialog (IDCANCEL for Esc and the close box); 1 when the dialog
+// has ended.
+EMSCRIPTEN_KEEPALIVE int pebrix_dialog_button(int id) {
+    CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr;
+    if (dialog == nullptr) {
+        return 1;
+    }
+    if (!dialog->IsEnded()) {
+        if (id == IDOK) {
+            dialog->OnOK();
+        } else if (id == IDCANCEL) {
+            dialog->OnCancel();
+        } else {
+            dialog->OnCommand(id);
+        }
+    }
+    g_host->Present();
+    return dialog->IsEnded() ? 1 : 0;
+}
+
+// An embedded resource for the page (the icons): its address, or 0 when there is none,
+// and its size.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pebrix_resource_data(const char* name, const char* type) {
+    const ResourceBytes bytes = FindResource(name, type);
+    return bytes.empty() ? nullptr : bytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int pebrix_resource_size(const char* name, const char* type) {
+    return static_cast<int>(FindResource(name, type).size());
+}
+
+// The game as JSON, for tests and the benchmark: {cells: 64 colours (-1 empty) column
+// by column, selected: [x, y], score, history, empty}; null before the first paint.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
+    static std::string json;
+    if (g_puzzle == nullptr) {
+        json = "null";
+        return json.c_str();
+    }
+    json = "{\"cells\":[";
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
+            json += (x == 0 && y == 0 ? "" : ",") + std::to_string(g_puzzle->GetCell(x, y));
+        }
+    }
+    json += "],\"selected\":[" + std::to_string(g_puzzle->GetSelX()) + "," +
+            std::to_string(g_puzzle->GetSelY()) +
+            "],\"score\":" + std::to_string(g_puzzle->GetScore()) +
+            ",\"history\":" + std::to_string(g_puzzle->GetHistorySize()) +
+            ",\"empty\":" + std::to_string(g_puzzle->CountEmpty()) +
+            ",\"best\":" + std::to_string(ReadBestScore()) + "}";
+    return json.c_str();
+}
+
+// Benchmarks: `count` whole frames or pulse steps into the window, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double pebrix_bench_draw(int count, int pulse) {
+    if (!g_view || g_puzzle == nullptr) {
+        return -1;
+    }
+    CDC& dc = g_host->GetWindowDC();
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        if (pulse != 0) {
+            g_puzzle->DrawPulse(dc);
+        } else {
+            g_puzzle->Draw(dc, g_view->m_skin);
+        }
+    }
+    const double elapsed = emscripten_get_now() - start;
+    g_host->Present();
+    return elapsed;
+}
+
+}  // extern "C"

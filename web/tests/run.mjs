@@ -1,0 +1,443 @@
+// Browser tests of the web page in headless Chromium.
+//
+//   node web/tests/run.mjs SITE_FOLDER RENDER_FRAME_PROGRAM
+//
+// SITE_FOLDER is the built site (build/web/web/site); RENDER_FRAME_PROGRAM is the native
+// pebrix_render_frame, which draws the reference frame. Every test opens the game in a
+// browser context of its own (empty storage) and fails on any console error, page error
+// or failed request. The last line says how many passed and failed.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {
+  IDOK, canvasPoint, cell, chooseMove, clickAt, clickCell, launch, newPage, openGame, playMove,
+  reachable, serve, sleep, state,
+} from './support.mjs';
+
+const [site, renderFrame] = process.argv.slice(2);
+if (!site || !renderFrame) {
+  console.error('usage: node run.mjs SITE_FOLDER RENDER_FRAME_PROGRAM');
+  process.exit(2);
+}
+
+const CLOCK = 1700000000;
+const ID_FILE_NEW = 57600;
+const ID_OPTIONS_SHOWNEXT = 32773;
+const ID_SKIN_DARKBLUE = 32786;
+const ID_TILES_COLORS = 32774;
+const IDD_GAMEOVER = 132;
+const IDD_BESTRESULT = 133;
+const IDD_ABOUTBOX = 100;
+const IDC_NAME = 1003;
+
+const tests = [];
+function test(name, body) {
+  tests.push({ name, body });
+}
+
+async function menuItem(page, id) {
+  return page.$(`#menubar li[data-id="${id}"]`);
+}
+
+// Opens the top-level menu with this text by a click.
+async function openTopMenu(page, text) {
+  const buttons = await page.$$('#menubar .top > button');
+  for (const button of buttons) {
+    if ((await button.evaluate((b) => b.textContent)) === text) {
+      await button.click();
+      return;
+    }
+  }
+  throw new Error(`no menu ${text}`);
+}
+
+async function checked(page, id) {
+  return (await menuItem(page, id)).evaluate((e) => e.getAttribute('aria-checked'));
+}
+
+async function openDialog(page) {
+  const handle = await page.waitForSelector('dialog.win-dialog[open]', { timeout: 5000 });
+  return handle;
+}
+
+async function dialogId(page) {
+  return page.$eval('dialog.win-dialog[open]', (d) => Number(d.dataset.id)).catch(() => null);
+}
+
+async function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.dataset?.id ?? document.activeElement?.tagName);
+}
+
+// Plays until a dialog opens (the game has ended): good moves until the score reaches
+// `score`, then poor ones that fill the board.
+async function playToEnd(page, score = 1, maxMoves = 200) {
+  for (let i = 0; i < maxMoves; ++i) {
+    if (await dialogId(page) !== null) {
+      return 'dialog';
+    }
+    const before = await state(page);
+    const move = chooseMove(before.cells, before.score >= score);
+    assert.ok(move, 'a ball can move');
+    await playMove(page, move);
+  }
+  throw new Error('the game did not end');
+}
+
+// ---- the tests --------------------------------------------------------------------
+
+test('the first frame equals the native frame pixel for pixel', async (page, url) => {
+  await openGame(page, url, `?clock=${CLOCK}`);
+  const png = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-')), 'native.png');
+  execFileSync(renderFrame, ['--new-game', String(CLOCK), png], {
+    env: { ...process.env, XDG_CONFIG_HOME: path.dirname(png) },
+  });
+  const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+  const result = await page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = scratch.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const web = window.pebrixFirstFrameData;
+    let differ = 0;
+    let first = null;
+    for (let y = 0; y < native.height; ++y) {
+      for (let x = 0; x < native.width; ++x) {
+        const n = (y * native.width + x) * 4;
+        const w = (y * web.width + x) * 4;
+        for (let k = 0; k < 3; ++k) {
+          if (native.data[n + k] !== web.data[w + k]) {
+            ++differ;
+            first = first || { x, y };
+            break;
+          }
+        }
+      }
+    }
+    let spareRowWhite = true;
+    for (let x = 0; x < web.width; ++x) {
+      const w = ((web.height - 1) * web.width + x) * 4;
+      spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
+    }
+    return { differ, first, nativeSize: [native.width, native.height], webSize: [web.width, web.height], spareRowWhite };
+  }, dataUrl);
+  assert.deepEqual(result.nativeSize, [600, 400]);
+  assert.deepEqual(result.webSize, [600, 401]);
+  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  assert.ok(result.spareRowWhite, 'the row below the frame is white');
+});
+
+test('a ball is selected and moved by clicks; a blocked target moves nothing', async (page, url) => {
+  await openGame(page, url);
+  const before = await state(page);
+  const move = chooseMove(before.cells);
+  await clickCell(page, ...move.from);
+  assert.deepEqual((await state(page)).selected, move.from);
+  // A click on the selected ball puts it back.
+  await clickCell(page, ...move.from);
+  assert.deepEqual((await state(page)).selected, [-1, -1]);
+  await playMove(page, move);
+  const after = await state(page);
+  assert.equal(after.history, 1);
+  assert.equal(cell(after.cells, ...move.from), -1);
+  if (!move.completes) {
+    assert.equal(cell(after.cells, ...move.to), cell(before.cells, ...move.from));
+    assert.equal(after.empty, before.empty - 3);
+  }
+  // A ball walled in by the border and other balls: a click on a cell it cannot reach
+  // leaves the board as it is.
+  const walled = [];
+  for (let x = 0; x < 8; ++x) {
+    for (let y = 0; y < 8; ++y) {
+      if (cell(after.cells, x, y) !== -1 && reachable(after.cells, x, y).length === 0) {
+        walled.push([x, y]);
+      }
+    }
+  }
+  if (walled.length > 0) {
+    const empty = after.cells.findIndex((c) => c === -1);
+    await clickCell(page, ...walled[0]);
+    await clickCell(page, Math.floor(empty / 8), empty % 8);
+    assert.equal((await state(page)).history, 1);
+  }
+});
+
+test('a run of four or more vanishes and scores', async (page, url) => {
+  await openGame(page, url);
+  let removal = null;
+  for (let i = 0; i < 60 && !removal; ++i) {
+    if (await dialogId(page) !== null) {
+      break;
+    }
+    const before = await state(page);
+    const move = chooseMove(before.cells);
+    await playMove(page, move);
+    const after = await state(page);
+    if (after.score > before.score) {
+      removal = { before, after, move };
+    }
+  }
+  assert.ok(removal, 'a run was made');
+  const { before, after, move } = removal;
+  // The moved ball went with its run: the target cell is empty (or refilled by a new
+  // ball), and there are fewer balls than a move without a removal would leave.
+  assert.equal(cell(after.cells, ...move.from), -1);
+  assert.ok(after.empty > before.empty - 3, 'balls were removed');
+  assert.ok([1, 2, 4, 8, 16, 32, 64].includes(after.score - before.score) || after.score - before.score > 0);
+});
+
+test('Undo on the panel takes the move back', async (page, url) => {
+  await openGame(page, url);
+  const before = await state(page);
+  await playMove(page, chooseMove(before.cells));
+  assert.equal((await state(page)).history, 1);
+  await clickAt(page, 500, 75);  // the panel's Undo button
+  const undone = await state(page);
+  assert.equal(undone.history, 0);
+  assert.deepEqual(undone.cells, before.cells);
+  assert.equal(undone.score, before.score);
+});
+
+test('New Game from the menu, the panel and Ctrl+N', async (page, url) => {
+  await openGame(page, url);
+  const starts = [];
+  for (const how of ['menu', 'panel', 'key']) {
+    await playMove(page, chooseMove((await state(page)).cells));
+    assert.equal((await state(page)).history, 1);
+    if (how === 'menu') {
+      await openTopMenu(page, 'File');
+      await (await menuItem(page, ID_FILE_NEW)).click();
+    } else if (how === 'panel') {
+      await clickAt(page, 500, 25);
+    } else {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('n');
+      await page.keyboard.up('Control');
+    }
+    const fresh = await state(page);
+    assert.equal(fresh.history, 0, how);
+    assert.equal(fresh.score, 0, how);
+    assert.equal(fresh.empty, 64 - 3, how);
+    starts.push(fresh.cells.join());
+  }
+  assert.equal(await page.$('#menubar .popup:not([hidden])'), null, 'the menu closed');
+});
+
+test('menus by keyboard: Alt opens, arrows move, Enter chooses, Esc closes; marks follow', async (page, url) => {
+  await openGame(page, url);
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), null, 'marks are set when the menu opens');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Alt');
+  assert.equal(await page.$eval('#menubar .top.open > button', (b) => b.textContent), 'File');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.$eval('#menubar .top.open > button', (b) => b.textContent), 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'true');
+  await page.keyboard.press('ArrowDown');  // Show Next
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$('#menubar .popup:not([hidden])'), null);
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
+  // Into a submenu and out again.
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');  // Select Tiles
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ID_TILES_COLORS));
+  await page.keyboard.press('Enter');
+  await openTopMenu(page, 'Options');
+  await page.hover('#menubar li.submenu');
+  assert.equal(await checked(page, ID_TILES_COLORS), 'true');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$('#menubar .popup:not([hidden])'), null);
+  // A tap on a menu and on an item works as a click does.
+  await page.touchscreen.tap(...Object.values(await centerOf(page, '#menubar .top:nth-child(2) > button')));
+  const colour = await page.$$('#menubar li.submenu');
+  await colour[2].tap();
+  await (await menuItem(page, ID_SKIN_DARKBLUE)).tap();
+  await openTopMenu(page, 'Options');
+  await page.hover('#menubar li.submenu:nth-of-type(6)');
+  assert.equal(await checked(page, ID_SKIN_DARKBLUE), 'true');
+});
+
+async function centerOf(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+test('an option is kept across a reload', async (page, url) => {
+  await openGame(page, url);
+  await openTopMenu(page, 'Options');
+  await (await menuItem(page, ID_OPTIONS_SHOWNEXT)).click();
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/next')), '1');
+  await page.reload();
+  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
+});
+
+test('stored values are read with the same rules and bounds as the files', async (page, url) => {
+  await page.goto(url + 'index.html?empty');
+  await page.evaluate(() => {
+    localStorage.setItem('config/Dovmel/Pebrix/skinid', '  +2xyz');
+    localStorage.setItem('config/Dovmel/Pebrix/tileset', '99999999999999999999999');
+    localStorage.setItem('config/Dovmel/Pebrix/best/rez', '-5');
+    localStorage.setItem('config/Dovmel/Pebrix/best/name', '\u00e9'.repeat(300000));
+  });
+  await openGame(page, url);
+  await openTopMenu(page, 'Options');
+  await page.hover('#menubar li.submenu:nth-of-type(6)');
+  assert.equal(await checked(page, ID_SKIN_DARKBLUE), 'true', '"  +2xyz" reads as 2');
+  await page.hover('#menubar li.submenu:nth-of-type(3)');
+  assert.equal(await checked(page, ID_TILES_COLORS), 'true', 'a huge number clamps and picks the first set');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  // The best score is below zero: any score ends in the name dialog, which shows the
+  // stored name cut to its first 98 characters.
+  await playToEnd(page, 0);
+  assert.equal(await dialogId(page), IDD_BESTRESULT);
+  const name = await page.$eval(`dialog[open] input[data-id="${IDC_NAME}"]`, (e) => e.value);
+  assert.equal(name, '\u00e9'.repeat(98));
+});
+
+test('a whole game ends in the name dialog and the result is kept', async (page, url) => {
+  await openGame(page, url);
+  const end = await playToEnd(page);
+  assert.equal(end, 'dialog');
+  assert.equal(await dialogId(page), IDD_BESTRESULT);
+  const final = await state(page);
+  assert.ok(final.score > 0);
+  const text = await page.$eval('dialog[open] [data-id="1002"]', (e) => e.textContent);
+  assert.equal(text, `You have ${final.score} points`);
+  // Focus starts on OK and stays inside the dialog; Tab reaches the name field.
+  assert.equal(await focusedId(page), String(IDOK));
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedId(page), String(IDC_NAME));
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedId(page), String(IDOK));
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focusedId(page), String(IDC_NAME));
+  await page.keyboard.type('Ada');
+  // The board cannot be clicked while the dialog is open.
+  await clickCell(page, 0, 0);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  const next = await state(page);
+  assert.equal(next.score, 0, 'a new game started');
+  assert.equal(next.history, 0);
+  assert.equal(next.best, final.score);
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/best/name')), 'Ada');
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/best/rez')), String(final.score));
+  // The next game that does not beat it ends in Game Over.
+  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/best/rez', '2147483647'));
+  await playToEnd(page, 0);
+  assert.equal(await dialogId(page), IDD_GAMEOVER);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  assert.equal((await state(page)).history, 0);
+});
+
+test('the About box: Tab stays inside, Esc closes it, Enter confirms', async (page, url) => {
+  await openGame(page, url);
+  for (const close of ['Escape', 'Enter']) {
+    await openTopMenu(page, 'Help');
+    await (await page.$('#menubar .top:nth-child(3) li')).click();
+    await openDialog(page);
+    assert.equal(await dialogId(page), IDD_ABOUTBOX);
+    const seen = new Set();
+    for (let i = 0; i < 4; ++i) {
+      seen.add(await focusedId(page));
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual([...seen].sort(), ['1', '1004']);
+    await page.keyboard.press(close);
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  }
+  // The game goes on.
+  await playMove(page, chooseMove((await state(page)).cells));
+  assert.equal((await state(page)).history, 1);
+});
+
+test('F1 shows the help page over the game; Esc closes it', async (page, url) => {
+  await openGame(page, url);
+  await page.keyboard.press('F1');
+  await page.waitForSelector('#help:not([hidden])');
+  const title = await page.$eval('#help iframe', (f) => f.contentDocument.querySelector('h1').textContent);
+  assert.equal(title, 'Pebrix');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#help[hidden]', { hidden: true });
+});
+
+test('without storage the game plays on with its defaults', async (page, url) => {
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('blocked', 'SecurityError'); },
+    });
+  });
+  await openGame(page, url);
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'true');
+  await (await menuItem(page, ID_OPTIONS_SHOWNEXT)).click();
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false', 'the choice holds in memory');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  await playMove(page, chooseMove((await state(page)).cells));
+  assert.equal((await state(page)).history, 1);
+});
+
+test('a full storage keeps the game going', async (page, url) => {
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = function () {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await openGame(page, url);
+  await openTopMenu(page, 'Options');
+  await (await menuItem(page, ID_OPTIONS_SHOWNEXT)).click();
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
+});
+
+// ---- runner -----------------------------------------------------------------------
+
+const { server, url } = await serve(site);
+const browser = await launch();
+let passed = 0;
+let failed = 0;
+const only = process.env.PEBRIX_WEB_TEST;
+for (const { name, body } of tests) {
+  if (only && !name.includes(only)) {
+    continue;
+  }
+  const page = await newPage(browser);
+  const started = Date.now();
+  try {
+    await body(page, url);
+    await sleep(50);
+    assert.deepEqual(page.problems, [], 'no console errors or failed requests');
+    ++passed;
+    console.log(`ok - ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    ++failed;
+    console.log(`not ok - ${name}\n  ${String(error.stack || error).split('\n').join('\n  ')}`);
+    if (page.problems.length > 0) {
+      console.log(`  problems: ${page.problems.join('; ')}`);
+    }
+  } finally {
+    await page.closeAll();
+  }
+}
+await browser.close();
+server.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
