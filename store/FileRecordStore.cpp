@@ -103,7 +103,15 @@ CFileRecordStore::~CFileRecordStore() {
 }
 
 std::optional<std::string> CFileRecordStore::FolderOf(CStoreArea area) {
-    return area == CStoreArea::Data ? ProgramDataFolder() : ProgramStateFolder();
+    switch (area) {
+        case CStoreArea::Config:
+            return ProgramConfigFolder();
+        case CStoreArea::Data:
+            return ProgramDataFolder();
+        case CStoreArea::State:
+            return ProgramStateFolder();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> CFileRecordStore::Read(CStoreArea area, const std::string& name,
@@ -130,6 +138,18 @@ bool CFileRecordStore::Update(CStoreArea area, const std::string& name, std::siz
         return true;
     }
     return WriteFileDurably(*folder, name, *text);
+}
+
+bool CFileRecordStore::Write(CStoreArea area, const std::string& name, std::string_view text) {
+    const auto folder = FolderOf(area);
+    if (!folder) {
+        return false;
+    }
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        return WriteFileDurably(*folder, name, text);
+    }
+    return WriteFileDurably(*folder + "/" + name.substr(0, slash), name.substr(slash + 1), text);
 }
 
 void CFileRecordStore::Keep(CStoreArea area, const std::string& name,

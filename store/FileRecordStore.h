@@ -9,7 +9,8 @@
 
 #include "store/RecordStore.h"
 
-// The records as files: data below $XDG_DATA_HOME/Dovmel/Pebrix (~/.local/share/...),
+// The records as files: configuration below $XDG_CONFIG_HOME/Dovmel/Pebrix (~/.config/...),
+// data below $XDG_DATA_HOME/Dovmel/Pebrix (~/.local/share/...),
 // state below $XDG_STATE_HOME/Dovmel/Pebrix (~/.local/state/...), each written through
 // WriteFileDurably. Update holds an exclusive lock (flock on the hidden file
 // ".<name>.lock" beside the record) while it reads and writes. Keep writes on a worker
@@ -30,6 +31,7 @@ public:
                                     std::size_t maxBytes) override;
     bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                 const Change& change) override;
+    bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
     void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
     void Flush() override;
     // Tidies the folders the game writes: its configuration folder and the folders in

@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
-// Where a record belongs: the results table is data, the continued game is state.
-enum class CStoreArea { Data, State };
+// Where a record belongs: the options are configuration (store/SettingsStore.h), the
+// results table is data, the continued game is state.
+enum class CStoreArea { Config, Data, State };
 
 // Where the game keeps its records, each a small text under a name. By default files
 // below the XDG folders (store/FileRecordStore.h); another front end installs its own,
@@ -30,6 +32,10 @@ public:
     // `change` left the record as it was.
     virtual bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                         const Change& change) = 0;
+    // Stores the text now, durably and as one step: the record is then the new text, or
+    // the old one when this fails (false). A name may hold '/' for a folder inside the
+    // area, as the setting "Best\\Rez" is "best/rez".
+    virtual bool Write(CStoreArea area, const std::string& name, std::string_view text) = 0;
     // Stores the text, or removes the record when it is nothing, now or a moment later,
     // off the caller's path; a later Keep of the same record replaces one still waiting.
     // Either way the record is always whole: the old text or the new.

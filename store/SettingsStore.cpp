@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/StorageBackend.h"
+#include "store/RecordStore.h"
 #include "store/Utf8.h"
-#include "store/XdgFolders.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ constexpr std::size_t kOtherMaxChars = 256;
 constexpr std::size_t kMaxBytesPerChar = 4;
 
 struct Location {
-    std::string folder;  // absolute path of the folder that holds the file
-    std::string name;    // the file's name
+    std::string name;  // the record's name in the configuration area, e.g. "best/rez"
     std::size_t maxChars = 0;
 };
 
@@ -59,7 +57,6 @@ std::optional<Location> Locate(std::string_view key) {
         lowerKey += LowerAscii(c);
     }
     Location location;
-    std::string relative;
     std::size_t pos = 0;
     while (true) {
         const std::size_t end = std::min(lowerKey.find('\\', pos), lowerKey.size());
@@ -67,19 +64,13 @@ std::optional<Location> Locate(std::string_view key) {
         if (level.empty() || level.front() == '.') {
             return std::nullopt;
         }
+        location.name += level;
         if (end == lowerKey.size()) {
-            location.name = std::string(level);
             break;
         }
-        relative += '/';
-        relative += level;
+        location.name += '/';
         pos = end + 1;
     }
-    const auto folder = ProgramConfigFolder();
-    if (!folder) {
-        return std::nullopt;
-    }
-    location.folder = *folder + relative;
     location.maxChars = MaxCharsOf(lowerKey);
     return location;
 }
@@ -93,7 +84,7 @@ std::optional<std::string> ReadSetting(std::string_view key) {
     }
     // Room for the longest value and a line break that an editor may add.
     const std::size_t maxBytes = location->maxChars * kMaxBytesPerChar;
-    auto text = StorageBackend().Read(location->folder + "/" + location->name, maxBytes + 2);
+    auto text = RecordStore().Read(CStoreArea::Config, location->name, maxBytes + 2);
     if (!text) {
         return std::nullopt;
     }
@@ -119,7 +110,7 @@ bool WriteSetting(std::string_view key, std::string_view text) {
     if (!location) {
         return false;
     }
-    return StorageBackend().Write(location->folder, location->name, text);
+    return RecordStore().Write(CStoreArea::Config, location->name, text);
 }
 
 std::optional<int> ReadSettingNumber(std::string_view key) {

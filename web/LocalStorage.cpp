@@ -1,7 +1,6 @@
 #include "web/LocalStorage.h"
 
 #include <emscripten.h>
-#include <stdlib.h>
 
 // clang-format off
 // The value under `key` as UTF-8, at most `capacity` bytes of whole characters, into
@@ -20,10 +19,15 @@ EM_JS(int, storage_read, (const char* key, char* buffer, int capacity), {
     const head = value.slice(0, capacity);
     return new TextEncoder().encodeInto(head, HEAPU8.subarray(buffer, buffer + capacity)).written;
 });
+// Stores the text (`size` bytes of UTF-8; -1 removes the entry); 1 when it is kept.
 EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
     try {
-        const text = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
-        window.localStorage.setItem(UTF8ToString(key), text);
+        if (size < 0) {
+            window.localStorage.removeItem(UTF8ToString(key));
+        } else {
+            const text = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
+            window.localStorage.setItem(UTF8ToString(key), text);
+        }
         return 1;
     } catch (error) {
         return 0;  // no storage, or it is full
@@ -33,16 +37,25 @@ EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
 
 namespace {
 
-// The key of a path: without its leading slash.
-std::string KeyOf(const std::string& path) {
-    return path.empty() || path.front() != '/' ? path : path.substr(1);
+std::string KeyOf(CStoreArea area, const std::string& name) {
+    const char* base = area == CStoreArea::Config ? "config"
+                       : area == CStoreArea::Data ? "data"
+                                                  : "state";
+    return std::string(base) + "/Dovmel/Pebrix/" + name;
+}
+
+bool Store(CStoreArea area, const std::string& name, const std::optional<std::string>& text) {
+    const int size = text ? static_cast<int>(text->size()) : -1;
+    return storage_write(KeyOf(area, name).c_str(), text ? text->data() : "", size) != 0;
 }
 
 }  // namespace
 
-std::optional<std::string> CLocalStorage::Read(const std::string& path, std::size_t maxBytes) {
+std::optional<std::string> CLocalStorage::Read(CStoreArea area, const std::string& name,
+                                               std::size_t maxBytes) {
     std::string buffer(maxBytes, '\0');
-    const int size = storage_read(KeyOf(path).c_str(), buffer.data(), static_cast<int>(maxBytes));
+    const int size =
+        storage_read(KeyOf(area, name).c_str(), buffer.data(), static_cast<int>(maxBytes));
     if (size < 0) {
         return std::nullopt;
     }
@@ -50,17 +63,17 @@ std::optional<std::string> CLocalStorage::Read(const std::string& path, std::siz
     return buffer;
 }
 
-bool CLocalStorage::Write(const std::string& folder, const std::string& name,
-                          std::string_view bytes) {
-    const std::string value(bytes);
-    return storage_write(KeyOf(folder + "/" + name).c_str(), value.data(),
-                         static_cast<int>(value.size())) != 0;
+bool CLocalStorage::Write(CStoreArea area, const std::string& name, std::string_view text) {
+    return Store(area, name, std::string(text));
 }
 
-void UseLocalStorage() {
-    static CLocalStorage storage;
-    setenv("XDG_CONFIG_HOME", "/config", 1);
-    setenv("XDG_DATA_HOME", "/data", 1);
-    setenv("XDG_STATE_HOME", "/state", 1);
-    SetStorageBackend(&storage);
+bool CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                           const Change& change) {
+    const std::optional<std::string> text = change(Read(area, name, maxBytes));
+    return !text || Store(area, name, text);
+}
+
+void CLocalStorage::Keep(CStoreArea area, const std::string& name,
+                         std::optional<std::string> text) {
+    Store(area, name, text);
 }

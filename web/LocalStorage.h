@@ -1,17 +1,24 @@
 #pragma once
 
-#include "store/StorageBackend.h"
+#include "store/RecordStore.h"
 
-// The store's values in the browser's localStorage. A value's key is its path below the
-// store's base folders, which the web program sets to /config, /data and /state: the
-// setting "Best\Rez" is kept under "config/Dovmel/Pebrix/best/rez". Values are text
-// (UTF-8 in the program). Without localStorage (disabled, blocked, full) reads find
-// nothing and writes fail, so the game plays on with its defaults.
-class CLocalStorage : public CStorageBackend {
+// The records in the browser's localStorage, one entry each, keyed by the path the file
+// has below the user's base folders on the desktop: the setting "Best\Rez" is
+// "config/Dovmel/Pebrix/best/rez", a data record "data/Dovmel/Pebrix/NAME", a state
+// record "state/Dovmel/Pebrix/NAME". Values are text (UTF-8 in the program). Without
+// localStorage (disabled, blocked) reads find nothing and writes fail, and so do writes
+// to a full storage: the game plays on with its defaults.
+class CLocalStorage : public CRecordStore {
 public:
-    std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) override;
-    bool Write(const std::string& folder, const std::string& name, std::string_view bytes) override;
+    std::optional<std::string> Read(CStoreArea area, const std::string& name,
+                                    std::size_t maxBytes) override;
+    bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
+    // One page runs one game at a time and nothing waits between the read and the write.
+    bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                const Change& change) override;
+    // Stored at once.
+    void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
+    void Flush() override {}
+    // Nothing is left half-written in localStorage.
+    void Tidy() override {}
 };
-
-// Points the store's base folders at the paths CLocalStorage keys by and puts it in place.
-void UseLocalStorage();

@@ -72,7 +72,8 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double clockSeconds) {
         g_fixedClock = static_cast<long long>(clockSeconds);
         SetTimeSource(&FixedClock);
     }
-    UseLocalStorage();
+    static CLocalStorage storage;
+    SetRecordStore(&storage);
     g_host = std::make_unique<CWebHost>();
     g_view = std::make_unique<CPebrixView>(*g_host);
 }

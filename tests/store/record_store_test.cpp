@@ -180,6 +180,10 @@ TEST_F(Records, AnInstalledStoreTakesOver) {
             }
             return it->second.substr(0, maxBytes);
         }
+        bool Write(CStoreArea, const std::string& name, std::string_view text) override {
+            records[name] = std::string(text);
+            return true;
+        }
         bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                     const Change& change) override {
             if (auto text = change(Read(area, name, maxBytes))) {

@@ -1,6 +1,6 @@
-// The store over another backend (as the browser's localStorage is): the same keys and
-// paths, the same bounded reads and the same parse rules as with files; nothing reaches
-// the disk while it is in place, and the files come back when it is removed.
+// Settings over another record store (as the browser's localStorage is): the same names,
+// the same bounded reads and the same parse rules as with files; nothing reaches the disk
+// while it is installed, and the files come back when it is removed.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "store/RecordStore.h"
 #include "store/SettingsStore.h"
-#include "store/StorageBackend.h"
 #include "tests/store/store_support.h"
 
 namespace {
@@ -20,58 +20,67 @@ namespace {
 namespace fs = std::filesystem;
 using storetest::ScopedEnv;
 
-// Values in memory; records the largest read it was asked for per path. A path in
-// `failing` refuses writes, as a full storage does.
-class MemoryBackend : public CStorageBackend {
+// Configuration records in memory; remembers the largest read it was asked for per
+// name. When `full`, writes fail as in a full storage.
+class MemoryStore : public CRecordStore {
 public:
-    std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) override {
-        largestRead[path] = std::max(largestRead[path], maxBytes);
-        const auto found = values.find(path);
+    std::optional<std::string> Read(CStoreArea area, const std::string& name,
+                                    std::size_t maxBytes) override {
+        EXPECT_EQ(area, CStoreArea::Config);
+        largestRead[name] = std::max(largestRead[name], maxBytes);
+        const auto found = values.find(name);
         if (found == values.end()) {
             return std::nullopt;
         }
         return found->second.substr(0, maxBytes);
     }
-    bool Write(const std::string& folder, const std::string& name,
-               std::string_view bytes) override {
+    bool Write(CStoreArea area, const std::string& name, std::string_view text) override {
+        EXPECT_EQ(area, CStoreArea::Config);
         if (full) {
             return false;
         }
-        values[folder + "/" + name] = std::string(bytes);
+        values[name] = std::string(text);
         return true;
     }
+    bool Update(CStoreArea, const std::string&, std::size_t, const Change&) override {
+        ADD_FAILURE() << "settings never update";
+        return false;
+    }
+    void Keep(CStoreArea, const std::string&, std::optional<std::string>) override {
+        ADD_FAILURE() << "settings are written at once";
+    }
+    void Flush() override {}
+    void Tidy() override {}
 
     std::map<std::string, std::string> values;
     std::map<std::string, std::size_t> largestRead;
     bool full = false;
 };
 
-class StorageBackendTest : public ::testing::Test {
+class SettingsRecordStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_config.Set("/config");
-        SetStorageBackend(&backend);
+        m_config.Set("/nonexistent-pebrix-config");
+        SetRecordStore(&store);
     }
-    void TearDown() override { SetStorageBackend(nullptr); }
+    void TearDown() override { SetRecordStore(nullptr); }
 
-    MemoryBackend backend;
+    MemoryStore store;
 
 private:
     ScopedEnv m_config{"XDG_CONFIG_HOME"};
 };
 
-TEST_F(StorageBackendTest, KeysMapToTheSamePathsAsTheFiles) {
+TEST_F(SettingsRecordStoreTest, KeysAreTheFilesNamesBelowTheConfigurationFolder) {
     ASSERT_TRUE(WriteSetting("Best\\Rez", "42"));
     ASSERT_TRUE(WriteSetting("SoundOn", "1"));
-    const std::map<std::string, std::string> expected = {
-        {"/config/Dovmel/Pebrix/best/rez", "42"},
-        {"/config/Dovmel/Pebrix/soundon", "1"},
-    };
-    EXPECT_EQ(backend.values, expected);
+    EXPECT_FALSE(WriteSetting("Best\\.hidden", "1"));
+    const std::map<std::string, std::string> expected = {{"best/rez", "42"}, {"soundon", "1"}};
+    EXPECT_EQ(store.values, expected);
     EXPECT_EQ(ReadSettingNumber("best\\REZ"), 42);
 }
 
-TEST_F(StorageBackendTest, HostileValuesReadAsFromFiles) {
+TEST_F(SettingsRecordStoreTest, HostileValuesReadAsFromFiles) {
     struct Case {
         const char* key;
         std::string stored;
@@ -91,33 +100,33 @@ TEST_F(StorageBackendTest, HostileValuesReadAsFromFiles) {
         std::string lower = c.key;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char ch) { return ch == '\\' ? '/' : std::tolower(ch); });
-        const std::string path = "/config/Dovmel/Pebrix/" + lower;
-        backend.values[path] = c.stored;
+        const std::string path = lower;
+        store.values[path] = c.stored;
         EXPECT_EQ(ReadSetting(c.key), c.text);
         EXPECT_EQ(ReadSettingNumber(c.key), c.number);
         // However long the stored value, a read asks for a few hundred bytes at most.
-        EXPECT_LE(backend.largestRead[path], kBestNameMaxChars * 4 + 2);
+        EXPECT_LE(store.largestRead[path], kBestNameMaxChars * 4 + 2);
     }
 }
 
-TEST_F(StorageBackendTest, AFailedWriteIsReportedAndChangesNothing) {
+TEST_F(SettingsRecordStoreTest, AFailedWriteIsReportedAndChangesNothing) {
     ASSERT_TRUE(WriteSetting("Fon", "1"));
-    backend.full = true;
+    store.full = true;
     EXPECT_FALSE(WriteSetting("Fon", "2"));
     EXPECT_EQ(ReadSettingNumber("Fon"), 1);
 }
 
-TEST(StorageBackendFiles, TheFilesComeBackWhenTheBackendGoes) {
+TEST(SettingsRecordStoreFiles, TheFilesComeBackWhenTheStoreGoes) {
     const fs::path root =
-        fs::temp_directory_path() / ("pebrix-backend-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("pebrix-settings-store-" + std::to_string(::getpid()));
     fs::remove_all(root);
     ScopedEnv config("XDG_CONFIG_HOME");
     config.Set(root.string());
-    MemoryBackend backend;
-    SetStorageBackend(&backend);
+    MemoryStore store;
+    SetRecordStore(&store);
     ASSERT_TRUE(WriteSetting("Fon", "3"));
     EXPECT_FALSE(fs::exists(root)) << "nothing written to disk";
-    SetStorageBackend(nullptr);
+    SetRecordStore(nullptr);
     EXPECT_EQ(ReadSetting("Fon"), std::nullopt);
     ASSERT_TRUE(WriteSetting("Fon", "2"));
     EXPECT_EQ(storetest::ReadBytes(root / "Dovmel/Pebrix/fon"), "2");
