@@ -7,6 +7,7 @@
 
 #include "app/Dialog.h"
 #include "app/ResourceTables.h"
+#include "app/Translate.h"
 #include "web/Json.h"
 
 // The page's side of the host (web/page/pebrix.js, reached as Module.page).
@@ -26,11 +27,20 @@ EM_JS(int, page_show_help, (const std::uint8_t* bytes, int size), {
     return Module.page.showHelp(HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
 });
 EM_JS(void, page_exit, (), { Module.page.exit(); });
+#ifndef PEBRIX_WEB_NO_WAIT
 // The one call that waits: the page shows a modal dialog and the program goes on when
 // the player has closed it. Buttons call back into the program while it waits.
 EM_ASYNC_JS(int, page_modal, (const char* description), {
     return await Module.page.modal(JSON.parse(UTF8ToString(description)));
 });
+#else
+// A build without Asyncify, only to measure what Asyncify costs: the dialog shows, but
+// the program does not wait for it.
+EM_JS(int, page_modal, (const char* description), {
+    Module.page.modal(JSON.parse(UTF8ToString(description)));
+    return 2;
+});
+#endif
 // clang-format on
 
 namespace {
@@ -57,13 +67,18 @@ std::string ControlKind(CControlKind kind) {
 std::string DescribeDialog(const CDialog& dialog) {
     const CDialogTemplate& tmpl = dialog.GetTemplate();
     std::string out = "{\"id\":" + std::to_string(tmpl.id) +
-                      ",\"caption\":" + JsonString(tmpl.caption) +
+                      ",\"caption\":" + JsonString(Translate(tr_context::kDialog, tmpl.caption)) +
                       ",\"cx\":" + std::to_string(tmpl.cx) + ",\"cy\":" + std::to_string(tmpl.cy) +
                       ",\"controls\":[";
     bool first = true;
     for (const CControlTemplate& control : tmpl.controls) {
-        const std::string text = control.id == IDC_STATIC ? std::string(control.text)
-                                                          : dialog.GetDlgItemText(control.id);
+        // A template's text is translated here; a text the dialog set is shown as it is
+        // (the dialog translates what it formats, and a typed name stays as typed).
+        const std::string current = control.id == IDC_STATIC ? std::string(control.text)
+                                                             : dialog.GetDlgItemText(control.id);
+        const std::string text = control.kind != CControlKind::Edit && current == control.text
+                                     ? Translate(tr_context::kDialog, current)
+                                     : current;
         out += first ? "" : ",";
         first = false;
         out +=
@@ -195,8 +210,8 @@ void CWebHost::MessageBox(const std::string& text) {
         title = "Pebrix";
     }
     Present();
-    const std::string description =
-        "{\"id\":0,\"caption\":" + JsonString(title) + ",\"message\":" + JsonString(text) + "}";
+    const std::string description = "{\"id\":0,\"caption\":" + JsonString(title) + ",\"message\":" +
+                                    JsonString(Translate(tr_context::kMessage, text)) + "}";
     m_modalOpen = true;
     page_modal(description.c_str());
     m_modalOpen = false;

@@ -11,6 +11,7 @@
 #include "app/Dialog.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/Translate.h"
 #include "model/Board.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
@@ -39,7 +40,8 @@ void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
     for (const CMenuItem& item : items) {
         out += first ? "" : ",";
         first = false;
-        out += "{\"text\":" + JsonString(item.text) + ",\"id\":" + std::to_string(item.id);
+        out += "{\"text\":" + JsonString(Translate(tr_context::kMenu, item.text)) +
+               ",\"id\":" + std::to_string(item.id);
         if (item.id == 0) {
             out += ",\"items\":";
             AppendMenu(out, item.children);

@@ -410,10 +410,18 @@ test('a full storage keeps the game going', async (page, url) => {
 
 // ---- runner -----------------------------------------------------------------------
 
-const { server, url } = await serve(site);
-const browser = await launch();
 let passed = 0;
 let failed = 0;
+// An error outside a test (the browser going away, say) still ends with the count.
+for (const event of ['uncaughtException', 'unhandledRejection']) {
+  process.on(event, (error) => {
+    console.log(`not ok - outside the tests: ${error?.stack || error}`);
+    console.log(`${passed} passed, ${failed + 1} failed`);
+    process.exit(1);
+  });
+}
+const { server, url } = await serve(site);
+const browser = await launch();
 const only = process.env.PEBRIX_WEB_TEST;
 for (const { name, body } of tests) {
   if (only && !name.includes(only)) {
