@@ -782,7 +782,8 @@
       benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
     };
     program._pebrix_start(fixedClock);
-    requestPaint();
+    // The first frame at once, without waiting for the next animation frame.
+    program._pebrix_paint();
     canvas.focus({ preventScroll: true });
   });
 })();
