@@ -13,8 +13,8 @@ class CHost {
 public:
     virtual ~CHost() = default;
 
-    // A context on the view's client area (600 x 401): a copy into it reaches the
-    // screen at once.
+    // A context on the view's client area (the frame and a spare row below it, at the
+    // context's scale: 600s x 401s for scale s): a copy into it reaches the screen at once.
     virtual CDC& GetWindowDC() = 0;
     // Invalidates the whole client area with its background erased; the next paint
     // calls CPebrixView::OnDraw.

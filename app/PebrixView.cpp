@@ -4,21 +4,16 @@
 #include "app/HomePage.h"
 #include "app/Host.h"
 #include "app/SettingKeys.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/Catalogue.h"
+#include "render/Surface.h"
 #include "res/Resources.h"
 #include "store/SettingsStore.h"
 
 CPuzzle* g_puzzle = nullptr;
 
 namespace {
-
-// Side-panel click zones, in client pixels: the panel starts right of x = 400.
-constexpr int kPanelAfterX = 400;
-constexpr int kNewGameBelowY = 50;
-constexpr int kUndoTopY = 51;
-constexpr int kUndoBottomY = 99;
-constexpr int kHomePageAfterY = 250;
 
 // A game ends at the end of a click that leaves fewer empty cells than this.
 constexpr int kMinEmptyCells = 3;
@@ -72,15 +67,21 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
         return;
     }
     CDC& dc = m_host.GetWindowDC();
-    if (x > kPanelAfterX) {
+    // The click zones are those of a frame at scale 1, each of its pixels standing for
+    // an s x s block of the window's.
+    using namespace frame_geometry;
+    const CFrameGeometry g(dc.GetScale());
+    x = g.Unscaled(x);
+    y = g.Unscaled(y);
+    if (x > kPanelLeft) {
         // Panel buttons play no sound.
-        if (y < kNewGameBelowY) {
+        if (y < kNewGameBelow) {
             OnFileNew();
-        } else if (y >= kUndoTopY && y <= kUndoBottomY) {
+        } else if (y >= kUndoTop && y <= kUndoBottom) {
             if (g_puzzle->Undo() != 0) {
                 m_host.Invalidate();
             }
-        } else if (y > kHomePageAfterY) {
+        } else if (y > kHomePageAfter) {
             OpenHomePage(m_host);
         }
     } else {

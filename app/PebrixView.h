@@ -31,6 +31,7 @@ public:
 
     // Events from the front end.
     void OnDraw(CDC& dc);
+    // (x, y) is a pixel of the window context, at its scale.
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnTimer(int id);
     // A menu or accelerator command; false when the view has no handler for it.

@@ -1,12 +1,13 @@
 #include "model/Board.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 
 int CPuzzle::ClickCell(int px, int py) {
-    if (px < 0 || px >= kBoardPixels || py < 0 || py >= kBoardPixels) {
+    if (px < 0 || px >= frame_geometry::kBoardSize || py < 0 || py >= frame_geometry::kBoardSize) {
         return 0;
     }
-    const int x = px / kCellPixels;
-    const int y = py / kCellPixels;
+    const int x = px / frame_geometry::kCellSize;
+    const int y = py / frame_geometry::kCellSize;
 
     if (m_board[x][y] == -1 && OnBoard(m_selX, m_selY) && NoPath(x, y) == 0) {
         SaveUndo();

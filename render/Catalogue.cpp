@@ -3,32 +3,32 @@
 #include <algorithm>
 #include <array>
 
+#include "model/FrameGeometry.h"
+
 namespace {
 
 using F = PictureFamily;
+using namespace frame_geometry;
+
+// The sizes of the families at scale 1: a background fills the board, a panel picture
+// the panel; a ball strip holds ten balls and a digit strip eleven glyphs side by side.
+constexpr int kBackW = kBoardSize, kBackH = kBoardSize;
+constexpr int kStripW = 10 * kBallSize, kStripH = kBallSize;
+constexpr int kPanelW = kPanelWidth, kPanelH = kFrameHeight;
+constexpr int kDigitsW = 11 * kDigitSize, kDigitsH = kDigitSize;
 
 constexpr std::array<CatalogueEntry, 21> kCatalogue{{
-    {130, F::Background, 400, 400, 4, 0, "Standart"},
-    {143, F::Background, 400, 400, 8, 1, "Snow"},
-    {146, F::Background, 400, 400, 8, 2, "Grass"},
-    {151, F::Background, 400, 400, 4, 3, "Blue"},
-    {131, F::BallStrip, 350, 35, 8, 0, "Colors"},
-    {138, F::BallStrip, 350, 35, 8, 1, "Primeval art"},
-    {139, F::BallStrip, 350, 35, 8, 2, "Stones"},
-    {140, F::BallStrip, 350, 35, 8, 3, "Flowers"},
-    {142, F::BallStrip, 350, 35, 8, 4, "Snow"},
-    {145, F::BallStrip, 350, 35, 24, 5, "Fresh flowers"},
-    {156, F::BallStrip, 350, 35, 16, 6, "Colorful"},
-    {134, F::Panel, 200, 400, 8, 0, "Orange"},
-    {148, F::Panel, 200, 400, 8, 1, "Light Blue"},
-    {149, F::Panel, 200, 400, 8, 2, "Dark Blue"},
-    {154, F::Panel, 200, 400, 8, 3, "Green"},
-    {155, F::Panel, 200, 400, 8, 4, "Pink"},
-    {135, F::DigitStrip, 330, 30, 8, 0, "Orange"},
-    {147, F::DigitStrip, 330, 30, 8, 1, "Light Blue"},
-    {150, F::DigitStrip, 330, 30, 8, 2, "Dark Blue"},
-    {152, F::DigitStrip, 330, 30, 8, 3, "Green"},
-    {153, F::DigitStrip, 330, 30, 8, 4, "Pink"},
+    {130, F::Background, kBackW, kBackH, 4, 0},     {143, F::Background, kBackW, kBackH, 8, 1},
+    {146, F::Background, kBackW, kBackH, 8, 2},     {151, F::Background, kBackW, kBackH, 4, 3},
+    {131, F::BallStrip, kStripW, kStripH, 8, 0},    {138, F::BallStrip, kStripW, kStripH, 8, 1},
+    {139, F::BallStrip, kStripW, kStripH, 8, 2},    {140, F::BallStrip, kStripW, kStripH, 8, 3},
+    {142, F::BallStrip, kStripW, kStripH, 8, 4},    {145, F::BallStrip, kStripW, kStripH, 24, 5},
+    {156, F::BallStrip, kStripW, kStripH, 16, 6},   {134, F::Panel, kPanelW, kPanelH, 8, 0},
+    {148, F::Panel, kPanelW, kPanelH, 8, 1},        {149, F::Panel, kPanelW, kPanelH, 8, 2},
+    {154, F::Panel, kPanelW, kPanelH, 8, 3},        {155, F::Panel, kPanelW, kPanelH, 8, 4},
+    {135, F::DigitStrip, kDigitsW, kDigitsH, 8, 0}, {147, F::DigitStrip, kDigitsW, kDigitsH, 8, 1},
+    {150, F::DigitStrip, kDigitsW, kDigitsH, 8, 2}, {152, F::DigitStrip, kDigitsW, kDigitsH, 8, 3},
+    {153, F::DigitStrip, kDigitsW, kDigitsH, 8, 4},
 }};
 
 constexpr std::array<int, 7> kBallStrips{131, 138, 139, 140, 142, 145, 156};

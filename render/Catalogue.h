@@ -10,13 +10,12 @@ enum class PictureFamily { Background, BallStrip, Panel, DigitStrip };
 struct CatalogueEntry {
     int number;
     PictureFamily family;
-    int width;
+    int width;  // at scale 1
     int height;
     int bitsPerPixel;  // of the stored picture; every picture loads as 32-bit pixels
     // The stored digit (position in its menu) of a ball strip or background, or the
     // scheme of a panel picture or digit strip.
     int choice;
-    const char* menuText;  // the menu entry that selects it
 };
 
 // Every picture of the game, in the order of the families above and, within a
@@ -48,6 +47,3 @@ int StoredForBackground(int number);
 // The numbers a new game starts with before any stored choice applies.
 constexpr int kInitialBallStrip = 142;
 constexpr int kInitialBackground = 151;
-// Sizes shared by each family.
-constexpr int kBallCell = 35;    // a ball strip holds ten 35 x 35 cells side by side
-constexpr int kDigitGlyph = 30;  // a digit strip holds eleven 30 x 30 glyphs

@@ -2,11 +2,10 @@
 // the side panel, composed off screen and shown in one copy.
 
 #include "model/Board.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/PuzzleBoard.h"
 #include "render/Surface.h"
-
-using namespace frame_geometry;
 
 namespace {
 
@@ -20,18 +19,19 @@ constexpr Color kShadowOnOthers = Rgb(6, 61, 143);
 void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
     // The background, whole. Nothing is kept from an earlier frame: every picture is
     // loaded here and freed before the next one is.
+    const CFrameGeometry g(frame.GetScale());
     CBitmap background;
-    background.LoadBitmap(game.GetBackground());
+    background.LoadBitmap(game.GetBackground(), g.Scale());
     CBitmap* previous = source.SelectObject(&background);
-    frame.BitBlt(0, 0, kBoardSize, kBoardSize, &source, 0, 0);
+    frame.BitBlt(0, 0, g.BoardSize(), g.BoardSize(), &source, 0, 0);
     source.SelectObject(previous);
     background.DeleteObject();
 
     CBitmap strip;
-    strip.LoadBitmap(game.GetTileset());
+    strip.LoadBitmap(game.GetTileset(), g.Scale());
     previous = source.SelectObject(&strip);
-    for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
             game.DrawCell(frame, source, x, y);
         }
     }
@@ -47,19 +47,20 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
 void CPuzzle::Draw(CDC& dc, int scheme) {
     m_skin = scheme;
 
+    const CFrameGeometry g(dc.GetScale());
     CDC frame;
     CDC source;
     frame.CreateCompatibleDC(&dc);
     source.CreateCompatibleDC(&dc);
     CBitmap frameBitmap;
-    frameBitmap.CreateCompatibleBitmap(dc, kFrameWidth, kFrameHeight);
+    frameBitmap.CreateCompatibleBitmap(dc, g.FrameWidth(), g.FrameHeight());
     CBitmap* previous = frame.SelectObject(&frameBitmap);
 
     ComposeBoard(*this, frame, source);
     DrawPanel(frame);
 
     // The window sees only the finished frame, in one copy.
-    dc.BitBlt(0, 0, kFrameWidth, kFrameHeight, &frame, 0, 0);
+    dc.BitBlt(0, 0, g.FrameWidth(), g.FrameHeight(), &frame, 0, 0);
 
     frame.SelectObject(previous);
     frameBitmap.DeleteObject();
@@ -75,19 +76,21 @@ void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {
     if (c < 0) {
         return;  // empty: the background shows
     }
-    const int p = m_pulse;
-    const int ox = kCellSize * x + kBallInset;
-    const int oy = kCellSize * y + kBallInset;
+    const CFrameGeometry g(frame.GetScale());
+    const int p = g.PulseOffset(m_pulse);
+    const int ox = g.BallOrigin(x);
+    const int oy = g.BallOrigin(y);
+    const int size = g.BallSize();
     const CBrush shadow(m_background == kStandartBackground ? kShadowOnStandart : kShadowOnOthers);
     if (x == m_selX && y == m_selY) {
         // The selected ball lies flat at its base corner, without a shadow.
-        frame.BitBlt(ox, oy, kBallSize, kBallSize, &source, kBallSize * c, 0);
+        frame.BitBlt(ox, oy, size, size, &source, size * c, 0);
         return;
     }
     // The shadow p pixels up and left of the base corner, the ball p pixels down and
     // right: a band 2p wide shows along the ball's top and left edges.
-    frame.FillRect(CRect{ox - p, oy - p, ox - p + kBallSize, oy - p + kBallSize}, shadow);
-    frame.BitBlt(ox + p, oy + p, kBallSize, kBallSize, &source, kBallSize * c, 0);
+    frame.FillRect(CRect{ox - p, oy - p, ox - p + size, oy - p + size}, shadow);
+    frame.BitBlt(ox + p, oy + p, size, size, &source, size * c, 0);
 }
 
 void CPuzzle::DrawNextPreview(CDC& frame, CDC& source, int i) {
@@ -101,6 +104,7 @@ void CPuzzle::DrawNextPreview(CDC& frame, CDC& source, int i) {
         return;  // no coming ball, or no cell chosen for it
     }
     // Drawn over whatever the cell shows, ball or background.
-    frame.StretchBlt(kCellSize * nx + kPreviewInset, kCellSize * ny + kPreviewInset, kPreviewSize,
-                     kPreviewSize, &source, kBallSize * c, 0, kBallSize, kBallSize);
+    const CFrameGeometry g(frame.GetScale());
+    frame.StretchBlt(g.PreviewOrigin(nx), g.PreviewOrigin(ny), g.PreviewSize(), g.PreviewSize(),
+                     &source, g.BallSize() * c, 0, g.BallSize(), g.BallSize());
 }

@@ -3,25 +3,24 @@
 
 #include <cstdint>
 
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/Catalogue.h"
-#include "render/PuzzleBoard.h"
 #include "render/Surface.h"
 #include "store/SettingsStore.h"
 
-using namespace frame_geometry;
-
 void CPuzzle::DrawPanel(CDC& frame) {
+    const CFrameGeometry g(frame.GetScale());
     CDC panel;
     panel.CreateCompatibleDC(&frame);
     CBitmap picture;
-    picture.LoadBitmap(PanelForScheme(m_skin));
+    picture.LoadBitmap(PanelForScheme(m_skin), g.Scale());
     CBitmap* previous = panel.SelectObject(&picture);
-    frame.BitBlt(kPanelLeft, 0, kPanelWidth, kFrameHeight, &panel, 0, 0);
+    frame.BitBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0);
 
-    DrawNumber(frame, m_score, kScoreTop);
+    DrawNumber(frame, m_score, g.ScoreTop());
     // Read anew for every frame: a best result stored at the end of a game shows at once.
-    DrawNumber(frame, ReadBestScore(), kBestTop);
+    DrawNumber(frame, ReadBestScore(), g.BestTop());
 
     panel.SelectObject(previous);
     picture.DeleteObject();
@@ -29,10 +28,11 @@ void CPuzzle::DrawPanel(CDC& frame) {
 }
 
 void CPuzzle::DrawNumber(CDC& frame, int value, int y) {
+    const CFrameGeometry g(frame.GetScale());
     CDC glyphs;
     glyphs.CreateCompatibleDC(&frame);
     CBitmap strip;
-    strip.LoadBitmap(DigitsForScheme(m_skin));
+    strip.LoadBitmap(DigitsForScheme(m_skin), g.Scale());
     CBitmap* previous = glyphs.SelectObject(&strip);
 
     // Six glyphs, the last digit rightmost: short numbers get leading zeros and a
@@ -44,10 +44,10 @@ void CPuzzle::DrawNumber(CDC& frame, int value, int y) {
     const std::int64_t signedValue = value;
     std::uint64_t magnitude =
         static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue);
-    for (int i = kDigitCount - 1; i >= 0; --i) {
+    const int size = g.DigitSize();
+    for (int i = frame_geometry::kDigitCount - 1; i >= 0; --i) {
         const int digit = static_cast<int>(magnitude % 10);
-        frame.BitBlt(kDigitsLeft + kDigitSize * i, y, kDigitSize, kDigitSize, &glyphs,
-                     kDigitSize * digit, 0);
+        frame.BitBlt(g.DigitLeft(i), y, size, size, &glyphs, size * digit, 0);
         magnitude /= 10;
     }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "model/FrameGeometry.h"
 #include "render/BmpReader.h"
 #include "res/Resources.h"
 
@@ -105,8 +106,31 @@ void FillPixels(Color* out, std::size_t n, Color color) {
 
 // --- CBitmap
 
-bool CBitmap::LoadBitmap(int number) {
-    return LoadBitmap(FindBitmapResource(number));
+bool CBitmap::LoadBitmap(int number, int scale) {
+    const int s = CFrameGeometry(scale).Scale();
+    if (!LoadBitmap(FindBitmapResource(number))) {
+        return false;
+    }
+    if (s == 1) {
+        return true;
+    }
+    // Each pixel of the picture as an s x s block.
+    Decode();
+    const int width = m_width * s;
+    const int height = m_height * s;
+    std::vector<Color, UnsetAllocator<Color>> scaled(static_cast<std::size_t>(width) *
+                                                     static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Color* in = m_pixels.data() + static_cast<std::size_t>(y / s) * m_width;
+        Color* out = scaled.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            out[x] = in[x / s];
+        }
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(scaled);
+    return true;
 }
 
 bool CBitmap::LoadBitmap(std::span<const std::uint8_t> bytes) {
@@ -171,25 +195,17 @@ Color CBitmap::GetPixel(int x, int y) const {
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
 }
 
-bool CBitmap::Assign(int width, int height, std::vector<Color> pixels) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-        DeleteObject();
-        return false;
-    }
-    DeleteObject();
-    m_width = width;
-    m_height = height;
-    m_pixels.assign(pixels.begin(), pixels.end());
-    return true;
-}
-
 // --- CDC
 
 bool CDC::CreateCompatibleDC(const CDC* dc) {
-    (void)dc;  // a memory surface; it draws into the bitmap selected into it
+    // A memory surface; it draws into the bitmap selected into it.
     m_selected = nullptr;
+    m_scale = dc ? dc->m_scale : 1;
     return true;
+}
+
+void CDC::SetScale(int scale) {
+    m_scale = CFrameGeometry(scale).Scale();
 }
 
 void CDC::DeleteDC() {
@@ -358,7 +374,12 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
 
 // --- CWindowDC
 
-CWindowDC::CWindowDC(int width, int height) {
+CWindowDC::CWindowDC(int width, int height, int scale) {
+    Resize(width, height, scale);
+}
+
+void CWindowDC::Resize(int width, int height, int scale) {
+    SetScale(scale);
     m_surface.CreateCompatibleBitmap(*this, width, height);
 }
 

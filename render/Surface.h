@@ -53,11 +53,12 @@ struct UnsetAllocator : std::allocator<T> {
 // picture into the bitmap's own pixels, once. Nothing outlives the bitmap object.
 class CBitmap {
 public:
-    // Loads catalogue picture `number` from the embedded resources. On any failure
+    // Loads catalogue picture `number` from the embedded resources, drawn for frames at
+    // `scale` (1..3; any other scale loads as the nearest of them). On any failure
     // (missing or damaged picture) the bitmap stays empty and the result is false.
-    bool LoadBitmap(int number);
+    bool LoadBitmap(int number, int scale = 1);
     // The same for a picture held in memory; `bytes` must outlive the bitmap (or the
-    // next LoadBitmap / DeleteObject / Assign).
+    // next LoadBitmap / DeleteObject).
     bool LoadBitmap(std::span<const std::uint8_t> bytes);
     // A bitmap of the given size in the surface's format; every pixel black.
     bool CreateCompatibleBitmap(const CDC& dc, int width, int height);
@@ -75,9 +76,6 @@ public:
         Decode();
         return m_pixels.data();
     }
-
-    // Takes decoded pixels (row-major, top row first). Sizes must agree.
-    bool Assign(int width, int height, std::vector<Color> pixels);
 
 private:
     friend class CDC;
@@ -148,6 +146,12 @@ public:
     int Width() const;
     int Height() const;
 
+    // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
+    // every length of the frame is multiplied by it. A surface made compatible with
+    // another takes that one's scale; a new surface has scale 1.
+    int GetScale() const { return m_scale; }
+    void SetScale(int scale);
+
 protected:
     virtual CBitmap* Target() const { return m_selected; }
     // Called after an operation has written the (clipped) rectangle.
@@ -158,6 +162,7 @@ protected:
 
 private:
     CBitmap* m_selected = nullptr;
+    int m_scale = 1;
 };
 
 // The surface that stands for the view's client area. Copies into it are what the
@@ -167,7 +172,11 @@ private:
 // made compatible with it are ordinary memory surfaces.
 class CWindowDC : public CDC {
 public:
-    CWindowDC(int width, int height);
+    CWindowDC(int width, int height, int scale = 1);
+
+    // A new surface of the given size and scale, every pixel black; the frame count
+    // and the listener stay.
+    void Resize(int width, int height, int scale);
 
     int FrameCount() const { return m_frames; }
     void ResetFrameCount() { m_frames = 0; }

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr Color kBackground = Rgb(255, 255, 255);
+constexpr int kClientWidth = frame_geometry::kFrameWidth;
+constexpr int kClientHeight = frame_geometry::kClientHeight;
 constexpr unsigned kLeftButtonFlag = 0x0001;  // the left button is down
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "model/FrameGeometry.h"
 #include "render/Surface.h"
 
 class CPebrixView;
@@ -12,9 +13,6 @@ class CPebrixView;
 class CViewWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 600;
-    static constexpr int kClientHeight = 401;
-
     explicit CViewWidget(QWidget* parent = nullptr);
 
     // The view that receives paints and clicks; null before it exists and after it

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/FrameGeometry.h"
 #include "render/Catalogue.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
@@ -32,7 +33,7 @@ TEST(CataloguePictures, StripCellsAreDistinct) {
         CBitmap bitmap;
         ASSERT_TRUE(bitmap.LoadBitmap(e.number));
         const bool balls = e.family == PictureFamily::BallStrip;
-        const int cell = balls ? kBallCell : kDigitGlyph;
+        const int cell = balls ? frame_geometry::kBallSize : frame_geometry::kDigitSize;
         const int cells = balls ? 6 : 10;
         for (int a = 0; a < cells; ++a) {
             for (int b = a + 1; b < cells; ++b) {

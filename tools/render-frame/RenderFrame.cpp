@@ -9,6 +9,7 @@
 //     --hide-next      no previews of the coming balls
 //     --new-game T     instead of the sample game, the first frame of a new game seeded
 //                      with the calendar time T (seconds), as the game shows it at start
+//     --scale S        frame scale 1..3 (default 1)
 //   pebrix_render_frame --all FOLDER
 //     one frame per ball set (tileset-NNN.png), background (background-NNN.png) and
 //     scheme (scheme-N.png)
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Catalogue.h"
@@ -35,6 +37,7 @@ struct Options {
     int pulse = 3;
     bool hideNext = false;
     long long newGameTime = -1;  // -1: the sample game
+    int scale = 1;
 };
 
 long long g_clock = 1700000000;
@@ -53,7 +56,8 @@ CBitmap ComposeNewGame(const Options& options) {
     game.SetBackground(options.background);
     game.SetAnimation(1);
     game.SetHideNext(options.hideNext ? 1 : 0);
-    CWindowDC window(600, 400);
+    const CFrameGeometry g(options.scale);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
     game.Draw(window, options.scheme);
     SetTimeSource(nullptr);
     return window.Surface();
@@ -70,7 +74,8 @@ CBitmap Compose(const Options& options) {
     game.SetBackground(options.background);
     game.SetHideNext(options.hideNext ? 1 : 0);
 
-    CWindowDC window(600, 400);
+    const CFrameGeometry g(options.scale);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
     // A run of five scores 8 and vanishes; the balls of every colour stay.
     for (int x = 1; x < 6; ++x) {
         game.SetCell(x, 7, 0);
@@ -80,7 +85,8 @@ CBitmap Compose(const Options& options) {
         game.SetCell(6 - c, 4 + (c % 3), c);
     }
     game.RemoveLines(window);
-    game.ClickCell(1 * 50 + 25, 1 * 50 + 25);  // selects the ball there
+    game.ClickCell(frame_geometry::kCellSize * 3 / 2,
+                   frame_geometry::kCellSize * 3 / 2);  // selects (1, 1)
 
     game.SetAnimation(1);
     for (int tick = 0; tick < 8 && game.GetPulse() != options.pulse; ++tick) {
@@ -103,7 +109,7 @@ bool Write(const std::string& path, const Options& options) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
-                 "[--pulse 0..3] [--hide-next] [--new-game T] OUT.png\n"
+                 "[--pulse 0..3] [--hide-next] [--new-game T] [--scale 1..3] OUT.png\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
 }
@@ -148,6 +154,8 @@ int main(int argc, char** argv) {
             options.pulse = std::atoi(argv[++i]);
         } else if (arg == "--new-game" && hasValue) {
             options.newGameTime = std::atoll(argv[++i]);
+        } else if (arg == "--scale" && hasValue) {
+            options.scale = std::atoi(argv[++i]);
         } else if (arg == "--hide-next") {
             options.hideNext = true;
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
