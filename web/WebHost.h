@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Host.h"
+#include "model/FrameGeometry.h"
 #include "render/Surface.h"
 
 // The platform as the toolkit-free application sees it, served by the web page
@@ -11,8 +12,8 @@
 class CWebHost : public CHost {
 public:
     // The client area: the frame and one spare row below it, as on the desktop.
-    static constexpr int kClientWidth = 600;
-    static constexpr int kClientHeight = 401;
+    static constexpr int kClientWidth = frame_geometry::kFrameWidth;
+    static constexpr int kClientHeight = frame_geometry::kClientHeight;
 
     CWebHost();
 
