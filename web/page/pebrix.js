@@ -175,8 +175,11 @@
     for (const id of [...timers.keys()]) {
       killTimer(id);
     }
-    window.close();
-    // A tab the player opened stays open: say that the game has ended.
+    // Browsers close only a tab that a script opened or that has no history; any other
+    // stays open and says that the game has ended.
+    if (window.opener || history.length <= 1) {
+      window.close();
+    }
     const ended = document.getElementById('ended');
     ended.hidden = false;
     const again = ended.querySelector('button');

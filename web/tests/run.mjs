@@ -408,6 +408,67 @@ test('a full storage keeps the game going', async (page, url) => {
   assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
 });
 
+test('sounds play through Web Audio after the first gesture, and not with Sound off', async (page, url) => {
+  await page.evaluateOnNewDocument(() => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.soundsStarted += 1;
+      return start.apply(this, args);
+    };
+  });
+  await openGame(page, url);
+  const ball = chooseMove((await state(page)).cells).from;
+  await clickCell(page, ...ball);  // a click that moves nothing sounds DOWN
+  await page.waitForFunction(() => window.soundsStarted === 1);
+  await openTopMenu(page, 'Options');
+  await page.click(`#menubar li[data-id="32781"]`);  // Sound off
+  await clickCell(page, ...ball);
+  await sleep(300);
+  assert.equal(await page.evaluate(() => window.soundsStarted), 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/soundon')), '1');
+});
+
+test('the home page opens in a new tab from the menu, the panel and the About box', async (page, url) => {
+  await page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    window.open = (...args) => {
+      window.opened.push(args.slice(0, 2));
+      return null;
+    };
+  });
+  await openGame(page, url);
+  await openTopMenu(page, 'Help');
+  await page.click('#menubar li[data-id="32772"]');
+  await clickAt(page, 500, 300);
+  await openTopMenu(page, 'Help');
+  await page.click('#menubar li[data-id="57664"]');
+  await openDialog(page);
+  await page.click('dialog[open] button[data-id="1004"]');
+  assert.equal(await dialogId(page), IDD_ABOUTBOX, 'the About box stays open');
+  await page.keyboard.press('Escape');
+  const home = 'http://www.pebrix.example/?from_Pebrix';
+  assert.deepEqual(await page.evaluate(() => window.opened), [[home, '_blank'], [home, '_blank'], [home, '_blank']]);
+});
+
+test('a tap on the board selects like a click', async (page, url) => {
+  await openGame(page, url);
+  const ball = chooseMove((await state(page)).cells).from;
+  const at = await canvasPoint(page, ball[0] * 50 + 25, ball[1] * 50 + 25);
+  await page.touchscreen.tap(at.x, at.y);
+  assert.deepEqual((await state(page)).selected, ball);
+});
+
+test('File > Exit ends the game and offers to play again', async (page, url) => {
+  await openGame(page, url);
+  await openTopMenu(page, 'File');
+  await page.click('#menubar li[data-id="57665"]');
+  await page.waitForSelector('#ended:not([hidden])');
+  await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
+  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  assert.equal((await state(page)).history, 0);
+});
+
 // ---- runner -----------------------------------------------------------------------
 
 let passed = 0;
