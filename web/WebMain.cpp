@@ -4,8 +4,11 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/Commands.h"
 #include "app/Dialog.h"
@@ -29,6 +32,21 @@ std::unique_ptr<CWebHost> g_host;
 std::unique_ptr<CPebrixView> g_view;
 
 long long g_fixedClock = 0;
+
+// The catalogue of the page's language: translation by context and English text.
+std::map<std::string, std::string, std::less<>> g_translations;
+
+std::string TranslationKey(std::string_view context, std::string_view text) {
+    std::string key(context);
+    key += '\x04';
+    key += text;
+    return key;
+}
+
+std::string TranslateFromCatalogue(const char* context, std::string_view text) {
+    const auto found = g_translations.find(TranslationKey(context, text));
+    return found == g_translations.end() ? std::string(text) : found->second;
+}
 
 long long FixedClock() {
     return g_fixedClock;
@@ -66,6 +84,18 @@ const char* KeyName(CKey key) {
 }  // namespace
 
 extern "C" {
+
+// The languages that have a catalogue, as "de,fr,pt_BR"; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_languages() {
+    return PEBRIX_WEB_LANGUAGES;
+}
+
+// One entry of the catalogue of the page's language, before the program starts.
+EMSCRIPTEN_KEEPALIVE void pebrix_add_translation(const char* context, const char* text,
+                                                 const char* translation) {
+    g_translations[TranslationKey(context, text)] = translation;
+    SetTranslator(&TranslateFromCatalogue);
+}
 
 // Starts the program; a nonzero clock pins the calendar time (seconds) that seeds the
 // games, for tests.

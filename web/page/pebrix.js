@@ -761,6 +761,48 @@
     });
   }
 
+  // ---- language -------------------------------------------------------------------
+  // The texts in the browser's language when the program has a catalogue for it: the
+  // first of the browser's languages that is English or has one wins.
+
+  function chooseLanguage(available) {
+    for (const wanted of navigator.languages || [navigator.language || 'en']) {
+      const [base, region] = wanted.split('-');
+      if (base.toLowerCase() === 'en') {
+        return null;
+      }
+      const exact = `${base.toLowerCase()}${region ? '_' + region.toUpperCase() : ''}`;
+      const match = available.find((l) => l === exact) ||
+                    available.find((l) => l === base.toLowerCase()) ||
+                    available.find((l) => l.split('_')[0] === base.toLowerCase());
+      if (match) {
+        return match;
+      }
+    }
+    return null;
+  }
+
+  async function loadTranslation() {
+    const available = program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean);
+    const language = chooseLanguage(available);
+    if (!language) {
+      return;
+    }
+    try {
+      const response = await fetch(`translations/${language}.json`);
+      const catalogue = await response.json();
+      for (const [context, texts] of Object.entries(catalogue)) {
+        for (const [text, translation] of Object.entries(texts)) {
+          program.ccall('pebrix_add_translation', null, ['string', 'string', 'string'],
+                        [context, text, translation]);
+        }
+      }
+      document.documentElement.lang = language.replace('_', '-');
+    } catch (error) {
+      // Without its catalogue the page shows the English texts.
+    }
+  }
+
   // ---- start -------------------------------------------------------------------
 
   const page = {
@@ -771,8 +813,9 @@
     page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-  }).then((instance) => {
+  }).then(async (instance) => {
     program = instance;
+    await loadTranslation();
     iconUrl = resourceUrl('pebrix-64', 'ICON', 'image/png');
     const favicon = resourceUrl('pebrix-32', 'ICON', 'image/png');
     if (favicon) {
@@ -783,6 +826,7 @@
     window.pebrix = {
       state: () => JSON.parse(program.UTF8ToString(program._pebrix_state())),
       benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
+      languages: () => program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean),
     };
     program._pebrix_start(fixedClock);
     // The first frame at once, without waiting for the next animation frame.

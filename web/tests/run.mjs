@@ -469,6 +469,31 @@ test('File > Exit ends the game and offers to play again', async (page, url) => 
   assert.equal((await state(page)).history, 0);
 });
 
+test('the texts follow the browser\'s language where a catalogue has them', async (page, url) => {
+  await openGame(page, url);
+  const languages = await page.evaluate(() => window.pebrix.languages());
+  const cases = [{ browser: ['xx-YY', 'en-US'], file: 'File', language: 'en' }];
+  if (languages.length > 0) {
+    // A regional variant finds the catalogue of its language.
+    const language = languages.includes('de') ? 'de' : languages[0];
+    const catalogue = JSON.parse(fs.readFileSync(path.join(site, 'translations', `${language}.json`), 'utf8'));
+    const file = (catalogue.Menu?.['&File'] ?? '&File').replace(/&(.)/g, '$1');
+    const browser = language.includes('_') ? language.replace('_', '-') : `${language}-AT`;
+    cases.push({ browser: [browser, 'en'], file, language });
+  }
+  for (const c of cases) {
+    const tab = await newPage(page.browserContext().browser());
+    await tab.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, c.browser);
+    await openGame(tab, url);
+    assert.equal(await tab.$eval('#menubar .top > button', (b) => b.textContent), c.file, c.browser[0]);
+    assert.equal(await tab.evaluate(() => document.documentElement.lang), c.language.replace('_', '-'));
+    assert.deepEqual(tab.problems, []);
+    await tab.closeAll();
+  }
+});
+
 // ---- runner -----------------------------------------------------------------------
 
 let passed = 0;
