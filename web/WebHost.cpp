@@ -94,8 +94,11 @@ std::string DescribeDialog(const CDialog& dialog) {
 
 }  // namespace
 
-CWebHost::CWebHost() : m_window(kClientWidth, kClientHeight) {
-    m_rgba.assign(static_cast<std::size_t>(kClientWidth) * kClientHeight * 4, '\xFF');
+CWebHost::CWebHost(int scale)
+    : m_geometry(scale),
+      m_window(m_geometry.FrameWidth(), m_geometry.ClientHeight(), m_geometry.Scale()) {
+    m_rgba.assign(static_cast<std::size_t>(m_geometry.FrameWidth()) * m_geometry.ClientHeight() * 4,
+                  '\xFF');
     m_window.SetListener([this](const CRect& rect) { Changed(rect); });
 }
 
@@ -149,7 +152,8 @@ bool CWebHost::TakeInvalidation() {
 }
 
 void CWebHost::EraseBackground() {
-    m_window.FillRect(CRect{0, 0, kClientWidth, kClientHeight}, CBrush(kBackground));
+    m_window.FillRect(CRect{0, 0, m_geometry.FrameWidth(), m_geometry.ClientHeight()},
+                      CBrush(kBackground));
 }
 
 void CWebHost::SetCaption(const std::string& text) {

@@ -11,11 +11,10 @@
 // help overlay. Every call into the page goes through the functions of WebHost.cpp.
 class CWebHost : public CHost {
 public:
-    // The client area: the frame and one spare row below it, as on the desktop.
-    static constexpr int kClientWidth = frame_geometry::kFrameWidth;
-    static constexpr int kClientHeight = frame_geometry::kClientHeight;
-
-    CWebHost();
+    // The client area (the frame and one spare row below it, as on the desktop) at
+    // `scale`: the page asks for the screen's device pixel ratio, so that one frame pixel
+    // is one pixel of the screen.
+    explicit CWebHost(int scale);
 
     CDC& GetWindowDC() override { return m_window; }
     void Invalidate() override;
@@ -43,6 +42,7 @@ public:
 private:
     void Changed(const CRect& rect);
 
+    CFrameGeometry m_geometry;
     CWindowDC m_window;
     CRect m_dirty;       // changed since the last Present; empty when none
     std::string m_rgba;  // the client area as the canvas wants it: R, G, B, A bytes

@@ -97,16 +97,16 @@ EMSCRIPTEN_KEEPALIVE void pebrix_add_translation(const char* context, const char
     SetTranslator(&TranslateFromCatalogue);
 }
 
-// Starts the program; a nonzero clock pins the calendar time (seconds) that seeds the
-// games, for tests.
-EMSCRIPTEN_KEEPALIVE void pebrix_start(double clockSeconds) {
+// Starts the program with frames at `scale` (1..3); a nonzero clock pins the calendar
+// time (seconds) that seeds the games, for tests.
+EMSCRIPTEN_KEEPALIVE void pebrix_start(int scale, double clockSeconds) {
     if (clockSeconds != 0) {
         g_fixedClock = static_cast<long long>(clockSeconds);
         SetTimeSource(&FixedClock);
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
-    g_host = std::make_unique<CWebHost>();
+    g_host = std::make_unique<CWebHost>(scale);
     g_view = std::make_unique<CPebrixView>(*g_host);
 }
 

@@ -13,6 +13,9 @@
   const DLU_Y = 13 / 8;
 
   const params = new URLSearchParams(location.search);
+  // Frames are drawn at the screen's device pixel ratio (1 to 3), and the canvas is laid
+  // out so that each of its pixels is one pixel of the screen.
+  const frameScale = Math.min(3, Math.max(1, Math.round(window.devicePixelRatio || 1)));
   // Test use only: a fixed calendar time (seconds) that seeds every game.
   const fixedClock = Number(params.get('clock')) || 0;
 
@@ -30,6 +33,9 @@
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      const ratio = window.devicePixelRatio || 1;
+      canvas.style.width = `${width / ratio}px`;
+      canvas.style.height = `${height / ratio}px`;
     }
     const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
                                 width, height);
@@ -828,7 +834,7 @@
       benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
       languages: () => program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean),
     };
-    program._pebrix_start(fixedClock);
+    program._pebrix_start(frameScale, fixedClock);
     // The first frame at once, without waiting for the next animation frame.
     program._pebrix_paint();
     canvas.focus({ preventScroll: true });

@@ -87,49 +87,67 @@ async function playToEnd(page, score = 1, maxMoves = 200) {
 
 // ---- the tests --------------------------------------------------------------------
 
-test('the first frame equals the native frame pixel for pixel', async (page, url) => {
-  await openGame(page, url, `?clock=${CLOCK}`);
-  const png = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-')), 'native.png');
-  execFileSync(renderFrame, ['--new-game', String(CLOCK), png], {
-    env: { ...process.env, XDG_CONFIG_HOME: path.dirname(png) },
-  });
-  const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
-  const result = await page.evaluate(async (source) => {
-    const image = new Image();
-    image.src = source;
-    await image.decode();
-    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = scratch.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    const web = window.pebrixFirstFrameData;
-    let differ = 0;
-    let first = null;
-    for (let y = 0; y < native.height; ++y) {
-      for (let x = 0; x < native.width; ++x) {
-        const n = (y * native.width + x) * 4;
-        const w = (y * web.width + x) * 4;
-        for (let k = 0; k < 3; ++k) {
-          if (native.data[n + k] !== web.data[w + k]) {
-            ++differ;
-            first = first || { x, y };
-            break;
+// The first frame at each device pixel ratio: drawn at that scale, one canvas pixel per
+// screen pixel, the same pixels as the native frame at that scale, clicks where they land.
+test('the first frame equals the native frame pixel for pixel at 1x, 2x and 3x', async (page, url) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
+  for (const scale of [1, 2, 3]) {
+    const tab = await newPage(page.browserContext().browser(), { width: 800, height: 600, deviceScaleFactor: scale });
+    await openGame(tab, url, `?clock=${CLOCK}`);
+    const png = path.join(folder, `native-${scale}.png`);
+    execFileSync(renderFrame, ['--new-game', String(CLOCK), '--scale', String(scale), png], {
+      env: { ...process.env, XDG_CONFIG_HOME: folder },
+    });
+    const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+    const result = await tab.evaluate(async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = scratch.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
+      const web = window.pebrixFirstFrameData;
+      let differ = 0;
+      let first = null;
+      for (let y = 0; y < native.height; ++y) {
+        for (let x = 0; x < native.width; ++x) {
+          const n = (y * native.width + x) * 4;
+          const w = (y * web.width + x) * 4;
+          for (let k = 0; k < 3; ++k) {
+            if (native.data[n + k] !== web.data[w + k]) {
+              ++differ;
+              first = first || { x, y };
+              break;
+            }
           }
         }
       }
-    }
-    let spareRowWhite = true;
-    for (let x = 0; x < web.width; ++x) {
-      const w = ((web.height - 1) * web.width + x) * 4;
-      spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
-    }
-    return { differ, first, nativeSize: [native.width, native.height], webSize: [web.width, web.height], spareRowWhite };
-  }, dataUrl);
-  assert.deepEqual(result.nativeSize, [600, 400]);
-  assert.deepEqual(result.webSize, [600, 401]);
-  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
-  assert.ok(result.spareRowWhite, 'the row below the frame is white');
+      let spareRowWhite = true;
+      for (let x = 0; x < web.width; ++x) {
+        const w = ((web.height - 1) * web.width + x) * 4;
+        spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
+      }
+      const box = document.getElementById('frame').getBoundingClientRect();
+      return {
+        differ, first, spareRowWhite,
+        nativeSize: [native.width, native.height],
+        webSize: [web.width, web.height],
+        cssSize: [box.width, box.height],
+      };
+    }, dataUrl);
+    assert.deepEqual(result.nativeSize, [600 * scale, 400 * scale], `${scale}x`);
+    assert.deepEqual(result.webSize, [600 * scale, 401 * scale], `${scale}x`);
+    assert.deepEqual(result.cssSize, [600, 401], `${scale}x`);
+    assert.equal(result.differ, 0, `${scale}x: pixels differ, first at ${JSON.stringify(result.first)}`);
+    assert.ok(result.spareRowWhite, `${scale}x: the row below the frame is white`);
+    const ball = chooseMove((await state(tab)).cells).from;
+    await clickCell(tab, ...ball);
+    assert.deepEqual((await state(tab)).selected, ball, `${scale}x: a click selects`);
+    assert.deepEqual(tab.problems, []);
+    await tab.closeAll();
+  }
 });
 
 test('a ball is selected and moved by clicks; a blocked target moves nothing', async (page, url) => {

@@ -106,6 +106,7 @@ export function cell(cells, x, y) {
 
 export async function canvasPoint(page, x, y) {
   const box = await (await page.$('#frame')).boundingBox();
+  // (x, y) is a pixel of the frame at scale 1.
   return { x: box.x + x * box.width / 600, y: box.y + y * box.height / 401 };
 }
 
