@@ -146,3 +146,7 @@ const CDialogTemplate* FindDialogTemplate(int id) {
     }
     return nullptr;
 }
+
+std::span<const CDialogTemplate> DialogTemplates() {
+    return kDialogs;
+}

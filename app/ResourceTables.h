@@ -124,3 +124,6 @@ struct CDialogTemplate {
 
 // Dialog templates 100, 132 and 133; null for any other id.
 const CDialogTemplate* FindDialogTemplate(int id);
+
+// Every dialog template, in table order.
+std::span<const CDialogTemplate> DialogTemplates();

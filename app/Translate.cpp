@@ -1,10 +1,13 @@
 #include "app/Translate.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
 std::atomic<CTranslator> g_translator{nullptr};
+// Set at start and read on the one user-interface thread.
+std::string g_language;
 
 constexpr std::string_view kNumberMark = "%d";
 
@@ -23,6 +26,14 @@ void SetTranslator(CTranslator translator) {
 std::string Translate(const char* context, std::string_view text) {
     const CTranslator translator = g_translator.load();
     return translator == nullptr ? std::string(text) : translator(context, text);
+}
+
+void SetTranslationLanguage(std::string language) {
+    g_language = std::move(language);
+}
+
+std::string TranslationLanguage() {
+    return g_language;
 }
 
 std::string FormatNumber(std::string_view format, int number, std::string_view fallback) {

@@ -27,6 +27,11 @@ void SetTranslator(CTranslator translator);
 // The translation of a marked text; the text itself when no translator is installed.
 std::string Translate(const char* context, std::string_view text);
 
+// The language of the installed catalogue as its front end names it ("de", "pt_BR");
+// empty for the English texts. Chooses translated resources such as the help page.
+void SetTranslationLanguage(std::string language);
+std::string TranslationLanguage();
+
 // `format` with its one "%d" replaced by `number`. A format that does not hold exactly
 // one "%d" (a faulty translation) is not trusted: `fallback`, which must hold one, is
 // used instead. No other '%' sequence is interpreted.

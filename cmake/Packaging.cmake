@@ -7,11 +7,30 @@
 include(GNUInstallDirs)
 
 set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
-set(PEBRIX_DESKTOP_TRANSLATIONS "")
-set(PEBRIX_METAINFO_TRANSLATIONS "")
-configure_file(res/desktop/pebrix.desktop.in ${desktop_dir}/${PEBRIX_APP_ID}.desktop @ONLY)
-configure_file(res/desktop/pebrix.metainfo.xml.in ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml @ONLY)
+# The translated lines come from the compiled catalogues at build time
+# (tools/desktop-texts); configuring keeps their marks for that step.
+set(PEBRIX_DESKTOP_TRANSLATIONS "@PEBRIX_DESKTOP_TRANSLATIONS@")
+set(PEBRIX_METAINFO_TRANSLATIONS "@PEBRIX_METAINFO_TRANSLATIONS@")
+configure_file(res/desktop/pebrix.desktop.in ${desktop_dir}/pebrix.desktop.untranslated @ONLY)
+configure_file(res/desktop/pebrix.metainfo.xml.in ${desktop_dir}/pebrix.metainfo.untranslated @ONLY)
 configure_file(res/desktop/pebrix.6.in ${desktop_dir}/pebrix.6 @ONLY)
+
+add_executable(pebrix_desktop_texts tools/desktop-texts/DesktopTexts.cpp)
+target_link_libraries(pebrix_desktop_texts PRIVATE Qt6::Core)
+pebrix_warnings(pebrix_desktop_texts)
+add_custom_command(OUTPUT ${desktop_dir}/${PEBRIX_APP_ID}.desktop
+                   COMMAND pebrix_desktop_texts desktop ${desktop_dir}/pebrix.desktop.untranslated
+                           ${desktop_dir}/${PEBRIX_APP_ID}.desktop ${PEBRIX_QM_FILES}
+                   DEPENDS pebrix_desktop_texts ${desktop_dir}/pebrix.desktop.untranslated
+                           ${PEBRIX_QM_FILES} VERBATIM)
+add_custom_command(OUTPUT ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml
+                   COMMAND pebrix_desktop_texts metainfo ${desktop_dir}/pebrix.metainfo.untranslated
+                           ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml ${PEBRIX_QM_FILES}
+                   DEPENDS pebrix_desktop_texts ${desktop_dir}/pebrix.metainfo.untranslated
+                           ${PEBRIX_QM_FILES} VERBATIM)
+add_custom_target(pebrix_desktop_files ALL
+                  DEPENDS ${desktop_dir}/${PEBRIX_APP_ID}.desktop
+                          ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml)
 
 find_program(GZIP_PROGRAM gzip REQUIRED)
 add_custom_command(OUTPUT ${desktop_dir}/pebrix.6.gz

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Dialog.h"
 #include "app/ResourceTables.h"
@@ -118,10 +120,59 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
         if (control.id != IDC_STATIC) {
             m_controls[control.id] = widget;
         }
+        if (control.kind != CControlKind::Icon && control.kind != CControlKind::Edit) {
+            m_texts.push_back(widget);
+        }
     }
+    FitTexts();
     if (firstTabStop != nullptr) {
         firstTabStop->setFocus();
     }
+}
+
+void CDialogWindow::FitTexts() {
+    // Top to bottom, so that a control that grows downwards pushes the ones below it.
+    std::vector<QWidget*> order = m_texts;
+    std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) {
+        return a->geometry().top() < b->geometry().top();
+    });
+    for (QWidget* widget : order) {
+        QRect place = widget->geometry();
+        const QSize need = widget->sizeHint();
+        if (need.width() > place.width()) {
+            // Centred on its old place.
+            const int grow = need.width() - place.width();
+            place.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        }
+        if (need.height() > place.height()) {
+            const int grow = need.height() - place.height();
+            const int oldBottom = place.bottom();
+            place.setHeight(need.height());
+            for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != widget && other->geometry().top() > oldBottom) {
+                    other->move(other->x(), other->y() + grow);
+                }
+            }
+        }
+        widget->setGeometry(place);
+    }
+    // Nothing may stand closer to an edge than the template's margin of 7 units.
+    QRect used;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        used = used.united(child->geometry());
+    }
+    const int marginX = ToPixelsX(kMarginUnits);
+    const int marginY = ToPixelsY(kMarginUnits);
+    const int shiftX = std::max(0, marginX - used.left());
+    const int shiftY = std::max(0, marginY - used.top());
+    if (shiftX > 0 || shiftY > 0) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->move(child->pos() + QPoint(shiftX, shiftY));
+        }
+        used.translate(shiftX, shiftY);
+    }
+    setFixedSize(std::max(width(), used.right() + 1 + marginX),
+                 std::max(height(), used.bottom() + 1 + marginY));
 }
 
 QWidget* CDialogWindow::Control(int id) const {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <map>
+#include <vector>
 
 class CDialog;
 class QLineEdit;
@@ -10,7 +11,9 @@ class QWidget;
 
 // A modal window built from a dialog's template: dialog units become pixels through
 // the dialog font, each control becomes the widget of its kind, and the buttons and
-// keys drive the dialog's logic, which decides when the window closes.
+// keys drive the dialog's logic, which decides when the window closes. The template's
+// sizes are a minimum: a text that needs more room (a longer translation, a larger font)
+// widens its control, centred on its place, and the window grows to keep its margins.
 class CDialogWindow : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +34,7 @@ public slots:
 
 private:
     void BuildControls(const QIcon& icon);
+    void FitTexts();
     void OnButton(int id);
     void WriteBack();
     void CloseIfEnded();
@@ -40,4 +44,8 @@ private:
     int m_baseY = 13;
     std::map<int, QWidget*> m_controls;
     std::map<int, QLineEdit*> m_edits;
+    std::vector<QWidget*> m_texts;  // labels and buttons, which fit their texts
+
+    // The margin the templates keep around their controls, in dialog units.
+    static constexpr int kMarginUnits = 7;
 };

@@ -20,6 +20,7 @@ CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QString::fromUtf8(build_texts::kAppId.data(),
                                          static_cast<qsizetype>(build_texts::kAppId.size())));
     InstallCoreTranslator();
+    LoadTranslations(QLocale::system());
     const QIcon icon = LoadAppIcon();
     if (!icon.isNull()) {
         setWindowIcon(icon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <string_view>
 
@@ -10,3 +11,9 @@ QString Tr(const char* context, std::string_view text);
 // Installs Tr as the core's translator, so texts the core formats itself (the points
 // of a finished game) are translated too.
 void InstallCoreTranslator();
+
+// Chooses the language of the texts: the program's catalogue for `locale` (embedded
+// under :/i18n, compiled from res/translations) and Qt's own for its standard buttons.
+// A locale without a catalogue, or one that cannot be read, leaves the English texts.
+// Returns the name of the catalogue's language ("de", "pt_BR"), empty for English.
+QString LoadTranslations(const QLocale& locale);

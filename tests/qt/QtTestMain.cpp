@@ -24,6 +24,13 @@ int main(int argc, char** argv) {
     if (config.isValid()) {
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     }
+#ifdef PEBRIX_TEST_LANG
+    // A desktop session in this language: LANG decides, nothing overrides it.
+    setenv("LANG", PEBRIX_TEST_LANG, 1);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        unsetenv(name);
+    }
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     CPebrixApp app(argc, argv);
     // Closing a window in a test must not end the run.

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Aide de Pebrix</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Jeu de réflexion</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>Alignez des billes de couleur par quatre ou plus</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>casse-tête;réflexion;billes;lignes;couleurs;plateau;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>Vous avez %d points</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix version 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>Visiter le site web</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>Nouveau MEILLEUR score&#xa0;! Entrez votre nom, s’il vous plaît.</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>À propos de Pebrix</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>Meilleur score.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nouvelle partie	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>Art préhistorique</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Pierres</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Fleurs fraîches</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Herbe</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Afficher les suivantes</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Choisir les billes</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>À &amp;propos de Pebrix...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>Aide	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible d’ouvrir l’aide.</translation>
+    </message>
+</context>
+</TS>

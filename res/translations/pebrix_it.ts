@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Guida di Pebrix</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Rompicapo</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>Allinea palline colorate in file di quattro o più</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>rompicapo;palline;linee;colori;tavoliere;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>Hai %d punti</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix versione 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>Visita il sito web</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>Nuovo RECORD! Inserisci il tuo nome, per favore.</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>Informazioni su Pebrix</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>Partita finita.</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>Record.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuova partita	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>Arte primitiva</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Pietre</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Fiori freschi</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>Variopinto</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Erba</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Blu scuro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animazione</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Mostra le prossime</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Scegli le palline</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Scegli il colore</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>&amp;Informazioni su Pebrix...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>Guida	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossibile aprire la guida.</translation>
+    </message>
+</context>
+</TS>

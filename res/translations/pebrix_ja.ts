@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Pebrix ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>パズルゲーム</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>色の玉を動かして4つ以上並べよう</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>パズル;玉;ライン;色;盤;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>%d 点を獲得しました</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix バージョン 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>ホームページを開く</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>ベスト記録を更新しました！名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>Pebrix について</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>ベスト記録</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新しいゲーム(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>原始アート</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>石</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>花</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>摘みたての花</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>カラフル</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>草原</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>紺色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>アニメーション</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>次の玉を表示</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>玉を選ぶ</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>色を選ぶ</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>Pebrix について(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>ヘルプ	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>ヘルプを開けませんでした。</translation>
+    </message>
+</context>
+</TS>

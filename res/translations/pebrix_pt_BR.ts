@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Ajuda do Pebrix</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Jogo de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>Mova bolas coloridas para formar linhas de quatro ou mais</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>quebra-cabeça;bolas;linhas;cores;tabuleiro;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>Você fez %d pontos</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix versão 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>Novo MELHOR resultado! Digite seu nome, por favor.</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>Sobre o Pebrix</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>Fim de jogo.</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>Melhor resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Novo jogo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>Arte primitiva</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Pedras</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Flores frescas</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>Colorido</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Grama</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Azul-claro</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Azul-escuro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Mostrar as próximas</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Escolher as bolas</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Escolher a cor</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>&amp;Sobre o Pebrix...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>Ajuda	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Довідка Pebrix</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>Збирайте кольорові кулі в лінії по чотири й більше</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>головоломка;кулі;лінії;кольори;поле;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>Набрано очок: %d</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix, версія 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>Відвідати сайт</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>Новий РЕКОРД! Будь ласка, введіть своє ім’я.</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>Про Pebrix</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>Гру закінчено.</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>Рекорд.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Нова гра	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ихід</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>Первісне мистецтво</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Камені</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Квіти</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Сніг</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Свіжі квіти</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>Барвисті</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Стандартне</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Трава</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синє</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Помаранчевий</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Блакитний</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Темно-синій</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелений</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Рожевий</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анімація</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Показувати наступні</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Вибрати кулі</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>Тло</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Вибрати колір</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>&amp;Про Pebrix...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Домашня сторінка</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>Довідка	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Pebrix Help</source>
+        <translation>Pebrix 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Puzzle game</source>
+        <translation>益智游戏</translation>
+    </message>
+    <message>
+        <source>Move coloured balls into lines of four or more</source>
+        <translation>移动彩球，把四个或更多同色球连成一线</translation>
+    </message>
+    <message>
+        <source>puzzle;balls;lines;colors;board;</source>
+        <translation>益智;彩球;连线;颜色;棋盘;</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>You have %d points</source>
+        <translation>您得了 %d 分</translation>
+    </message>
+    <message>
+        <source>Pebrix Version 1.67</source>
+        <translation>Pebrix 版本 1.67</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Visit home page</source>
+        <translation>访问主页</translation>
+    </message>
+    <message>
+        <source>It is new BEST result, enter your name, please.</source>
+        <translation>新的最高纪录！请输入您的名字。</translation>
+    </message>
+    <message>
+        <source>About Pebrix</source>
+        <translation>关于 Pebrix</translation>
+    </message>
+    <message>
+        <source>Game Over.</source>
+        <translation>游戏结束。</translation>
+    </message>
+    <message>
+        <source>Best results.</source>
+        <translation>最高纪录。</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新游戏(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Primeval art</source>
+        <translation>原始艺术</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>宝石</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>花朵</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>鲜花</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>缤纷</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>草地</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>浅蓝</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>深蓝</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉红</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>显示下一组</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>选择彩球</translation>
+    </message>
+    <message>
+        <source>Back Picture</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>&amp;About Pebrix...</source>
+        <translation>关于 Pebrix(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Help	F1</source>
+        <translation>帮助	F1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>无法打开帮助。</translation>
+    </message>
+</context>
+</TS>

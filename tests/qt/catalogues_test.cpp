@@ -1,0 +1,117 @@
+// The catalogues under res/translations: brought up to date with the sources the way
+// tools/update-translations does it (into a scratch folder), every text must have a
+// translation that keeps its placeholders, its shortcut text and one mnemonic at most.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <string>
+
+#include "tests/qt/QtTestSupport.h"
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Message> ReadCatalogue(const QString& path, QString& language) {
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == u"TS") {
+            language = xml.attributes().value("language").toString();
+        } else if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            message = Message{context, {}, {}, {}};
+        } else if (xml.name() == u"source") {
+            message.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            message.type = xml.attributes().value("type").toString();
+            message.translation = xml.readElementText();
+            messages << message;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// The placeholders of a text (%d, %1 ... %99, %n), sorted.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression mark(QStringLiteral("%(\\d+|d|n)"));
+    QStringList found;
+    for (auto it = mark.globalMatch(text); it.hasNext();) {
+        found << it.next().captured(0);
+    }
+    found.sort();
+    return found;
+}
+
+// Single '&' marks a mnemonic; "&&" is a plain ampersand.
+int Mnemonics(const QString& text) {
+    return static_cast<int>(QString(text).replace(QStringLiteral("&&"), QString()).count('&'));
+}
+
+}  // namespace
+
+TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndMnemonicsKept) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QProcess update;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUPDATE"), QStringLiteral(PEBRIX_LUPDATE));
+    update.setProcessEnvironment(env);
+    update.setProcessChannelMode(QProcess::MergedChannels);
+    update.start(QStringLiteral(PEBRIX_SOURCE_DIR "/tools/update-translations"), {scratch.path()});
+    ASSERT_TRUE(update.waitForFinished(120000));
+    ASSERT_EQ(update.exitCode(), 0) << update.readAll().toStdString();
+
+    const QStringList files = QDir(scratch.path()).entryList({"pebrix_*.ts"}, QDir::Files);
+    EXPECT_EQ(files.size(), 10);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QString language;
+        const QList<Message> messages = ReadCatalogue(scratch.filePath(name), language);
+        EXPECT_EQ("pebrix_" + language + ".ts", name);
+        EXPECT_FALSE(messages.isEmpty());
+        for (const Message& m : messages) {
+            SCOPED_TRACE((m.context + " / " + m.source).toStdString());
+            EXPECT_TRUE(m.type.isEmpty()) << "translation " << m.type.toStdString();
+            if (!m.type.isEmpty()) {
+                continue;
+            }
+            EXPECT_FALSE(m.translation.trimmed().isEmpty());
+            EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source));
+            const qsizetype tab = m.source.indexOf('\t');
+            if (tab >= 0) {
+                EXPECT_TRUE(m.translation.endsWith(m.source.mid(tab)))
+                    << "shortcut text lost: " << m.translation.toStdString();
+            } else {
+                EXPECT_FALSE(m.translation.contains('\t'));
+            }
+            EXPECT_EQ(Mnemonics(m.translation), Mnemonics(m.source)) << m.translation.toStdString();
+            if (m.source.endsWith(';')) {
+                EXPECT_TRUE(m.translation.endsWith(';')) << "a list ends with ';'";
+            }
+        }
+    }
+}

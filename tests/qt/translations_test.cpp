@@ -1,0 +1,125 @@
+// The languages of the texts: the catalogue chosen for a locale, the fallback to
+// English, and dialogs that fit their texts in every language.
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "app/Dialogs.h"
+#include "app/Translate.h"
+#include "app/qt/DialogWindow.h"
+#include "app/qt/QtHost.h"
+#include "app/qt/Translation.h"
+#include "tests/qt/QtTestSupport.h"
+
+namespace {
+
+// Every test leaves the English texts behind.
+class TranslationsTest : public MainFrameTest {
+protected:
+    void TearDown() override {
+        LoadTranslations(QLocale::c());
+        MainFrameTest::TearDown();
+    }
+};
+
+// The catalogues embedded in the program, by language ("de", "pt_BR", ...).
+QStringList EmbeddedLanguages() {
+    QStringList languages;
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"pebrix_*.qm"})) {
+        languages << file.mid(7, file.size() - 7 - 3);
+    }
+    return languages;
+}
+
+}  // namespace
+
+TEST_F(TranslationsTest, EveryShippedLanguageIsEmbedded) {
+    QStringList expected = {"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "uk", "zh_CN"};
+    QStringList embedded = EmbeddedLanguages();
+    embedded.sort();
+    EXPECT_EQ(embedded, expected);
+}
+
+TEST_F(TranslationsTest, LocaleChoosesTheCatalogueOrEnglish) {
+    struct Case {
+        const char* locale;
+        const char* language;  // empty: the English texts
+        const char* file;      // "&File" in that language
+    };
+    const Case cases[] = {
+        {"de_DE", "de", "&Datei"},
+        {"de_AT", "de", "&Datei"},
+        {"fr_CA", "fr", "&Fichier"},
+        {"pt_BR", "pt_BR", "&Arquivo"},
+        {"ja_JP", "ja", "ファイル(&F)"},
+        {"zh_CN", "zh_CN", "文件(&F)"},
+        {"uk_UA", "uk", "&Файл"},
+        // No catalogue: English.
+        {"pt_PT", "", "&File"},
+        {"zh_TW", "", "&File"},
+        {"en_GB", "", "&File"},
+        {"xx_YY", "", "&File"},
+        {"C", "", "&File"},
+        {"", "", "&File"},
+        {"!!@@..", "", "&File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(LoadTranslations(QLocale(QString::fromUtf8(c.locale))).toStdString(), c.language);
+        EXPECT_EQ(Tr(tr_context::kMenu, "&File").toStdString(), c.file);
+        EXPECT_EQ(TranslationLanguage(), c.language);
+    }
+}
+
+TEST_F(TranslationsTest, PointsAreFormattedInTheLanguage) {
+    LoadTranslations(QLocale(QStringLiteral("ru_RU")));
+    EXPECT_EQ(PointsText(12), "Набрано очков: 12");
+    LoadTranslations(QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(PointsText(-5), "-5 点を獲得しました");
+    LoadTranslations(QLocale::c());
+    EXPECT_EQ(PointsText(12), "You have 12 points");
+}
+
+TEST_F(TranslationsTest, NoDialogTextIsClippedInAnyLanguage) {
+    Start();
+    QStringList languages = EmbeddedLanguages();
+    languages.prepend(QStringLiteral("C"));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        LoadTranslations(QLocale(language));
+        for (const CDialogTemplate& tmpl : DialogTemplates()) {
+            SCOPED_TRACE(tmpl.id);
+            // The dialogs with their longest texts: the points of the lowest score.
+            std::unique_ptr<CDialog> dialog;
+            if (tmpl.id == IDD_GAMEOVER) {
+                dialog = std::make_unique<CGameOver>(INT_MIN);
+            } else if (tmpl.id == IDD_BESTRESULT) {
+                dialog = std::make_unique<CNameDlg>(INT_MIN);
+            } else if (tmpl.id == IDD_ABOUTBOX) {
+                dialog = std::make_unique<CAboutDlg>(m_frame->Host());
+            } else {
+                dialog = std::make_unique<CDialog>(tmpl.id);
+            }
+            CDialogWindow window(*dialog, QIcon(), m_frame.get());
+            const QRect inside = window.rect();
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<QLabel*>(widget);
+                const auto* button = qobject_cast<QPushButton*>(widget);
+                const QString text = label != nullptr    ? label->text()
+                                     : button != nullptr ? button->text()
+                                                         : QString();
+                if (text.isEmpty()) {
+                    continue;
+                }
+                SCOPED_TRACE(text.toStdString());
+                const QSize need = widget->sizeHint();
+                EXPECT_LE(need.width(), widget->width());
+                EXPECT_LE(need.height(), widget->height());
+                EXPECT_TRUE(inside.contains(widget->geometry())) << "outside the dialog";
+            }
+        }
+    }
+}
