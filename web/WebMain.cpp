@@ -97,6 +97,11 @@ EMSCRIPTEN_KEEPALIVE void pebrix_add_translation(const char* context, const char
     SetTranslator(&TranslateFromCatalogue);
 }
 
+// The language of the catalogue given (as "de" or "pt_BR"): chooses the help page.
+EMSCRIPTEN_KEEPALIVE void pebrix_set_language(const char* language) {
+    SetTranslationLanguage(language);
+}
+
 // Starts the program with frames at `scale` (1..3); a nonzero clock pins the calendar
 // time (seconds) that seeds the games, for tests.
 EMSCRIPTEN_KEEPALIVE void pebrix_start(int scale, double clockSeconds) {

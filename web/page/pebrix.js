@@ -607,6 +607,49 @@
     return [...root.querySelectorAll('button, input')].filter((e) => !e.disabled && e.tabIndex >= 0);
   }
 
+  // A text longer than its control's place in the template (a translation, say) widens
+  // the control about its centre and grows it downwards, pushing what lies below; then
+  // nothing may stand closer to an edge than the template's margin of 7 units, and the
+  // dialog grows to hold it all.
+  function fitTexts(body, description) {
+    const MARGIN = 7;
+    const controls = [...body.querySelectorAll('.control')];
+    const place = (e) => ({ left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight });
+    const texts = controls.filter((e) => e.matches('.static, button'))
+      .sort((a, b) => a.offsetTop - b.offsetTop);
+    for (const element of texts) {
+      const box = place(element);
+      const needWidth = element.scrollWidth + (element.tagName === 'BUTTON' ? 8 : 0);
+      if (needWidth > box.width) {
+        const grow = needWidth - box.width;
+        element.style.left = `${box.left - Math.floor(grow / 2)}px`;
+        element.style.width = `${needWidth}px`;
+      }
+      if (element.scrollHeight > box.height) {
+        const grow = element.scrollHeight - box.height;
+        for (const other of controls) {
+          if (other !== element && other.offsetTop >= box.top + box.height) {
+            other.style.top = `${other.offsetTop + grow}px`;
+          }
+        }
+        element.style.height = `${element.scrollHeight}px`;
+      }
+    }
+    const boxes = controls.map(place);
+    const left = Math.min(...boxes.map((b) => b.left));
+    const top = Math.min(...boxes.map((b) => b.top));
+    const shiftX = Math.max(0, Math.round(MARGIN * DLU_X) - left);
+    const shiftY = Math.max(0, Math.round(MARGIN * DLU_Y) - top);
+    for (const element of controls) {
+      element.style.left = `${element.offsetLeft + shiftX}px`;
+      element.style.top = `${element.offsetTop + shiftY}px`;
+    }
+    const right = Math.max(...controls.map((e) => e.offsetLeft + e.offsetWidth));
+    const bottom = Math.max(...controls.map((e) => e.offsetTop + e.offsetHeight));
+    body.style.width = `${Math.max(Math.round(description.cx * DLU_X), right + Math.round(MARGIN * DLU_X))}px`;
+    body.style.height = `${Math.max(Math.round(description.cy * DLU_Y), bottom + Math.round(MARGIN * DLU_Y))}px`;
+  }
+
   function modal(description) {
     modalDepth += 1;
     closeMenus();
@@ -763,6 +806,9 @@
 
       document.body.append(dialog);
       dialog.showModal();
+      if (description.id !== 0) {
+        fitTexts(body, description);
+      }
       (firstTabStop || defaultButton || close).focus();
     });
   }
@@ -803,6 +849,7 @@
                         [context, text, translation]);
         }
       }
+      program.ccall('pebrix_set_language', null, ['string'], [language]);
       document.documentElement.lang = language.replace('_', '-');
     } catch (error) {
       // Without its catalogue the page shows the English texts.

@@ -487,15 +487,15 @@ test('File > Exit ends the game and offers to play again', async (page, url) => 
   assert.equal((await state(page)).history, 0);
 });
 
-test('the texts follow the browser\'s language where a catalogue has them', async (page, url) => {
+test('the texts follow the browser\'s language where a catalogue has them, never clipped', async (page, url) => {
   await openGame(page, url);
   const languages = await page.evaluate(() => window.pebrix.languages());
+  assert.ok(languages.includes('de'), 'the German catalogue is built');
   const cases = [{ browser: ['xx-YY', 'en-US'], file: 'File', language: 'en' }];
-  if (languages.length > 0) {
-    // A regional variant finds the catalogue of its language.
-    const language = languages.includes('de') ? 'de' : languages[0];
+  for (const language of languages) {
     const catalogue = JSON.parse(fs.readFileSync(path.join(site, 'translations', `${language}.json`), 'utf8'));
     const file = (catalogue.Menu?.['&File'] ?? '&File').replace(/&(.)/g, '$1');
+    // A regional variant finds the catalogue of its language.
     const browser = language.includes('_') ? language.replace('_', '-') : `${language}-AT`;
     cases.push({ browser: [browser, 'en'], file, language });
   }
@@ -507,6 +507,21 @@ test('the texts follow the browser\'s language where a catalogue has them', asyn
     await openGame(tab, url);
     assert.equal(await tab.$eval('#menubar .top > button', (b) => b.textContent), c.file, c.browser[0]);
     assert.equal(await tab.evaluate(() => document.documentElement.lang), c.language.replace('_', '-'));
+    // The About box: every text whole inside its control, every control inside the box.
+    await (await tab.$$('#menubar .top > button'))[2].click();
+    await tab.click('#menubar li[data-id="57664"]');
+    await openDialog(tab);
+    const clipped = await tab.$eval('dialog[open] .body', (body) => [...body.querySelectorAll('.control')]
+      .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 ||
+                     e.offsetLeft < 0 || e.offsetLeft + e.offsetWidth > body.clientWidth)
+      .map((e) => e.textContent));
+    assert.deepEqual(clipped, [], c.language);
+    await tab.keyboard.press('Escape');
+    if (c.language === 'de') {
+      await tab.keyboard.press('F1');
+      await tab.waitForSelector('#help:not([hidden])');
+      assert.equal(await tab.$eval('#help iframe', (f) => f.contentDocument.documentElement.lang), 'de');
+    }
     assert.deepEqual(tab.problems, []);
     await tab.closeAll();
   }
