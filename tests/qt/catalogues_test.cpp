@@ -1,6 +1,7 @@
 // The catalogues under res/translations: brought up to date with the sources the way
 // tools/update-translations does it (into a scratch folder), every text must have a
-// translation that keeps its placeholders, its shortcut text and one mnemonic at most.
+// translation that keeps its placeholders, its tabs (a menu item's shortcut text as it
+// is) and its mnemonic.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -101,12 +102,13 @@ TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndMnemonicsKept) {
             }
             EXPECT_FALSE(m.translation.trimmed().isEmpty());
             EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source));
+            // Tabs separate columns; in a menu item the text after the tab is the
+            // shortcut, which stays as it is.
+            EXPECT_EQ(m.translation.count('\t'), m.source.count('\t'));
             const qsizetype tab = m.source.indexOf('\t');
-            if (tab >= 0) {
+            if (tab >= 0 && m.context == u"Menu") {
                 EXPECT_TRUE(m.translation.endsWith(m.source.mid(tab)))
                     << "shortcut text lost: " << m.translation.toStdString();
-            } else {
-                EXPECT_FALSE(m.translation.contains('\t'));
             }
             EXPECT_EQ(Mnemonics(m.translation), Mnemonics(m.source)) << m.translation.toStdString();
             if (m.source.endsWith(';')) {
