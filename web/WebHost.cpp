@@ -27,6 +27,10 @@ EM_JS(int, page_show_help, (const std::uint8_t* bytes, int size), {
     return Module.page.showHelp(HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
 });
 EM_JS(void, page_exit, (), { Module.page.exit(); });
+EM_JS(void, page_alert, (const char* text), { Module.page.alert(UTF8ToString(text)); });
+EM_JS(int, page_confirm, (const char* question), {
+    return Module.page.confirm(UTF8ToString(question)) ? 1 : 0;
+});
 #ifndef PEBRIX_WEB_NO_WAIT
 // The one call that waits: the page shows a modal dialog and the program goes on when
 // the player has closed it. Buttons call back into the program while it waits.
@@ -173,13 +177,30 @@ void CWebHost::FitMainWindow() {
 }
 
 int CWebHost::DoModal(CDialog& dialog) {
+    dialog.OnInitDialog();
     if (m_modalOpen) {
-        // One modal dialog at a time: a second one while the first is open closes at
-        // once, as if the player had pressed Esc.
-        dialog.OnCancel();
+        // A dialog asked for by a dialog (a question before a step, say): the program is
+        // already waiting for the first and cannot wait twice, so this one is the
+        // browser's own modal question, which blocks: its texts, OK or Cancel.
+        std::string question;
+        for (const CControlTemplate& control : dialog.GetTemplate().controls) {
+            if (control.kind == CControlKind::Static) {
+                const std::string current = control.id == IDC_STATIC
+                                                ? std::string(control.text)
+                                                : dialog.GetDlgItemText(control.id);
+                question +=
+                    (question.empty() ? "" : "\n") +
+                    (current == control.text ? Translate(tr_context::kDialog, current) : current);
+            }
+        }
+        if (page_confirm(question.c_str()) != 0) {
+            dialog.OnOK();
+        }
+        if (!dialog.IsEnded()) {
+            dialog.OnCancel();
+        }
         return dialog.GetResult();
     }
-    dialog.OnInitDialog();
     m_dialog = &dialog;
     m_modalOpen = true;
     Present();
@@ -207,6 +228,7 @@ bool CWebHost::ShowHelp(ResourceBytes page) {
 void CWebHost::MessageBox(const std::string& text) {
     // A dialog of its own: the text and an OK button.
     if (m_modalOpen) {
+        page_alert(Translate(tr_context::kMessage, text).c_str());
         return;
     }
     std::string title(LoadString(IDS_APP_TITLE));

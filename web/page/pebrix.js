@@ -858,8 +858,16 @@
 
   // ---- start -------------------------------------------------------------------
 
+  // A question while a dialog is open: the browser's own modal box, which the program
+  // can wait for at once.
+  function confirmQuestion(text) {
+    return window.confirm(text);
+  }
+
   const page = {
     present, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl, showHelp, exit, modal,
+    confirm: confirmQuestion,
+    alert: (text) => window.alert(text),
   };
 
   createPebrix({
