@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Bestes Ergebnis.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Bestenliste leeren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Leeren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Platz	Name	Punkte	Datum</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Alle Ergebnisse aus der Bestenliste entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Züge animieren</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Bestenliste...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Erreichbare Felder zeigen</translation>
     </message>
 </context>
 <context>

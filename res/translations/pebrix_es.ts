@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Mejor resultado.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Mejores resultados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Borrar los mejores resultados</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Borrar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Puesto	Nombre	Puntos	Fecha</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>¿Quitar todos los resultados de la tabla de mejores resultados?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Animar los movimientos</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Mejores resultados...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Continuar la última partida</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Mostrar las casillas alcanzables</translation>
     </message>
 </context>
 <context>

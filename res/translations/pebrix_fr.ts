@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Meilleur score.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Effacer les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Effacer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Rang	Nom	Points	Date</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Retirer tous les résultats du tableau des meilleurs scores ?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Animer les déplacements</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Reprendre la dernière partie</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Afficher les cases accessibles</translation>
     </message>
 </context>
 <context>

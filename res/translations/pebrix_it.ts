@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Record.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Migliori risultati</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Cancella i migliori risultati</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Cancella…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Posizione	Nome	Punti	Data</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Eliminare tutti i risultati dalla tabella dei migliori risultati?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Anima le mosse</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Migliori risultati...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Riprendi l’ultima partita</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Mostra le caselle raggiungibili</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>ベスト記録</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>ベスト記録一覧</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>ベスト記録の消去</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>消去…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>順位	名前	得点	日付</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>ベスト記録の表からすべての記録を削除しますか？</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>移動をアニメーション</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>ベスト記録一覧...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>前回のゲームを続ける</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>移動できるマスを表示</translation>
     </message>
 </context>
 <context>

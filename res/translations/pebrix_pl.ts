@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Najlepszy wynik.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Wyczyść najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Wyczyść…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Miejsce	Imię	Punkty	Data</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Usunąć wszystkie wyniki z tabeli najlepszych wyników?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Animuj ruchy</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Najlepsze wyniki...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Kontynuuj ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Pokaż osiągalne pola</translation>
     </message>
 </context>
 <context>

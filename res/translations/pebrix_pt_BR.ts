@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Melhor resultado.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Melhores resultados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Apagar os melhores resultados</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Apagar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Posição	Nome	Pontos	Data</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Remover todos os resultados da tabela de melhores resultados?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Animar os movimentos</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Melhores resultados...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Continuar o último jogo</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Mostrar as casas alcançáveis</translation>
     </message>
 </context>
 <context>

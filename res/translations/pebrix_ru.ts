@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Рекорд.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Лучшие результаты</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Очистить лучшие результаты</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Очистить…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Место	Имя	Очки	Дата</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Удалить все результаты из таблицы лучших результатов?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Анимировать ходы</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Лучшие результаты...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Продолжать последнюю игру</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Показывать доступные клетки</translation>
     </message>
 </context>
 <context>

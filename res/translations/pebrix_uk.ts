@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>Рекорд.</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>Найкращі результати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>Очистити найкращі результати</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Очистити…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>Місце	Ім’я	Очки	Дата</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>Видалити всі результати з таблиці найкращих результатів?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>Анімувати ходи</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>Найкращі результати...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>Продовжувати останню гру</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>Показувати досяжні клітинки</translation>
     </message>
 </context>
 <context>

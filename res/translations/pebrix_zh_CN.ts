@@ -57,6 +57,38 @@
         <source>Best results.</source>
         <translation>最高纪录。</translation>
     </message>
+    <message>
+        <source>Best Results</source>
+        <translation>最佳成绩</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear Best Results</source>
+        <translation>清除最佳成绩</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>清除…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date</source>
+        <translation>名次	姓名	得分	日期</translation>
+    </message>
+    <message>
+        <source>Remove every result from the table of best results?</source>
+        <translation>要从最佳成绩表中删除所有成绩吗？</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -175,6 +207,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Animate Moves</source>
+        <translation>移动动画</translation>
+    </message>
+    <message>
+        <source>Best Results...</source>
+        <translation>最佳成绩...</translation>
+    </message>
+    <message>
+        <source>Continue Last Game</source>
+        <translation>继续上一局</translation>
+    </message>
+    <message>
+        <source>Show Reachable Cells</source>
+        <translation>显示可到达的格子</translation>
     </message>
 </context>
 <context>
