@@ -35,6 +35,16 @@ void CDialog::SetDlgItemText(int id, std::string text) {
     m_texts[id] = std::move(text);
 }
 
+const CListRows& CDialog::GetListRows(int id) const {
+    static const CListRows kEmpty;
+    auto it = m_lists.find(id);
+    return it == m_lists.end() ? kEmpty : it->second;
+}
+
+void CDialog::SetListRows(int id, CListRows rows) {
+    m_lists[id] = std::move(rows);
+}
+
 void CDialog::EndDialog(int result) {
     m_result = result;
     m_ended = true;

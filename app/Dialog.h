@@ -2,15 +2,25 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/ResourceTables.h"
 
 class CHost;
 
+// The content of a list control: a row of texts per line, one text per column, and the
+// line that is marked (-1: none).
+struct CListRows {
+    std::vector<std::vector<std::string>> rows;
+    int marked = -1;
+    bool operator==(const CListRows&) const = default;
+};
+
 // The toolkit-free side of a modal dialog built from a template. A front end builds
 // the window from GetTemplate(), calls OnInitDialog(), shows the control texts,
-// writes what the player typed back with SetDlgItemText before it calls OnOK(), and
-// closes the window once IsEnded() is true.
+// writes what the player typed back with SetDlgItemText before it calls OnOK(), shows
+// the texts and rows again after OnCommand(), and closes the window once IsEnded() is
+// true.
 class CDialog {
 public:
     explicit CDialog(int templateId);
@@ -26,6 +36,10 @@ public:
     // Texts of the controls with an id, starting from the template's.
     std::string GetDlgItemText(int id) const;
     void SetDlgItemText(int id, std::string text);
+    // Rows of the list controls; none until the dialog's logic sets them. A front end
+    // shows them again after every command.
+    const CListRows& GetListRows(int id) const;
+    void SetListRows(int id, CListRows rows);
 
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(IDOK); }
@@ -41,6 +55,7 @@ public:
 private:
     const CDialogTemplate* m_template;
     std::map<int, std::string> m_texts;
+    std::map<int, CListRows> m_lists;
     bool m_ended = false;
     int m_result = IDCANCEL;
 };

@@ -40,4 +40,10 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     // Ends the program (File > Exit).
     virtual void Exit() = 0;
+    // The date of a time (seconds since 1970 UTC) in the desktop's short date format;
+    // by default the local date as YYYY-MM-DD.
+    virtual std::string ShortDate(long long time);
+    // The user's name from the system account (the full name, else the login name);
+    // empty when there is none.
+    virtual std::string AccountName();
 };

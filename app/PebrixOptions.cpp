@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Option { Animation, ShowNext, BallSet, Background, Sound, Scheme };
+enum class Option { Animation, ShowNext, BallSet, Background, Sound, Scheme, Resume };
 
 struct OptionCommand {
     int id;
@@ -44,6 +44,7 @@ constexpr OptionCommand kOptionCommands[] = {
     {ID_SKIN_DARKBLUE, Option::Scheme, 2},
     {ID_SKIN_GREEN, Option::Scheme, 3},
     {ID_SKIN_PINK, Option::Scheme, 4},
+    {ID_OPTIONS_RESUME, Option::Resume, 0},
 };
 
 const OptionCommand* FindOptionCommand(int id) {
@@ -72,6 +73,9 @@ bool CPebrixView::OnCommand(int id) {
             return true;
         case ID_HELP:
             ShowHelpPage(m_host);
+            return true;
+        case ID_FILE_RESULTS:
+            m_records.ShowTable();
             return true;
         default:
             break;
@@ -130,6 +134,9 @@ bool CPebrixView::OnCommand(int id) {
             WriteSetting(setting_key::kSkin, digit);
             m_host.Invalidate();
             break;
+        case Option::Resume:
+            m_records.SetResume(!m_records.IsResumeOn(), g_puzzle);
+            break;
     }
     return true;
 }
@@ -164,6 +171,9 @@ bool CPebrixView::OnUpdateCommand(int id, CCmdUI& ui) const {
             break;
         case Option::Scheme:
             ui.SetCheck(m_skin == command->position);
+            break;
+        case Option::Resume:
+            ui.SetCheck(m_records.IsResumeOn());
             break;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "app/PebrixView.h"
 
+#include <string>
+
 #include "app/Dialogs.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
@@ -23,12 +25,16 @@ constexpr int kMinEmptyCells = 3;
 CPebrixView::CPebrixView(CHost& host)
     : m_soundOff(ReadSettingNumber(setting_key::kSoundOn).value_or(0)),
       m_skin(ReadSettingNumber(setting_key::kSkin).value_or(1)),
-      m_host(host) {
+      m_host(host),
+      m_records(host) {
     g_puzzle = nullptr;
 }
 
 CPebrixView::~CPebrixView() {
     m_host.KillTimer(kTimerId);
+    if (g_puzzle != nullptr) {
+        m_records.KeepGame(*g_puzzle);
+    }
     delete g_puzzle;
     g_puzzle = nullptr;
 }
@@ -37,12 +43,16 @@ void CPebrixView::OnDraw(CDC& dc) {
     if (g_puzzle == nullptr) {
         m_host.FitMainWindow();
         OnFileNew();
+        m_records.RestoreGame(*g_puzzle);
         m_host.SetTimer(kTimerId, kTimerPeriodMs);
     }
     g_puzzle->Draw(dc, m_skin);
 }
 
 void CPebrixView::OnFileNew() {
+    if (g_puzzle != nullptr) {
+        m_records.ForgetGame();
+    }
     delete g_puzzle;
     g_puzzle = nullptr;
     g_puzzle = new CPuzzle();
@@ -73,6 +83,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     const CFrameGeometry g(dc.GetScale());
     x = g.Unscaled(x);
     y = g.Unscaled(y);
+    bool changed = false;  // the game to keep changed
     if (x > kPanelLeft) {
         // Panel buttons play no sound.
         if (y < kNewGameBelow) {
@@ -80,6 +91,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
         } else if (y >= kUndoTop && y <= kUndoBottom) {
             if (g_puzzle->Undo() != 0) {
                 m_host.Invalidate();
+                changed = true;
             }
         } else if (y > kHomePageAfter) {
             OpenHomePage(m_host);
@@ -89,6 +101,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
         // removed by the move, the whole frame after the new balls dropped, one per run
         // the dropped balls completed.
         const int moved = g_puzzle->ClickCell(x, y);
+        changed = moved != 0;
         if (moved == 0) {
             PlayWave("DOWN");
         } else {
@@ -104,6 +117,8 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     }
     if (g_puzzle->CountEmpty() < kMinEmptyCells) {
         GameOver();
+    } else if (changed) {
+        m_records.KeepGame(*g_puzzle);
     }
 }
 
@@ -111,14 +126,21 @@ void CPebrixView::GameOver() {
     const int score = g_puzzle->GetScore();
     const int best = ReadBestScore();
     const int animation = g_puzzle->GetAnimation();
+    const CRecords::Best before = CRecords::ReadBest();
+    std::string entered;  // the name typed for a new best
     if (score > best) {
         PlayWave("WIN");
         CNameDlg dialog(score);
-        dialog.DoModal(m_host);
+        if (dialog.DoModal(m_host) == IDOK) {
+            entered = dialog.GetDlgItemText(IDC_NAME);
+        }
     } else {
         CGameOver dialog(score);
         dialog.DoModal(m_host);
     }
+    // Beside the single best result: the table of results, and no game to continue.
+    m_records.AddResult(score, entered, before);
+    m_records.ForgetGame();
     // The same game object starts again and keeps its display choices; NewGame
     // switches the animation on, so the finished game's setting is put back.
     if (g_puzzle == nullptr) {

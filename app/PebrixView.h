@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Records.h"
+
 class CDC;
 class CHost;
 class CPuzzle;
@@ -48,4 +50,5 @@ public:
 
 private:
     CHost& m_host;
+    CRecords m_records;
 };

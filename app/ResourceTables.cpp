@@ -7,6 +7,7 @@ namespace {
 
 constexpr CMenuItem kFileMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Best Results..."), ID_FILE_RESULTS, {}},
     {PX_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, {}},
 };
 
@@ -42,6 +43,7 @@ constexpr CMenuItem kOptionsMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Back Picture"), 0, kBackMenu},
     {PX_TRANSLATE_NOOP("Menu", "Sound"), ID_OPTIONS_SOUND, {}},
     {PX_TRANSLATE_NOOP("Menu", "Select Color"), 0, kSkinMenu},
+    {PX_TRANSLATE_NOOP("Menu", "Continue Last Game"), ID_OPTIONS_RESUME, {}},
 };
 
 constexpr CMenuItem kHelpMenu[] = {
@@ -110,6 +112,27 @@ constexpr CControlTemplate kBestResultControls[] = {
      kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
 };
 
+// The table of the best results; the buttons first, so that Close has the focus.
+constexpr CControlTemplate kResultsControls[] = {
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 201, 172, 60, 18,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {IDC_CLEAR_RESULTS, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear\u2026"), 7,
+     172, 60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_RESULTS_LIST, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate"),
+     7, 7, 254, 158, kChild | WS_BORDER | WS_TABSTOP},
+};
+
+// Asks before the table is emptied; Cancel is the default.
+constexpr CControlTemplate kClearResultsControls[] = {
+    {IDCANCEL, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Cancel"), 106, 40, 56, 18,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {IDOK, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear"), 38, 40, 56, 18,
+     kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_STATIC, CControlKind::Static,
+     PX_TRANSLATE_NOOP("Dialog", "Remove every result from the table of best results?"), 7, 12, 186,
+     20, kChild | SS_CENTER | WS_GROUP},
+};
+
 constexpr CDialogTemplate kDialogs[] = {
     {IDD_ABOUTBOX, PX_TRANSLATE_NOOP("Dialog", "About Pebrix"), 243, 94, kDialogStyle, kDialogFont,
      kDialogPointSize, kAboutControls},
@@ -117,6 +140,10 @@ constexpr CDialogTemplate kDialogs[] = {
      kDialogPointSize, kGameOverControls},
     {IDD_BESTRESULT, PX_TRANSLATE_NOOP("Dialog", "Best results."), 231, 103, kDialogStyle,
      kDialogFont, kDialogPointSize, kBestResultControls},
+    {IDD_RESULTS, PX_TRANSLATE_NOOP("Dialog", "Best Results"), 268, 196, kDialogStyle, kDialogFont,
+     kDialogPointSize, kResultsControls},
+    {IDD_CLEAR_RESULTS, PX_TRANSLATE_NOOP("Dialog", "Clear Best Results"), 200, 66, kDialogStyle,
+     kDialogFont, kDialogPointSize, kClearResultsControls},
 };
 
 }  // namespace

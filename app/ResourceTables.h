@@ -39,10 +39,14 @@ enum : int {
     ID_SKIN_GREEN = 32788,
     ID_SKIN_PINK = 32789,
     ID_TILES_COLORFUL = 32791,
+    ID_FILE_RESULTS = 32810,
+    ID_OPTIONS_RESUME = 32811,
 
     IDD_ABOUTBOX = 100,
     IDD_GAMEOVER = 132,
     IDD_BESTRESULT = 133,
+    IDD_RESULTS = 134,
+    IDD_CLEAR_RESULTS = 135,
 
     IDOK = 1,
     IDCANCEL = 2,
@@ -51,6 +55,8 @@ enum : int {
     IDC_BEST_POINTS = 1002,
     IDC_NAME = 1003,
     IDC_VISIT_HOMEPAGE = 1004,
+    IDC_RESULTS_LIST = 1005,
+    IDC_CLEAR_RESULTS = 1006,
 
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
@@ -80,7 +86,8 @@ std::span<const CAccelerator> Accelerators();
 // The string table; empty when there is no such entry.
 std::string_view LoadString(int id);
 
-enum class CControlKind { Icon, Static, DefPushButton, PushButton, Edit };
+// List: a table of rows under column headings (the rows come from the dialog's logic).
+enum class CControlKind { Icon, Static, DefPushButton, PushButton, Edit, List };
 
 // Style bits of controls and dialogs, with their usual values.
 enum : unsigned {
@@ -107,7 +114,8 @@ enum : unsigned {
 struct CControlTemplate {
     int id;
     CControlKind kind;
-    std::string_view text;  // for an icon: its resource name
+    std::string_view text;  // for an icon: its resource name; for a list: the column
+                            // headings separated by '\t'
     int x, y, cx, cy;
     unsigned style;
 };
@@ -122,7 +130,7 @@ struct CDialogTemplate {
     std::span<const CControlTemplate> controls;  // template order = tab order
 };
 
-// Dialog templates 100, 132 and 133; null for any other id.
+// Dialog templates 100, 132, 133, 134 and 135; null for any other id.
 const CDialogTemplate* FindDialogTemplate(int id);
 
 // Every dialog template, in table order.

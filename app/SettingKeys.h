@@ -10,4 +10,5 @@ inline constexpr const char* kAnimation = "Anim";   // nonzero: the shadows puls
 inline constexpr const char* kHideNext = "NEXT";    // 1 hides the coming balls
 inline constexpr const char* kBestScore = "Best\\Rez";
 inline constexpr const char* kBestName = "Best\\Name";
+inline constexpr const char* kResume = "Resume";  // 1: the game goes on at the next start
 }  // namespace setting_key

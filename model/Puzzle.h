@@ -84,6 +84,13 @@ public:
     // --- undo (model/PuzzleUndo.cpp)
     void SaveUndo();
     int Undo();
+    // The game as one snapshot (board, coming balls and their cells, score) and its undo
+    // history, oldest first: what a continued game keeps.
+    CBackOne GetSnapshot() const;
+    const std::vector<CBackOne>& GetHistory() const { return m_history; }
+    // Puts a kept game back: the snapshot becomes the game and `history` its undo
+    // history; no ball is selected.
+    void RestoreGame(const CBackOne& now, std::vector<CBackOne> history);
 
     // --- drawing (render/)
     // Removes the runs one pass at a time and redraws the frame after each.
@@ -96,6 +103,7 @@ public:
     void DrawPulse(CDC& dc);
 
 private:
+    void ApplySnapshot(const CBackOne& snapshot);
     int SearchPath(int x, int y, int grid[10][10]);
     // Coming ball i (0..2) has a cell on the board.
     bool HasNextCell(int i) const;

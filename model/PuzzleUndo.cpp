@@ -1,7 +1,13 @@
 #include "model/Board.h"
 #include "model/Puzzle.h"
 
+#include <utility>
+
 void CPuzzle::SaveUndo() {
+    m_history.push_back(GetSnapshot());
+}
+
+CBackOne CPuzzle::GetSnapshot() const {
     CBackOne snapshot;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
@@ -15,14 +21,10 @@ void CPuzzle::SaveUndo() {
         snapshot.m_nextPos[i] = m_nextPos[i];
     }
     snapshot.m_score = m_score;
-    m_history.push_back(snapshot);
+    return snapshot;
 }
 
-int CPuzzle::Undo() {
-    if (m_history.empty()) {
-        return 0;
-    }
-    const CBackOne& snapshot = m_history.back();
+void CPuzzle::ApplySnapshot(const CBackOne& snapshot) {
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
             m_board[x][y] = snapshot.m_board[x * 10 + y];
@@ -35,6 +37,20 @@ int CPuzzle::Undo() {
         m_nextPos[i] = snapshot.m_nextPos[i];
     }
     m_score = snapshot.m_score;
+}
+
+void CPuzzle::RestoreGame(const CBackOne& now, std::vector<CBackOne> history) {
+    ApplySnapshot(now);
+    m_history = std::move(history);
+    m_selX = -1;
+    m_selY = -1;
+}
+
+int CPuzzle::Undo() {
+    if (m_history.empty()) {
+        return 0;
+    }
+    ApplySnapshot(m_history.back());
     m_history.pop_back();
 
     // The selection stays only while its cell still holds a ball.

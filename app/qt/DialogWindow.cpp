@@ -1,11 +1,13 @@
 #include "app/qt/DialogWindow.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ QPixmap IconPixmap(std::string_view name, const QIcon& fallback, QSize size) {
         return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     return fallback.pixmap(size);
+}
+
+// A list cell that is a number lines up on the right.
+bool IsNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
@@ -108,6 +115,22 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                 widget = edit;
                 break;
             }
+            case CControlKind::List: {
+                auto* list = new QTreeWidget(this);
+                list->setHeaderLabels(ToQString(control.text).split(QLatin1Char('\t')));
+                list->setRootIsDecorated(false);
+                list->setItemsExpandable(false);
+                list->setUniformRowHeights(true);
+                list->setSelectionMode(QAbstractItemView::SingleSelection);
+                list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                list->setFrameShape((control.style & WS_BORDER) != 0 ? QFrame::StyledPanel
+                                                                     : QFrame::NoFrame);
+                list->header()->setSectionsMovable(false);
+                list->header()->setStretchLastSection(false);
+                m_lists[control.id] = list;
+                widget = list;
+                break;
+            }
         }
         if (widget == nullptr) {
             continue;
@@ -120,100 +143,146 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
         if (control.id != IDC_STATIC) {
             m_controls[control.id] = widget;
         }
-        if (control.kind != CControlKind::Icon && control.kind != CControlKind::Edit) {
+        if (control.kind != CControlKind::Icon && control.kind != CControlKind::Edit &&
+            control.kind != CControlKind::List) {
             m_texts.push_back(widget);
         }
     }
+    ShowLists();
     FitTexts();
     if (firstTabStop != nullptr) {
         firstTabStop->setFocus();
     }
 }
 
-void CDialogWindow::FitTexts() {
-    // Top to bottom, so that a control that grows downwards pushes the ones below it.
-    std::vector<QWidget*> order = m_texts;
-    std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) {
-        return a->geometry().top() < b->geometry().top();
-    });
-    for (QWidget* widget : order) {
-        QRect place = widget->geometry();
-        const QSize need = widget->sizeHint();
-        if (need.width() > place.width()) {
-            // Centred on its old place.
-            const int grow = need.width() - place.width();
-            place.adjust(-grow / 2, 0, grow - grow / 2, 0);
-        }
-        if (need.height() > place.height()) {
-            const int grow = need.height() - place.height();
-            const int oldBottom = place.bottom();
-            place.setHeight(need.height());
-            for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other != widget && other->geometry().top() > oldBottom) {
-                    other->move(other->x(), other->y() + grow);
+void CDialogWindow::ShowLists() {
+    for (const auto& [id, list] : m_lists) {
+        const CListRows& content = m_dialog.GetListRows(id);
+        list->clear();
+        for (std::size_t r = 0; r < content.rows.size(); ++r) {
+            auto* item = new QTreeWidgetItem(list);
+            const std::vector<std::string>& cells = content.rows[r];
+            for (int c = 0; c < list->columnCount() && static_cast<std::size_t>(c) < cells.size();
+                 ++c) {
+                item->setText(c, QString::fromStdString(cells[c]));
+                item->setTextAlignment(c, IsNumber(cells[c]) ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            if (static_cast<int>(r) == content.marked) {
+                QFont bold = list->font();
+                bold.setBold(true);
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    item->setFont(c, bold);
                 }
+                list->setCurrentItem(item);
             }
         }
-        widget->setGeometry(place);
-    }
-    // Nothing may stand closer to an edge than the template's margin of 7 units.
-    QRect used;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        used = used.united(child->geometry());
-    }
-    const int marginX = ToPixelsX(kMarginUnits);
-    const int marginY = ToPixelsY(kMarginUnits);
-    const int shiftX = std::max(0, marginX - used.left());
-    const int shiftY = std::max(0, marginY - used.top());
-    if (shiftX > 0 || shiftY > 0) {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->move(child->pos() + QPoint(shiftX, shiftY));
+        // Every column as wide as its content; the second (the name) takes what is left.
+        for (int c = 0; c < list->columnCount(); ++c) {
+            list->resizeColumnToContents(c);
         }
-        used.translate(shiftX, shiftY);
-    }
-    setFixedSize(std::max(width(), used.right() + 1 + marginX),
-                 std::max(height(), used.bottom() + 1 + marginY));
-}
-
-QWidget* CDialogWindow::Control(int id) const {
-    const auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second;
-}
-
-void CDialogWindow::WriteBack() {
-    for (const auto& [id, edit] : m_edits) {
-        m_dialog.SetDlgItemText(id, edit->text().toStdString());
+        if (list->columnCount() > 1) {
+            list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+        }
     }
 }
 
-void CDialogWindow::OnButton(int id) {
-    if (m_dialog.IsEnded()) {
-        return;
+void CDialogWindow::ShowTexts() {
+    for (const auto& [id, widget] : m_controls) {
+        const QString text = QString::fromStdString(m_dialog.GetDlgItemText(id));
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && label->pixmap().isNull()) {
+            label->setText(text);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setText(text);
+        }
     }
-    if (id == IDOK) {
-        WriteBack();
-        m_dialog.OnOK();
-    } else if (id == IDCANCEL) {
-        m_dialog.OnCancel();
-    } else {
-        m_dialog.OnCommand(id);
+    void CDialogWindow::FitTexts() {
+        // Top to bottom, so that a control that grows downwards pushes the ones below it.
+        std::vector<QWidget*> order = m_texts;
+        std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) {
+            return a->geometry().top() < b->geometry().top();
+        });
+        for (QWidget* widget : order) {
+            QRect place = widget->geometry();
+            const QSize need = widget->sizeHint();
+            if (need.width() > place.width()) {
+                // Centred on its old place.
+                const int grow = need.width() - place.width();
+                place.adjust(-grow / 2, 0, grow - grow / 2, 0);
+            }
+            if (need.height() > place.height()) {
+                const int grow = need.height() - place.height();
+                const int oldBottom = place.bottom();
+                place.setHeight(need.height());
+                for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other != widget && other->geometry().top() > oldBottom) {
+                        other->move(other->x(), other->y() + grow);
+                    }
+                }
+            }
+            widget->setGeometry(place);
+        }
+        // Nothing may stand closer to an edge than the template's margin of 7 units.
+        QRect used;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            used = used.united(child->geometry());
+        }
+        const int marginX = ToPixelsX(kMarginUnits);
+        const int marginY = ToPixelsY(kMarginUnits);
+        const int shiftX = std::max(0, marginX - used.left());
+        const int shiftY = std::max(0, marginY - used.top());
+        if (shiftX > 0 || shiftY > 0) {
+            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->move(child->pos() + QPoint(shiftX, shiftY));
+            }
+            used.translate(shiftX, shiftY);
+        }
+        setFixedSize(std::max(width(), used.right() + 1 + marginX),
+                     std::max(height(), used.bottom() + 1 + marginY));
     }
-    CloseIfEnded();
-}
 
-void CDialogWindow::accept() {
-    OnButton(IDOK);
-}
-
-void CDialogWindow::reject() {
-    if (!m_dialog.IsEnded()) {
-        m_dialog.OnCancel();
+    QWidget* CDialogWindow::Control(int id) const {
+        const auto found = m_controls.find(id);
+        return found == m_controls.end() ? nullptr : found->second;
     }
-    CloseIfEnded();
-}
 
-void CDialogWindow::CloseIfEnded() {
-    if (m_dialog.IsEnded()) {
-        done(m_dialog.GetResult());
+    void CDialogWindow::WriteBack() {
+        for (const auto& [id, edit] : m_edits) {
+            m_dialog.SetDlgItemText(id, edit->text().toStdString());
+        }
     }
-}
+
+    void CDialogWindow::OnButton(int id) {
+        if (m_dialog.IsEnded()) {
+            return;
+        }
+        if (id == IDOK) {
+            WriteBack();
+            m_dialog.OnOK();
+        } else if (id == IDCANCEL) {
+            m_dialog.OnCancel();
+        } else {
+            m_dialog.OnCommand(id);
+            ShowTexts();
+            ShowLists();
+        }
+        CloseIfEnded();
+    }
+
+    void CDialogWindow::accept() {
+        OnButton(IDOK);
+    }
+
+    void CDialogWindow::reject() {
+        if (!m_dialog.IsEnded()) {
+            m_dialog.OnCancel();
+        }
+        CloseIfEnded();
+    }
+
+    void CDialogWindow::CloseIfEnded() {
+        if (m_dialog.IsEnded()) {
+            done(m_dialog.GetResult());
+        }
+    }

@@ -7,6 +7,7 @@
 
 class CDialog;
 class QLineEdit;
+class QTreeWidget;
 class QWidget;
 
 // A modal window built from a dialog's template: dialog units become pixels through
@@ -35,6 +36,9 @@ public slots:
 private:
     void BuildControls(const QIcon& icon);
     void FitTexts();
+    // The dialog's current texts and list rows, after a command changed them.
+    void ShowTexts();
+    void ShowLists();
     void OnButton(int id);
     void WriteBack();
     void CloseIfEnded();
@@ -44,6 +48,7 @@ private:
     int m_baseY = 13;
     std::map<int, QWidget*> m_controls;
     std::map<int, QLineEdit*> m_edits;
+    std::map<int, QTreeWidget*> m_lists;
     std::vector<QWidget*> m_texts;  // labels and buttons, which fit their texts
 
     // The margin the templates keep around their controls, in dialog units.

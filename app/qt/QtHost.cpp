@@ -1,6 +1,8 @@
 #include "app/qt/QtHost.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -123,4 +125,9 @@ void CQtHost::MessageBox(const std::string& text) {
 
 void CQtHost::Exit() {
     m_frame.close();
+}
+
+std::string CQtHost::ShortDate(long long time) {
+    const QDate date = QDateTime::fromSecsSinceEpoch(time).date();
+    return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
 }

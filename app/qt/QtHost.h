@@ -34,6 +34,7 @@ public:
     bool ShowHelp(ResourceBytes page) override;
     void MessageBox(const std::string& text) override;
     void Exit() override;
+    std::string ShortDate(long long time) override;
 
     // The help window once shown; null before.
     CHelpWindow* HelpWindow() const { return m_help; }

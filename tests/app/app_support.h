@@ -24,6 +24,7 @@
 #include "model/Random.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
+#include "store/ResultsTable.h"
 #include "store/SettingsStore.h"
 
 namespace apptest {
@@ -47,6 +48,7 @@ struct ShownDialog {
     int id;
     std::map<int, std::string> texts;  // every control with an id
     int result;
+    std::map<int, CListRows> lists;  // the rows of every list control
 };
 
 // Records every call of the view, in order. Entries of `log` carry the number of
@@ -75,10 +77,13 @@ public:
     void FitMainWindow() override { Log("fit"); }
     int DoModal(CDialog& dialog) override {
         dialog.OnInitDialog();
-        ShownDialog shown{dialog.GetTemplate().id, {}, 0};
+        ShownDialog shown{dialog.GetTemplate().id, {}, 0, {}};
         for (const CControlTemplate& control : dialog.GetTemplate().controls) {
             if (control.id != IDC_STATIC) {
                 shown.texts[control.id] = dialog.GetDlgItemText(control.id);
+            }
+            if (control.kind == CControlKind::List) {
+                shown.lists[control.id] = dialog.GetListRows(control.id);
             }
         }
         Log("dialog " + std::to_string(shown.id));
@@ -113,6 +118,9 @@ public:
         ++exits;
         Log("exit");
     }
+    // The UTC date, so that no test depends on the machine's time zone or language.
+    std::string ShortDate(long long time) override { return FormatResultTime(time).substr(0, 10); }
+    std::string AccountName() override { return accountName; }
 
     // Forgets what was recorded so far (the frame count included); the timers stay.
     void Clear() {
@@ -140,6 +148,7 @@ public:
     bool helpWorks = true;
     std::vector<std::string> messages;
     int exits = 0;
+    std::string accountName = "Account Name";
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };
@@ -191,8 +200,6 @@ inline fs::path MakeTempFolder() {
 inline const std::array<const char*, 8> kAllKeys = {"SoundOn", "SkinID", "Tileset",   "Fon",
                                                     "Anim",    "NEXT",   "Best\\Rez", "Best\\Name"};
 
-// A private settings folder, a pinned clock and a recording host per test; `view` is
-// made by MakeView and destroyed before the folder goes.
 // The keys of kAllKeys that are stored.
 inline std::vector<std::string> StoredSettings() {
     std::vector<std::string> keys;
@@ -204,13 +211,20 @@ inline std::vector<std::string> StoredSettings() {
     return keys;
 }
 
+// A private settings folder (with the data and state folders beside it), a pinned clock
+// and a recording host per test; `view` is made by MakeView and destroyed before the
+// folder goes.
 class AppTest : public testing::Test {
 public:
     // Clicks the middle of board cell (x, y).
     void ClickCell(int x, int y) { view->OnLButtonDown(0, 50 * x + 25, 50 * y + 25); }
 
 protected:
-    AppTest() : m_root(MakeTempFolder()), m_xdg("XDG_CONFIG_HOME", (m_root / "config").string()) {
+    AppTest()
+        : m_root(MakeTempFolder()),
+          m_xdg("XDG_CONFIG_HOME", (m_root / "config").string()),
+          m_xdgData("XDG_DATA_HOME", (m_root / "data").string()),
+          m_xdgState("XDG_STATE_HOME", (m_root / "state").string()) {
         g_now = 1700000000;
         SetTimeSource(PinnedNow);
     }
@@ -241,12 +255,18 @@ protected:
         fs::remove_all(m_root / "config", error);
     }
 
+    // The program's folders for the results table and the continued game.
+    fs::path DataFolder() const { return m_root / "data" / "Dovmel" / "Pebrix"; }
+    fs::path StateFolder() const { return m_root / "state" / "Dovmel" / "Pebrix"; }
+
     RecordingHost host;
     std::unique_ptr<CPebrixView> view;
 
 private:
     fs::path m_root;
     ScopedEnv m_xdg;
+    ScopedEnv m_xdgData;
+    ScopedEnv m_xdgState;
 };
 
 // A board as eight rows of eight characters, row 0 (the top) first: '.' an empty

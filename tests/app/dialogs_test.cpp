@@ -176,6 +176,7 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
     Flatten(MainMenu(), "", lines);
     const std::vector<std::string> expected = {
         "&File/&New\tCtrl+N=57600",
+        "&File/Best Results...=32810",
         "&File/E&xit=57665",
         "Options/Animation=32771",
         "Options/Show Next=32773",
@@ -196,6 +197,7 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
         "Options/Select Color/Dark Blue=32786",
         "Options/Select Color/Green=32788",
         "Options/Select Color/Pink=32789",
+        "Options/Continue Last Game=32811",
         "&Help/&About Pebrix...=57664",
         "&Help/Home page=32772",
         "&Help/Help\tF1=57670",

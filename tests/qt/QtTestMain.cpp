@@ -17,12 +17,14 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
-    // Never a real display, whatever the environment says; the settings store of a
-    // test run lives in a folder of its own.
+    // Never a real display, whatever the environment says; the settings store and the
+    // records of a test run live in a folder of their own.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir config;
     if (config.isValid()) {
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        setenv("XDG_DATA_HOME", (config.path() + "/data").toLocal8Bit().constData(), 1);
+        setenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit().constData(), 1);
     }
 #ifdef PEBRIX_TEST_LANG
     // A desktop session in this language: LANG decides, nothing overrides it.

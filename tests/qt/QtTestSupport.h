@@ -52,6 +52,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_config.isValid());
         setenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit().constData(), 1);
+        setenv("XDG_DATA_HOME", (m_config.path() + "/data").toLocal8Bit().constData(), 1);
+        setenv("XDG_STATE_HOME", (m_config.path() + "/state").toLocal8Bit().constData(), 1);
         SetTimeSource(&FixedTime);
     }
 

@@ -30,6 +30,7 @@ std::ostream& operator<<(std::ostream& out, const MenuRow& row) {
 const std::vector<MenuRow> kExpectedMenu = {
     {0, "&File", 0},
     {1, "&New\tCtrl+N", ID_FILE_NEW},
+    {1, "Best Results...", ID_FILE_RESULTS},
     {1, "E&xit", ID_APP_EXIT},
     {0, "Options", 0},
     {1, "Animation", ID_OPTIONS_ANIMATION},
@@ -54,6 +55,7 @@ const std::vector<MenuRow> kExpectedMenu = {
     {2, "Dark Blue", ID_SKIN_DARKBLUE},
     {2, "Green", ID_SKIN_GREEN},
     {2, "Pink", ID_SKIN_PINK},
+    {1, "Continue Last Game", ID_OPTIONS_RESUME},
     {0, "&Help", 0},
     {1, "&About Pebrix...", ID_APP_ABOUT},
     {1, "Home page", ID_HELP_HOMEPAGE},
@@ -69,7 +71,8 @@ protected:
               ID_TILES_SNOW,   ID_TILES_FRESHFLOWERS, ID_TILES_COLORFUL,    ID_BACK_STANDART,
               ID_BACK_SNOW,    ID_BACK_GRASS,         ID_BACK_BLUE,         ID_OPTIONS_SOUND,
               ID_SKIN_ORANGE,  ID_SKIN_LIGHTBLUE,     ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,
-              ID_SKIN_PINK,    ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP}) {
+              ID_SKIN_PINK,    ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP,
+              ID_FILE_RESULTS, ID_OPTIONS_RESUME}) {
             if (m_frame->MenuAction(id) == action) {
                 return id;
             }

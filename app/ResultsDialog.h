@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Dialog.h"
+#include "store/ResultsTable.h"
+
+class CHost;
+
+// The texts of one table row: rank, name, points, date (the desktop's short format; empty
+// for a result without a date).
+std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CResult& result);
+
+// Dialog 134: the table of the best results (File > Best Results...). The row of `marked`,
+// the game just finished, is marked. When no table exists yet but a best result is stored,
+// that result is the first row. "Clear…" asks first (dialog 135), then empties the table;
+// the stored best result stays.
+class CResultsDlg : public CDialog {
+public:
+    CResultsDlg(CHost& host, std::optional<CResult> marked);
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+
+private:
+    void Fill();
+
+    CHost& m_host;
+    std::optional<CResult> m_marked;
+};

@@ -1,0 +1,169 @@
+#include "app/SavedGame.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "model/Puzzle.h"
+
+namespace {
+
+constexpr std::string_view kVersionLine = "Pebrix saved game 1";
+constexpr int kCells = 8;
+constexpr int kComing = 3;
+// A game in progress has at least this many empty cells.
+constexpr int kMinEmptyCells = 3;
+
+// One state on one line: the score, the 64 cells row by row ('.' empty, '0'..'5' a ball),
+// then colour, x and y of each of the three coming balls (-1: none).
+void AppendState(std::string& text, const CBackOne& state) {
+    text += std::to_string(state.m_score);
+    text += ' ';
+    for (int y = 0; y < kCells; ++y) {
+        for (int x = 0; x < kCells; ++x) {
+            const int cell = state.m_board[x * 10 + y];
+            text += cell >= 0 && cell <= 5 ? static_cast<char>('0' + cell) : '.';
+        }
+    }
+    for (int i = 0; i < kComing; ++i) {
+        for (const int value :
+             {state.m_nextColor[i], state.m_nextPos[2 * i], state.m_nextPos[2 * i + 1]}) {
+            text += ' ';
+            text += std::to_string(value);
+        }
+    }
+    text += '\n';
+}
+
+// Splits off the next line; false at the end of the text.
+bool NextLine(std::string_view& text, std::string_view& line) {
+    if (text.empty()) {
+        return false;
+    }
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) {
+        return false;  // a last line without its break: the file was cut short
+    }
+    line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+// Splits off the next word (up to a blank or the end).
+std::string_view NextWord(std::string_view& line) {
+    const std::size_t end = std::min(line.find(' '), line.size());
+    const std::string_view word = line.substr(0, end);
+    line.remove_prefix(std::min(end + 1, line.size()));
+    return word;
+}
+
+// A whole decimal number from `low` to `high`, no blanks, no '+'.
+std::optional<long long> Number(std::string_view word, long long low, long long high) {
+    long long value = 0;
+    if (word.empty() || word.size() > 11 || word.front() == '+') {
+        return std::nullopt;
+    }
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<CBackOne> ParseState(std::string_view line) {
+    CBackOne state;  // the cells and coming balls that take no part in play stay -1
+    const auto score = Number(NextWord(line), 0, INT_MAX);
+    const std::string_view cells = NextWord(line);
+    if (!score || cells.size() != kCells * kCells) {
+        return std::nullopt;
+    }
+    state.m_score = static_cast<int>(*score);
+    for (int y = 0; y < kCells; ++y) {
+        for (int x = 0; x < kCells; ++x) {
+            const char c = cells[y * kCells + x];
+            if (c != '.' && (c < '0' || c > '5')) {
+                return std::nullopt;
+            }
+            state.m_board[x * 10 + y] = c == '.' ? -1 : c - '0';
+        }
+    }
+    for (int i = 0; i < kComing; ++i) {
+        const auto color = Number(NextWord(line), -1, 5);
+        const auto x = Number(NextWord(line), -1, kCells - 1);
+        const auto y = Number(NextWord(line), -1, kCells - 1);
+        // A coming ball's cell is a board cell or none at all.
+        if (!color || !x || !y || ((*x < 0) != (*y < 0))) {
+            return std::nullopt;
+        }
+        state.m_nextColor[i] = static_cast<int>(*color);
+        state.m_nextPos[2 * i] = static_cast<int>(*x);
+        state.m_nextPos[2 * i + 1] = static_cast<int>(*y);
+    }
+    if (!line.empty()) {
+        return std::nullopt;
+    }
+    return state;
+}
+
+int CountEmpty(const CBackOne& state) {
+    int empty = 0;
+    for (int x = 0; x < kCells; ++x) {
+        for (int y = 0; y < kCells; ++y) {
+            empty += state.m_board[x * 10 + y] == -1 ? 1 : 0;
+        }
+    }
+    return empty;
+}
+
+}  // namespace
+
+std::string FormatSavedGame(const CPuzzle& game) {
+    const std::vector<CBackOne>& history = game.GetHistory();
+    const std::size_t first = history.size() > kSavedUndoMax ? history.size() - kSavedUndoMax : 0;
+    std::string text;
+    text.reserve(64 + (history.size() - first + 1) * 100);
+    text += kVersionLine;
+    text += "\ngame ";
+    AppendState(text, game.GetSnapshot());
+    for (std::size_t i = first; i < history.size(); ++i) {
+        text += "undo ";
+        AppendState(text, history[i]);
+    }
+    text += "end " + std::to_string(history.size() - first) + "\n";
+    return text;
+}
+
+std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
+    text = text.substr(0, kSavedGameMaxBytes);
+    std::string_view line;
+    if (!NextLine(text, line) || line != kVersionLine || !NextLine(text, line) ||
+        NextWord(line) != "game") {
+        return std::nullopt;
+    }
+    CSavedGame saved;
+    const auto now = ParseState(line);
+    if (!now || CountEmpty(*now) < kMinEmptyCells) {
+        return std::nullopt;
+    }
+    saved.now = *now;
+    while (NextLine(text, line)) {
+        const std::string_view word = NextWord(line);
+        if (word == "end") {
+            const auto count = Number(line, 0, kSavedUndoMax);
+            if (!count || static_cast<std::size_t>(*count) != saved.history.size() ||
+                !text.empty()) {
+                return std::nullopt;
+            }
+            return saved;
+        }
+        if (word != "undo" || saved.history.size() >= kSavedUndoMax) {
+            return std::nullopt;
+        }
+        const auto state = ParseState(line);
+        if (!state) {
+            return std::nullopt;
+        }
+        saved.history.push_back(*state);
+    }
+    return std::nullopt;  // no end line: cut short
+}
