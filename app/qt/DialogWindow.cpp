@@ -64,20 +64,24 @@ CDialogWindow::CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent
     BuildControls(icon);
 }
 
+QString CDialogWindow::TextOf(const CControlTemplate& control) const {
+    // Controls with an id show the dialog's current text; the others their template's.
+    // A template's text is translated here; a text the dialog set is shown as it is
+    // (the dialog translates what it formats, and a typed name stays as typed).
+    const std::string current =
+        control.id == IDC_STATIC ? std::string(control.text) : m_dialog.GetDlgItemText(control.id);
+    return control.kind != CControlKind::Edit && current == control.text
+               ? Tr(tr_context::kDialog, current)
+               : QString::fromStdString(current);
+}
+
 void CDialogWindow::BuildControls(const QIcon& icon) {
     const CDialogTemplate& tmpl = m_dialog.GetTemplate();
     QWidget* firstTabStop = nullptr;
     for (const CControlTemplate& control : tmpl.controls) {
         const QRect place(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
                           ToPixelsY(control.cy));
-        // Controls with an id show the dialog's current text; the others their template's.
-        // A template's text is translated here; a text the dialog set is shown as it is
-        // (the dialog translates what it formats, and a typed name stays as typed).
-        const std::string current = control.id == IDC_STATIC ? std::string(control.text)
-                                                             : m_dialog.GetDlgItemText(control.id);
-        const QString text = control.kind != CControlKind::Edit && current == control.text
-                                 ? Tr(tr_context::kDialog, current)
-                                 : QString::fromStdString(current);
+        const QString text = TextOf(control);
         QWidget* widget = nullptr;
         switch (control.kind) {
             case CControlKind::Icon: {
@@ -117,7 +121,7 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
             }
             case CControlKind::List: {
                 auto* list = new QTreeWidget(this);
-                list->setHeaderLabels(ToQString(control.text).split(QLatin1Char('\t')));
+                list->setHeaderLabels(text.split(QLatin1Char('\t')));
                 list->setRootIsDecorated(false);
                 list->setItemsExpandable(false);
                 list->setUniformRowHeights(true);
@@ -188,101 +192,106 @@ void CDialogWindow::ShowLists() {
 }
 
 void CDialogWindow::ShowTexts() {
-    for (const auto& [id, widget] : m_controls) {
-        const QString text = QString::fromStdString(m_dialog.GetDlgItemText(id));
+    for (const CControlTemplate& control : m_dialog.GetTemplate().controls) {
+        QWidget* widget = Control(control.id);
+        if (control.id == IDC_STATIC || widget == nullptr) {
+            continue;
+        }
         if (auto* label = qobject_cast<QLabel*>(widget);
-            label != nullptr && label->pixmap().isNull()) {
-            label->setText(text);
+            label != nullptr && control.kind == CControlKind::Static) {
+            label->setText(TextOf(control));
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->setText(text);
+            button->setText(TextOf(control));
         }
     }
-    void CDialogWindow::FitTexts() {
-        // Top to bottom, so that a control that grows downwards pushes the ones below it.
-        std::vector<QWidget*> order = m_texts;
-        std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) {
-            return a->geometry().top() < b->geometry().top();
-        });
-        for (QWidget* widget : order) {
-            QRect place = widget->geometry();
-            const QSize need = widget->sizeHint();
-            if (need.width() > place.width()) {
-                // Centred on its old place.
-                const int grow = need.width() - place.width();
-                place.adjust(-grow / 2, 0, grow - grow / 2, 0);
-            }
-            if (need.height() > place.height()) {
-                const int grow = need.height() - place.height();
-                const int oldBottom = place.bottom();
-                place.setHeight(need.height());
-                for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (other != widget && other->geometry().top() > oldBottom) {
-                        other->move(other->x(), other->y() + grow);
-                    }
+}
+
+void CDialogWindow::FitTexts() {
+    // Top to bottom, so that a control that grows downwards pushes the ones below it.
+    std::vector<QWidget*> order = m_texts;
+    std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) {
+        return a->geometry().top() < b->geometry().top();
+    });
+    for (QWidget* widget : order) {
+        QRect place = widget->geometry();
+        const QSize need = widget->sizeHint();
+        if (need.width() > place.width()) {
+            // Centred on its old place.
+            const int grow = need.width() - place.width();
+            place.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        }
+        if (need.height() > place.height()) {
+            const int grow = need.height() - place.height();
+            const int oldBottom = place.bottom();
+            place.setHeight(need.height());
+            for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != widget && other->geometry().top() > oldBottom) {
+                    other->move(other->x(), other->y() + grow);
                 }
             }
-            widget->setGeometry(place);
         }
-        // Nothing may stand closer to an edge than the template's margin of 7 units.
-        QRect used;
+        widget->setGeometry(place);
+    }
+    // Nothing may stand closer to an edge than the template's margin of 7 units.
+    QRect used;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        used = used.united(child->geometry());
+    }
+    const int marginX = ToPixelsX(kMarginUnits);
+    const int marginY = ToPixelsY(kMarginUnits);
+    const int shiftX = std::max(0, marginX - used.left());
+    const int shiftY = std::max(0, marginY - used.top());
+    if (shiftX > 0 || shiftY > 0) {
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            used = used.united(child->geometry());
+            child->move(child->pos() + QPoint(shiftX, shiftY));
         }
-        const int marginX = ToPixelsX(kMarginUnits);
-        const int marginY = ToPixelsY(kMarginUnits);
-        const int shiftX = std::max(0, marginX - used.left());
-        const int shiftY = std::max(0, marginY - used.top());
-        if (shiftX > 0 || shiftY > 0) {
-            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                child->move(child->pos() + QPoint(shiftX, shiftY));
-            }
-            used.translate(shiftX, shiftY);
-        }
-        setFixedSize(std::max(width(), used.right() + 1 + marginX),
-                     std::max(height(), used.bottom() + 1 + marginY));
+        used.translate(shiftX, shiftY);
     }
+    setFixedSize(std::max(width(), used.right() + 1 + marginX),
+                 std::max(height(), used.bottom() + 1 + marginY));
+}
 
-    QWidget* CDialogWindow::Control(int id) const {
-        const auto found = m_controls.find(id);
-        return found == m_controls.end() ? nullptr : found->second;
-    }
+QWidget* CDialogWindow::Control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
 
-    void CDialogWindow::WriteBack() {
-        for (const auto& [id, edit] : m_edits) {
-            m_dialog.SetDlgItemText(id, edit->text().toStdString());
-        }
+void CDialogWindow::WriteBack() {
+    for (const auto& [id, edit] : m_edits) {
+        m_dialog.SetDlgItemText(id, edit->text().toStdString());
     }
+}
 
-    void CDialogWindow::OnButton(int id) {
-        if (m_dialog.IsEnded()) {
-            return;
-        }
-        if (id == IDOK) {
-            WriteBack();
-            m_dialog.OnOK();
-        } else if (id == IDCANCEL) {
-            m_dialog.OnCancel();
-        } else {
-            m_dialog.OnCommand(id);
-            ShowTexts();
-            ShowLists();
-        }
-        CloseIfEnded();
+void CDialogWindow::OnButton(int id) {
+    if (m_dialog.IsEnded()) {
+        return;
     }
+    if (id == IDOK) {
+        WriteBack();
+        m_dialog.OnOK();
+    } else if (id == IDCANCEL) {
+        m_dialog.OnCancel();
+    } else {
+        m_dialog.OnCommand(id);
+        ShowTexts();
+        ShowLists();
+    }
+    CloseIfEnded();
+}
 
-    void CDialogWindow::accept() {
-        OnButton(IDOK);
-    }
+void CDialogWindow::accept() {
+    OnButton(IDOK);
+}
 
-    void CDialogWindow::reject() {
-        if (!m_dialog.IsEnded()) {
-            m_dialog.OnCancel();
-        }
-        CloseIfEnded();
+void CDialogWindow::reject() {
+    if (!m_dialog.IsEnded()) {
+        m_dialog.OnCancel();
     }
+    CloseIfEnded();
+}
 
-    void CDialogWindow::CloseIfEnded() {
-        if (m_dialog.IsEnded()) {
-            done(m_dialog.GetResult());
-        }
+void CDialogWindow::CloseIfEnded() {
+    if (m_dialog.IsEnded()) {
+        done(m_dialog.GetResult());
     }
+}

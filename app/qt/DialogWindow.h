@@ -6,6 +6,7 @@
 #include <vector>
 
 class CDialog;
+struct CControlTemplate;
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
@@ -36,6 +37,8 @@ public slots:
 private:
     void BuildControls(const QIcon& icon);
     void FitTexts();
+    // The text a control shows now.
+    QString TextOf(const CControlTemplate& control) const;
     // The dialog's current texts and list rows, after a command changed them.
     void ShowTexts();
     void ShowLists();

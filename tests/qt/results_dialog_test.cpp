@@ -82,7 +82,7 @@ TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) 
             EXPECT_TRUE(list->topLevelItem(0)->textAlignment(2) & Qt::AlignRight);
             // Every row and column fits the list.
             EXPECT_LE(list->header()->length(), list->viewport()->width());
-            EXPECT_EQ(QApplication::focusWidget(), window.Control(IDOK)) << "Close has the focus";
+            EXPECT_EQ(dialog.focusWidget(), window.Control(IDOK)) << "Close has the focus";
 
             // Clear…, then Cancel in the question: nothing goes.
             QPushButton* clear = Button(dialog, QString::fromUtf8("Clear\u2026"));
