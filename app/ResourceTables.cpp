@@ -114,10 +114,10 @@ constexpr CControlTemplate kBestResultControls[] = {
 
 // The table of the best results; the buttons first, so that Close has the focus.
 constexpr CControlTemplate kResultsControls[] = {
-    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 201, 172, 60, 18,
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 201, 170, 60, 18,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_CLEAR_RESULTS, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear\u2026"), 7,
-     172, 60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+     170, 60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
     {IDC_RESULTS_LIST, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate"),
      7, 7, 254, 158, kChild | WS_BORDER | WS_TABSTOP},
 };
