@@ -63,9 +63,13 @@ std::string ControlKind(CControlKind kind) {
             return "button";
         case CControlKind::Edit:
             return "edit";
+        case CControlKind::List:
+            return "list";
     }
     return "static";
 }
+
+}  // namespace
 
 // The dialog as the page builds it: the template with the dialog's current texts.
 std::string DescribeDialog(const CDialog& dialog) {
@@ -91,12 +95,23 @@ std::string DescribeDialog(const CDialog& dialog) {
             ",\"y\":" + std::to_string(control.y) + ",\"cx\":" + std::to_string(control.cx) +
             ",\"cy\":" + std::to_string(control.cy) +
             ",\"center\":" + ((control.style & (SS_CENTER | ES_CENTER)) != 0 ? "true" : "false") +
-            ",\"tabStop\":" + ((control.style & WS_TABSTOP) != 0 ? "true" : "false") + "}";
+            ",\"tabStop\":" + ((control.style & WS_TABSTOP) != 0 ? "true" : "false");
+        if (control.kind == CControlKind::List) {
+            const CListRows& content = dialog.GetListRows(control.id);
+            out += ",\"marked\":" + std::to_string(content.marked) + ",\"rows\":[";
+            for (std::size_t r = 0; r < content.rows.size(); ++r) {
+                out += r == 0 ? "[" : ",[";
+                for (std::size_t c = 0; c < content.rows[r].size(); ++c) {
+                    out += (c == 0 ? "" : ",") + JsonString(content.rows[r][c]);
+                }
+                out += "]";
+            }
+            out += "]";
+        }
+        out += "}";
     }
     return out + "]}";
 }
-
-}  // namespace
 
 CWebHost::CWebHost(int scale)
     : m_geometry(scale),

@@ -199,6 +199,15 @@ EMSCRIPTEN_KEEPALIVE void pebrix_dialog_set_text(int id, const char* text) {
     }
 }
 
+// The open dialog as it is now (after a command changed its texts or rows); "null"
+// without one.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_dialog_describe() {
+    static std::string json;
+    CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr;
+    json = dialog != nullptr ? DescribeDialog(*dialog) : "null";
+    return json.c_str();
+}
+
 // A button of the open dialog (IDCANCEL for Esc and the close box); 1 when the dialog
 // has ended.
 EMSCRIPTEN_KEEPALIVE int pebrix_dialog_button(int id) {

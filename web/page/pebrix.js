@@ -650,6 +650,32 @@
     body.style.height = `${Math.max(Math.round(description.cy * DLU_Y), bottom + Math.round(MARGIN * DLU_Y))}px`;
   }
 
+  // A list control: a table under its column headings, the marked row in bold.
+  function fillList(element, control) {
+    const table = document.createElement('table');
+    const head = table.createTHead().insertRow();
+    for (const heading of control.text.split('\t')) {
+      const cell = document.createElement('th');
+      cell.textContent = heading;
+      head.append(cell);
+    }
+    const rows = table.createTBody();
+    control.rows.forEach((cells, index) => {
+      const row = rows.insertRow();
+      if (index === control.marked) {
+        row.className = 'marked';
+      }
+      for (const text of cells) {
+        const cell = row.insertCell();
+        cell.textContent = text;
+        if (/^-?\d+$/.test(text)) {
+          cell.className = 'number';
+        }
+      }
+    });
+    element.replaceChildren(table);
+  }
+
   function modal(description) {
     modalDepth += 1;
     closeMenus();
@@ -704,6 +730,26 @@
         }
         if (program._pebrix_dialog_button(id)) {
           finish(id);
+        } else if (id !== IDOK && id !== IDCANCEL) {
+          refresh(JSON.parse(program.UTF8ToString(program._pebrix_dialog_describe())));
+        }
+      };
+
+      // Shows the texts and rows a command left.
+      const refresh = (now) => {
+        if (!now) {
+          return;
+        }
+        for (const control of now.controls) {
+          const element = control.id > 0 ? body.querySelector(`[data-id="${control.id}"]`) : null;
+          if (!element) {
+            continue;
+          }
+          if (control.kind === 'list') {
+            fillList(element, control);
+          } else if (control.kind === 'static' || control.kind === 'default' || control.kind === 'button') {
+            element.textContent = control.text;
+          }
         }
       };
 
@@ -732,6 +778,10 @@
           } else if (control.kind === 'static') {
             element = document.createElement('div');
             element.textContent = control.text;
+          } else if (control.kind === 'list') {
+            element = document.createElement('div');
+            element.tabIndex = control.tabStop ? 0 : -1;
+            fillList(element, control);
           } else if (control.kind === 'edit') {
             element = document.createElement('input');
             element.type = 'text';
