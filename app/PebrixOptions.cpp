@@ -16,7 +16,17 @@
 
 namespace {
 
-enum class Option { Animation, ShowNext, BallSet, Background, Sound, Scheme, Resume };
+enum class Option {
+    Animation,
+    ShowNext,
+    BallSet,
+    Background,
+    Sound,
+    Scheme,
+    Resume,
+    MoveAnim,
+    ShowReach
+};
 
 struct OptionCommand {
     int id;
@@ -45,6 +55,8 @@ constexpr OptionCommand kOptionCommands[] = {
     {ID_SKIN_GREEN, Option::Scheme, 3},
     {ID_SKIN_PINK, Option::Scheme, 4},
     {ID_OPTIONS_RESUME, Option::Resume, 0},
+    {ID_OPTIONS_MOVEANIM, Option::MoveAnim, 0},
+    {ID_OPTIONS_SHOWREACH, Option::ShowReach, 0},
 };
 
 const OptionCommand* FindOptionCommand(int id) {
@@ -64,6 +76,8 @@ int PictureAt(std::span<const int> menu, int position) {
 }  // namespace
 
 bool CPebrixView::OnCommand(int id) {
+    // A ball on its way arrives, and its turn ends, before any command.
+    FinishTravel();
     switch (id) {
         case ID_FILE_NEW:
             OnFileNew();
@@ -137,6 +151,18 @@ bool CPebrixView::OnCommand(int id) {
         case Option::Resume:
             m_records.SetResume(!m_records.IsResumeOn(), g_puzzle);
             break;
+        case Option::MoveAnim:
+            m_moveAnim = m_moveAnim == 1 ? 0 : 1;
+            WriteSetting(setting_key::kMoveAnim, std::to_string(m_moveAnim));
+            break;  // the next move shows it
+        case Option::ShowReach:
+            m_showReach = m_showReach == 1 ? 0 : 1;
+            m_marks.showReach = m_showReach != 0;
+            if (g_puzzle != nullptr) {
+                g_puzzle->Draw(m_host.GetWindowDC(), m_skin);
+            }
+            WriteSetting(setting_key::kShowReach, std::to_string(m_showReach));
+            break;
     }
     return true;
 }
@@ -174,6 +200,12 @@ bool CPebrixView::OnUpdateCommand(int id, CCmdUI& ui) const {
             break;
         case Option::Resume:
             ui.SetCheck(m_records.IsResumeOn());
+            break;
+        case Option::MoveAnim:
+            ui.SetCheck(m_moveAnim == 1);
+            break;
+        case Option::ShowReach:
+            ui.SetCheck(m_showReach == 1);
             break;
     }
     return true;

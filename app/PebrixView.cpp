@@ -6,6 +6,7 @@
 #include "app/HomePage.h"
 #include "app/Host.h"
 #include "app/SettingKeys.h"
+#include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/Catalogue.h"
@@ -20,18 +21,29 @@ namespace {
 // A game ends at the end of a click that leaves fewer empty cells than this.
 constexpr int kMinEmptyCells = 3;
 
+// A switch of the view: on only when stored as 1.
+int ReadSwitch(const char* key) {
+    return ReadSettingNumber(key).value_or(0) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 CPebrixView::CPebrixView(CHost& host)
     : m_soundOff(ReadSettingNumber(setting_key::kSoundOn).value_or(0)),
       m_skin(ReadSettingNumber(setting_key::kSkin).value_or(1)),
+      m_moveAnim(ReadSwitch(setting_key::kMoveAnim)),
+      m_showReach(ReadSwitch(setting_key::kShowReach)),
       m_host(host),
       m_records(host) {
     g_puzzle = nullptr;
+    m_marks.showReach = m_showReach != 0;
 }
 
 CPebrixView::~CPebrixView() {
     m_host.KillTimer(kTimerId);
+    if (IsTravelling()) {
+        m_host.KillTimer(kTravelTimerId);
+    }
     if (g_puzzle != nullptr) {
         m_records.KeepGame(*g_puzzle);
     }
@@ -56,6 +68,7 @@ void CPebrixView::OnFileNew() {
     delete g_puzzle;
     g_puzzle = nullptr;
     g_puzzle = new CPuzzle();
+    g_puzzle->SetMarks(&m_marks);
     g_puzzle->NewGame();
     if (std::optional<int> tileset = ReadSettingNumber(setting_key::kTileset)) {
         g_puzzle->SetTileset(BallStripForStored(*tileset));
@@ -73,16 +86,23 @@ void CPebrixView::OnFileNew() {
 
 void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     (void)flags;
-    if (g_puzzle == nullptr) {
+    if (g_puzzle == nullptr || m_modal > 0) {
         return;
     }
-    CDC& dc = m_host.GetWindowDC();
+    m_marks.cursor = {-1, -1};  // the mouse hides the keyboard cursor
     // The click zones are those of a frame at scale 1, each of its pixels standing for
     // an s x s block of the window's.
+    const CFrameGeometry g(m_host.GetWindowDC().GetScale());
+    Click(g.Unscaled(x), g.Unscaled(y));
+}
+
+void CPebrixView::Click(int x, int y) {
+    if (g_puzzle == nullptr || m_modal > 0) {
+        return;
+    }
+    FinishTravel();
+    CDC& dc = m_host.GetWindowDC();
     using namespace frame_geometry;
-    const CFrameGeometry g(dc.GetScale());
-    x = g.Unscaled(x);
-    y = g.Unscaled(y);
     bool changed = false;  // the game to keep changed
     if (x > kPanelLeft) {
         // Panel buttons play no sound.
@@ -97,29 +117,101 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
             OpenHomePage(m_host);
         }
     } else {
-        // The frames of the turn reach the window at once, in this order: one per run
-        // removed by the move, the whole frame after the new balls dropped, one per run
-        // the dropped balls completed.
-        const int moved = g_puzzle->ClickCell(x, y);
+        const int moved = ClickBoard(dc, x, y);
+        if (moved == 2) {
+            return;  // the end test follows the travel
+        }
         changed = moved != 0;
-        if (moved == 0) {
-            PlayWave("DOWN");
-        } else {
-            if (g_puzzle->RemoveLines(dc) != 0) {
-                PlayWave("REMOVE");
-            }
-            g_puzzle->PlaceNextBalls();
-        }
-        g_puzzle->Draw(dc, m_skin);
-        if (moved != 0) {
-            g_puzzle->RemoveLines(dc);
-        }
     }
-    if (g_puzzle->CountEmpty() < kMinEmptyCells) {
+    EndTest(changed);
+}
+
+void CPebrixView::PressUndoButton() {
+    Click(frame_geometry::kPanelLeft + 1, frame_geometry::kUndoTop);
+}
+
+int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
+    // The way is found before the move, while the ball still stands at its start.
+    std::vector<CCell> way;
+    using frame_geometry::kBoardSize;
+    using frame_geometry::kCellSize;
+    if (m_moveAnim != 0 && x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
+        way = g_puzzle->FindPath(x / kCellSize, y / kCellSize);
+    }
+    const int moved = g_puzzle->ClickCell(x, y);
+    if (moved == 0) {
+        PlayWave("DOWN");
+        g_puzzle->Draw(dc, m_skin);
+        return 0;
+    }
+    if (way.size() > 2) {
+        // Through the cells between start and target, one per tick; the game has the
+        // ball at its target already.
+        const CCell target = way.back();
+        m_way = std::move(way);
+        m_wayStep = 1;
+        m_marks.travelTo = target;
+        m_marks.travelColor = g_puzzle->GetCell(target.x, target.y);
+        m_marks.travelAt = m_way[m_wayStep];
+        ShowBoard();
+        m_host.SetTimer(kTravelTimerId, kTravelStepMs);
+        return 2;
+    }
+    CompleteMove(dc);
+    return 1;
+}
+
+void CPebrixView::CompleteMove(CDC& dc) {
+    // The frames of the turn reach the window at once, in this order: one per run
+    // removed by the move, the whole frame after the new balls dropped, one per run
+    // the dropped balls completed.
+    if (g_puzzle->RemoveLines(dc) != 0) {
+        PlayWave("REMOVE");
+    }
+    g_puzzle->PlaceNextBalls();
+    g_puzzle->Draw(dc, m_skin);
+    g_puzzle->RemoveLines(dc);
+}
+
+void CPebrixView::EndTest(bool changed) {
+    if (g_puzzle != nullptr && g_puzzle->CountEmpty() < kMinEmptyCells) {
         GameOver();
     } else if (changed) {
         m_records.KeepGame(*g_puzzle);
     }
+}
+
+void CPebrixView::StepTravel() {
+    if (!IsTravelling()) {
+        return;  // a tick left over from a finished travel
+    }
+    ++m_wayStep;
+    if (m_wayStep + 1 >= m_way.size()) {
+        FinishTravel();  // at the target: the turn goes on
+        return;
+    }
+    m_marks.travelAt = m_way[m_wayStep];
+    ShowBoard();
+}
+
+void CPebrixView::FinishTravel() {
+    if (!IsTravelling()) {
+        return;
+    }
+    // The travel is over before anything else happens: a dialog at the end of this
+    // turn, or a click in it, finds no travel under way.
+    m_host.KillTimer(kTravelTimerId);
+    m_way.clear();
+    m_wayStep = 0;
+    m_marks.travelAt = {-1, -1};
+    m_marks.travelTo = {-1, -1};
+    m_marks.travelColor = -1;
+    CompleteMove(m_host.GetWindowDC());
+    EndTest(true);
+}
+
+void CPebrixView::ShowBoard() {
+    g_puzzle->DrawBoard(m_host.GetWindowDC());
 }
 
 void CPebrixView::GameOver() {
@@ -128,6 +220,8 @@ void CPebrixView::GameOver() {
     const int animation = g_puzzle->GetAnimation();
     const CRecords::Best before = CRecords::ReadBest();
     std::string entered;  // the name typed for a new best
+    // Clicks and keys that reach the view while the dialog is open do nothing.
+    ++m_modal;
     if (score > best) {
         PlayWave("WIN");
         CNameDlg dialog(score);
@@ -141,6 +235,7 @@ void CPebrixView::GameOver() {
     // Beside the single best result: the table of results, and no game to continue.
     m_records.AddResult(score, entered, before);
     m_records.ForgetGame();
+    --m_modal;
     // The same game object starts again and keeps its display choices; NewGame
     // switches the animation on, so the finished game's setting is put back.
     if (g_puzzle == nullptr) {
@@ -152,7 +247,10 @@ void CPebrixView::GameOver() {
 }
 
 void CPebrixView::OnTimer(int id) {
-    (void)id;
+    if (id == kTravelTimerId) {
+        StepTravel();
+        return;
+    }
     if (g_puzzle != nullptr) {
         g_puzzle->DrawPulse(m_host.GetWindowDC());
     }

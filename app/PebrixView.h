@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
 #include "app/Records.h"
+
+#include "app/ResourceTables.h"
+#include "render/BoardMarks.h"
 
 class CDC;
 class CHost;
@@ -19,12 +24,19 @@ struct CCmdUI {
     }
 };
 
-// The game view: owns the current game, turns clicks into turns, runs the pulse
-// timer, handles the option commands. Reaches the platform only through the host.
+// The game view: owns the current game, turns clicks and keys into turns, runs the
+// pulse timer, handles the option commands. Reaches the platform only through the host.
+//
+// A turn runs in steps. With "Animate Moves" on, a moved ball first travels its way one
+// cell per tick of the travel timer; the last tick goes on with the rest of the turn
+// (removals, sounds, the coming balls, the end of the game) exactly as a move without
+// travel does at once. Any click, key or command during the travel finishes it first.
 class CPebrixView {
 public:
     static constexpr int kTimerId = 1001;
     static constexpr int kTimerPeriodMs = 200;
+    static constexpr int kTravelTimerId = 1002;
+    static constexpr int kTravelStepMs = 30;  // a travelling ball's time per cell
 
     explicit CPebrixView(CHost& host);
     ~CPebrixView();
@@ -35,7 +47,14 @@ public:
     void OnDraw(CDC& dc);
     // (x, y) is a pixel of the window context, at its scale.
     void OnLButtonDown(unsigned flags, int x, int y);
+    // A tick of the pulse timer (any id) or of the travel timer.
     void OnTimer(int id);
+    // A key on the view: the arrows move the keyboard cursor, Space and Enter click its
+    // cell, Esc drops the selection, Ctrl+Z and Backspace press the panel's undo
+    // button. `repeat`: the key is held down (Space, Enter and Esc act once). False
+    // when the key is not one of these; nothing reaches the board while an end-of-game
+    // dialog is open.
+    bool OnKeyDown(CKey key, bool ctrl, bool repeat);
     // A menu or accelerator command; false when the view has no handler for it.
     bool OnCommand(int id);
     // The update handler of a command's menu item; false when it has none.
@@ -45,10 +64,38 @@ public:
     void GameOver();
     void PlayWave(const char* name);
 
+    // The keyboard cursor's cell; off the board while it is hidden.
+    CCell GetCursor() const { return m_marks.cursor; }
+    bool IsTravelling() const { return m_marks.IsTravelling(); }
+
     int m_soundOff;
     int m_skin;
+    int m_moveAnim;   // 1: a moved ball travels its way ("Animate Moves")
+    int m_showReach;  // 1: the cells the selected ball can reach are marked
 
 private:
+    // One click at a client pixel, from the mouse or from the keys.
+    void Click(int x, int y);
+    void PressUndoButton();
+    // A click on the board: 0 when no ball moved, 1 after a whole move, 2 when a ball
+    // set out on its way and the turn goes on with the travel timer.
+    int ClickBoard(CDC& dc, int x, int y);
+    // The rest of a turn after the move: the runs, the coming balls, the runs they
+    // completed.
+    void CompleteMove(CDC& dc);
+    // The end of the game, or else keeping the game when the turn changed it.
+    void EndTest(bool changed);
+    void StepTravel();
+    // Ends a travel under way at once and completes its turn.
+    void FinishTravel();
+    void MoveCursor(CKey key);
+    // The board area, drawn at once.
+    void ShowBoard();
+
     CHost& m_host;
     CRecords m_records;
+    CBoardMarks m_marks;
+    std::vector<CCell> m_way;  // the travelling ball's way
+    std::size_t m_wayStep = 0;
+    int m_modal = 0;  // end-of-game dialogs open
 };

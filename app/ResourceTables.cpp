@@ -44,6 +44,8 @@ constexpr CMenuItem kOptionsMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Sound"), ID_OPTIONS_SOUND, {}},
     {PX_TRANSLATE_NOOP("Menu", "Select Color"), 0, kSkinMenu},
     {PX_TRANSLATE_NOOP("Menu", "Continue Last Game"), ID_OPTIONS_RESUME, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Animate Moves"), ID_OPTIONS_MOVEANIM, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Show Reachable Cells"), ID_OPTIONS_SHOWREACH, {}},
 };
 
 constexpr CMenuItem kHelpMenu[] = {

@@ -41,6 +41,8 @@ enum : int {
     ID_TILES_COLORFUL = 32791,
     ID_FILE_RESULTS = 32810,
     ID_OPTIONS_RESUME = 32811,
+    ID_OPTIONS_MOVEANIM = 32792,
+    ID_OPTIONS_SHOWREACH = 32793,
 
     IDD_ABOUTBOX = 100,
     IDD_GAMEOVER = 132,
@@ -72,7 +74,8 @@ struct CMenuItem {
 // Menu 128: the top-level popups in order.
 std::span<const CMenuItem> MainMenu();
 
-enum class CKey { N, C, F1 };
+// Keys of the accelerators and of the board (CPebrixView::OnKeyDown).
+enum class CKey { N, C, F1, Z, Backspace, Left, Right, Up, Down, Space, Enter, Escape };
 
 struct CAccelerator {
     bool ctrl;

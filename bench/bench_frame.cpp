@@ -1,4 +1,5 @@
-// The cost of a frame: the full frame, the pulse frame and a whole turn with a removal,
+// The cost of a frame: the full frame, the pulse frame, the frame of a travelling ball
+// and a whole turn with a removal,
 // each against a plain copy of 600 x 400 x 4 bytes, the least any frame must cost.
 // Each benchmark reports its time as a multiple of that copy (x_reference). The memory
 // benchmark draws 10,000 frames and reports the resident set before and after.
@@ -17,6 +18,7 @@
 
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "render/BoardMarks.h"
 #include "render/Surface.h"
 #include "store/SettingsStore.h"
 
@@ -127,6 +129,25 @@ void BM_DrawPulse(benchmark::State& state) {
     Timed(state, [&] { game.DrawPulse(window); });
 }
 BENCHMARK(BM_DrawPulse);
+
+// One frame of a travelling ball (the board area with the ball on its way, its target
+// hidden) and the keyboard cursor; with argument 1 also the marks of the cells the
+// selected ball can reach: everything the marks add to a pulse frame at once.
+void BM_TravelFrame(benchmark::State& state) {
+    CPuzzle game;
+    SetUpGame(game);
+    CBoardMarks marks;
+    marks.cursor = {4, 4};
+    marks.showReach = state.range(0) != 0;
+    marks.travelAt = {2, 2};
+    marks.travelTo = {0, 0};
+    marks.travelColor = 3;
+    game.SetCell(0, 0, 3);
+    game.SetMarks(&marks);
+    CWindowDC window(600, 400);
+    Timed(state, [&] { game.DrawBoard(window); });
+}
+BENCHMARK(BM_TravelFrame)->Arg(0)->Arg(1);
 
 // One whole turn as the view plays it: select, move completing a run of four, remove it
 // with its frame, drop the coming balls, the full frame, the second removal.

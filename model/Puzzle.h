@@ -4,7 +4,8 @@
 
 #include "model/BackOne.h"
 
-class CDC;  // a drawing surface; see render/Surface.h
+class CDC;           // a drawing surface; see render/Surface.h
+struct CBoardMarks;  // what the view shows over the board; see render/BoardMarks.h
 
 // Cells of one run of like balls, in order from the run's starting cell.
 struct CCellList {
@@ -55,6 +56,10 @@ public:
     int GetHistorySize() const { return static_cast<int>(m_history.size()); }
     int GetPulse() const { return m_pulse; }
     int GetSkin() const { return m_skin; }
+    // The marks every composed board shows over the game; null for none. The view
+    // owns them; they must outlive the game or be taken back first.
+    void SetMarks(const CBoardMarks* marks) { m_marks = marks; }
+    const CBoardMarks* GetMarks() const { return m_marks; }
 
     // --- selecting and moving (model/PuzzleMoves.cpp)
     int ClickCell(int px, int py);
@@ -101,6 +106,8 @@ public:
     void DrawPanel(CDC& frame);
     void DrawNumber(CDC& frame, int value, int y);
     void DrawPulse(CDC& dc);
+    // The board area alone, composed afresh and copied to `dc`; the pulse stays.
+    void DrawBoard(CDC& dc);
 
 private:
     void ApplySnapshot(const CBackOne& snapshot);
@@ -123,4 +130,5 @@ private:
     int m_background;
     std::vector<CBackOne> m_history;
     int m_skin;
+    const CBoardMarks* m_marks = nullptr;
 };

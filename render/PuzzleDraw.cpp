@@ -4,6 +4,7 @@
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
+#include "render/BoardMarks.h"
 #include "render/PuzzleBoard.h"
 #include "render/Surface.h"
 
@@ -30,9 +31,12 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
     CBitmap strip;
     strip.LoadBitmap(game.GetTileset(), g.Scale());
     previous = source.SelectObject(&strip);
+    const CBoardMarks* marks = game.GetMarks();
     for (int x = 0; x < kBoardCells; ++x) {
         for (int y = 0; y < kBoardCells; ++y) {
-            game.DrawCell(frame, source, x, y);
+            if (marks == nullptr || !marks->HidesCell(x, y)) {
+                game.DrawCell(frame, source, x, y);
+            }
         }
     }
     if (game.GetHideNext() == 0) {
@@ -40,6 +44,7 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
             game.DrawNextPreview(frame, source, i);
         }
     }
+    DrawBoardMarks(game, frame, source);
     source.SelectObject(previous);
     strip.DeleteObject();
 }

@@ -1,5 +1,6 @@
 // One tick of the pulse animation: the shadow offset moves one step, and the board
-// area alone is redrawn. The panel of the last full frame stays on the window.
+// area alone is redrawn (DrawBoard, also the frame of a travelling ball). The panel of
+// the last full frame stays on the window.
 
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
@@ -15,7 +16,10 @@ void CPuzzle::DrawPulse(CDC& dc) {
     } else {
         m_pulseStep = -m_pulseStep;
     }
+    DrawBoard(dc);
+}
 
+void CPuzzle::DrawBoard(CDC& dc) {
     const CFrameGeometry g(dc.GetScale());
     CDC frame;
     CDC source;

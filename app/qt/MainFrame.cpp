@@ -16,6 +16,7 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/qt/AudioSinkOut.h"
+#include "app/qt/KeyMap.h"
 #include "app/qt/MenuBuilder.h"
 #include "app/qt/QtHost.h"
 #include "app/qt/ViewWidget.h"
@@ -24,22 +25,9 @@
 namespace {
 
 QKeySequence ToKeySequence(const CAccelerator& accel) {
-    QKeyCombination key(Qt::Key_unknown);
-    switch (accel.key) {
-        case CKey::N:
-            key = QKeyCombination(Qt::Key_N);
-            break;
-        case CKey::C:
-            key = QKeyCombination(Qt::Key_C);
-            break;
-        case CKey::F1:
-            key = QKeyCombination(Qt::Key_F1);
-            break;
-    }
-    if (accel.ctrl) {
-        key = QKeyCombination(Qt::ControlModifier, key.key());
-    }
-    return QKeySequence(key);
+    const Qt::Key key = ToQtKey(accel.key);
+    return QKeySequence(accel.ctrl ? QKeyCombination(Qt::ControlModifier, key)
+                                   : QKeyCombination(key));
 }
 
 }  // namespace
@@ -87,6 +75,8 @@ CMainFrame::CMainFrame(std::unique_ptr<CSoundOut> sound, QWidget* parent)
     m_host = new CQtHost(*this, *m_viewWidget, *m_sound);
     m_view = std::make_unique<CPebrixView>(*m_host);
     m_viewWidget->SetView(m_view.get());
+    // Keys go to the board from the start, without a click to give it the focus.
+    m_viewWidget->setFocus();
 
     m_menus = std::make_unique<CMenuBuilder>(
         [this](int id) { OnCommand(id); },

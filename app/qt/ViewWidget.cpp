@@ -1,11 +1,14 @@
 #include "app/qt/ViewWidget.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "app/PebrixView.h"
+#include "app/qt/KeyMap.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ CViewWidget::CViewWidget(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     // Every pixel is painted from the surface: no background fill, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     m_windowDC.SetListener([this](const CRect& rect) { ShowChanged(rect); });
 }
 
@@ -77,4 +81,19 @@ void CViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void CViewWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<CKey> key = FromQtKey(event->key());
+    const bool otherModifier = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    // While a dialog is open no key reaches the board, whatever sent it here.
+    if (!key || otherModifier || m_view == nullptr ||
+        QApplication::activeModalWidget() != nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (!m_view->OnKeyDown(*key, ctrl, event->isAutoRepeat())) {
+        QWidget::keyPressEvent(event);
+    }
 }

@@ -9,7 +9,8 @@ class CPebrixView;
 
 // The game view's window: a client area of exactly 600 x 401 pixels that shows the
 // window context's surface. A copy into the surface reaches the screen at once; a
-// paint after an invalidation lets the view draw the whole frame.
+// paint after an invalidation lets the view draw the whole frame. It takes the keyboard
+// focus, so the board's keys reach the view.
 class CViewWidget : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click arrives here and is not a click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The board's keys go to the view; the accelerators never arrive here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowChanged(const CRect& rect);

@@ -197,8 +197,9 @@ inline fs::path MakeTempFolder() {
 }
 
 // The settings of the options and the best result.
-inline const std::array<const char*, 8> kAllKeys = {"SoundOn", "SkinID", "Tileset",   "Fon",
-                                                    "Anim",    "NEXT",   "Best\\Rez", "Best\\Name"};
+inline const std::array<const char*, 10> kAllKeys = {
+    "SoundOn", "SkinID",    "Tileset",    "Fon",      "Anim",
+    "NEXT",    "Best\\Rez", "Best\\Name", "MoveAnim", "ShowReach"};
 
 // The keys of kAllKeys that are stored.
 inline std::vector<std::string> StoredSettings() {

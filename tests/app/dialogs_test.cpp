@@ -198,6 +198,8 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
         "Options/Select Color/Green=32788",
         "Options/Select Color/Pink=32789",
         "Options/Continue Last Game=32811",
+        "Options/Animate Moves=32792",
+        "Options/Show Reachable Cells=32793",
         "&Help/&About Pebrix...=57664",
         "&Help/Home page=32772",
         "&Help/Help\tF1=57670",

@@ -52,9 +52,16 @@ int SoundOff(const CPebrixView& v) {
 int Skin(const CPebrixView& v) {
     return v.m_skin;
 }
+int MoveAnim(const CPebrixView& v) {
+    return v.m_moveAnim;
+}
+int ShowReach(const CPebrixView& v) {
+    return v.m_showReach;
+}
 
 // Every command row, in menu order. First-run defaults: animation on, previews shown,
-// ball set 142 ("Snow"), background 151 ("Blue"), sound on, scheme 1 ("Light Blue").
+// ball set 142 ("Snow"), background 151 ("Blue"), sound on, scheme 1 ("Light Blue"),
+// moves not animated, reachable cells not marked.
 const std::vector<OptionRow>& Rows() {
     using enum Redraw;
     using enum NoGameMark;
@@ -89,6 +96,11 @@ const std::vector<OptionRow>& Rows() {
         {"Dark Blue", ID_SKIN_DARKBLUE, "SkinID", "2", Invalidate, false, FromView, Skin, 2, true},
         {"Green", ID_SKIN_GREEN, "SkinID", "3", Invalidate, false, FromView, Skin, 3, true},
         {"Pink", ID_SKIN_PINK, "SkinID", "4", Invalidate, false, FromView, Skin, 4, true},
+        // Both off on a first run; shown at once, with a game: the marks come or go.
+        {"Animate Moves", ID_OPTIONS_MOVEANIM, "MoveAnim", "1", None, false, FromView, MoveAnim, 1,
+         true},
+        {"Show Reachable Cells", ID_OPTIONS_SHOWREACH, "ShowReach", "1", DrawNow, false, FromView,
+         ShowReach, 1, true},
     };
     return rows;
 }

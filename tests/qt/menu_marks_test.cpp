@@ -15,7 +15,8 @@ constexpr int kOptionIds[] = {
     ID_TILES_STONES,      ID_TILES_FLOWERS,    ID_TILES_SNOW,   ID_TILES_FRESHFLOWERS,
     ID_TILES_COLORFUL,    ID_BACK_STANDART,    ID_BACK_SNOW,    ID_BACK_GRASS,
     ID_BACK_BLUE,         ID_OPTIONS_SOUND,    ID_SKIN_ORANGE,  ID_SKIN_LIGHTBLUE,
-    ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,       ID_SKIN_PINK,
+    ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,       ID_SKIN_PINK,    ID_OPTIONS_MOVEANIM,
+    ID_OPTIONS_SHOWREACH,
 };
 
 class MenuMarksTest : public MainFrameTest, public ::testing::WithParamInterface<int> {

@@ -1,0 +1,46 @@
+#include "app/qt/KeyMap.h"
+
+namespace {
+
+struct KeyPair {
+    CKey key;
+    Qt::Key qt;
+};
+
+constexpr KeyPair kKeys[] = {
+    {CKey::N, Qt::Key_N},
+    {CKey::C, Qt::Key_C},
+    {CKey::F1, Qt::Key_F1},
+    {CKey::Z, Qt::Key_Z},
+    {CKey::Backspace, Qt::Key_Backspace},
+    {CKey::Left, Qt::Key_Left},
+    {CKey::Right, Qt::Key_Right},
+    {CKey::Up, Qt::Key_Up},
+    {CKey::Down, Qt::Key_Down},
+    {CKey::Space, Qt::Key_Space},
+    {CKey::Enter, Qt::Key_Return},
+    {CKey::Escape, Qt::Key_Escape},
+};
+
+}  // namespace
+
+Qt::Key ToQtKey(CKey key) {
+    for (const KeyPair& pair : kKeys) {
+        if (pair.key == key) {
+            return pair.qt;
+        }
+    }
+    return Qt::Key_unknown;
+}
+
+std::optional<CKey> FromQtKey(int key) {
+    if (key == Qt::Key_Enter) {
+        return CKey::Enter;  // the keypad's
+    }
+    for (const KeyPair& pair : kKeys) {
+        if (pair.qt == key) {
+            return pair.key;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Puzzle.h"
+
+class CDC;
+
+// What the view shows over the board besides the game: the keyboard cursor, the marks
+// of the cells the selected ball can reach, and a moved ball on its way. The view owns
+// it and hands it to the game (CPuzzle::SetMarks); every board the game composes, full
+// frame and pulse frame alike, shows it.
+struct CBoardMarks {
+    CCell cursor{-1, -1};    // the keyboard cursor's cell; hidden when off the board
+    bool showReach = false;  // mark the empty cells that a click moves the selected ball to
+    CCell travelAt{-1, -1};  // the travelling ball's cell; none when off the board
+    CCell travelTo{-1, -1};  // where it goes: the game already has it there, not shown yet
+    int travelColor = -1;
+
+    bool IsTravelling() const;
+    // The cell's ball is not drawn: it is still on its way there.
+    bool HidesCell(int x, int y) const;
+};
+
+// Draws the marks of the game's CBoardMarks, if any, over the composed board in
+// `frame`: the reachable cells, the travelling ball, then the cursor. `source` holds
+// the ball strip.
+void DrawBoardMarks(CPuzzle& game, CDC& frame, CDC& source);

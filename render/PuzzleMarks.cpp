@@ -1,0 +1,91 @@
+// The marks over the board: small balls on the cells the selected ball can reach, a
+// moved ball on its way, and the keyboard cursor.
+
+#include "model/Board.h"
+#include "model/FrameGeometry.h"
+#include "model/Puzzle.h"
+#include "render/BoardMarks.h"
+#include "render/Surface.h"
+
+using frame_geometry::kCellSize;
+
+namespace {
+
+// A reachable cell shows the selected ball reduced to this size, centred in the cell.
+constexpr int kReachMarkSize = 10;
+constexpr int kReachMarkInset = (kCellSize - kReachMarkSize) / 2;
+
+// The cursor: a light band between two dark lines along the inside of the cell's
+// edge, so that it stands out on light and dark backgrounds and balls alike. The
+// balls, shadows included, keep clear of it. Sizes at scale 1, as all of the frame's.
+constexpr int kCursorLine = 1;
+constexpr int kCursorBand = 2;
+constexpr Color kCursorDark = Rgb(0, 0, 0);
+constexpr Color kCursorLight = Rgb(255, 255, 255);
+
+// Fills a frame `width` pixels wide along the inside of `rect`.
+void FrameRect(CDC& dc, const CRect& r, int width, const CBrush& brush) {
+    dc.FillRect(CRect{r.left, r.top, r.right, r.top + width}, brush);
+    dc.FillRect(CRect{r.left, r.bottom - width, r.right, r.bottom}, brush);
+    dc.FillRect(CRect{r.left, r.top + width, r.left + width, r.bottom - width}, brush);
+    dc.FillRect(CRect{r.right - width, r.top + width, r.right, r.bottom - width}, brush);
+}
+
+CRect Inset(const CRect& r, int by) {
+    return CRect{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+void DrawCursor(CDC& frame, const CFrameGeometry& g, CCell cell) {
+    CRect rect{g.CellOrigin(cell.x), g.CellOrigin(cell.y), g.CellOrigin(cell.x + 1),
+               g.CellOrigin(cell.y + 1)};
+    const int line = g.Scaled(kCursorLine);
+    const int band = g.Scaled(kCursorBand);
+    FrameRect(frame, rect, line, CBrush(kCursorDark));
+    rect = Inset(rect, line);
+    FrameRect(frame, rect, band, CBrush(kCursorLight));
+    rect = Inset(rect, band);
+    FrameRect(frame, rect, line, CBrush(kCursorDark));
+}
+
+}  // namespace
+
+bool CBoardMarks::IsTravelling() const {
+    return OnBoard(travelAt.x, travelAt.y);
+}
+
+bool CBoardMarks::HidesCell(int x, int y) const {
+    return IsTravelling() && travelTo.x == x && travelTo.y == y;
+}
+
+void DrawBoardMarks(CPuzzle& game, CDC& frame, CDC& source) {
+    const CBoardMarks* marks = game.GetMarks();
+    if (marks == nullptr) {
+        return;
+    }
+    const CFrameGeometry g(frame.GetScale());
+    const int ball = g.BallSize();
+    const int selX = game.GetSelX();
+    const int selY = game.GetSelY();
+    const int selected = game.GetCell(selX, selY);
+    if (marks->showReach && selected >= 0) {
+        // The cells where a click moves the ball: the test of the move itself.
+        for (int x = 0; x < kBoardCells; ++x) {
+            for (int y = 0; y < kBoardCells; ++y) {
+                if (game.GetCell(x, y) == -1 && game.NoPath(x, y) == 0) {
+                    frame.StretchBlt(g.CellOrigin(x) + g.Scaled(kReachMarkInset),
+                                     g.CellOrigin(y) + g.Scaled(kReachMarkInset),
+                                     g.Scaled(kReachMarkSize), g.Scaled(kReachMarkSize), &source,
+                                     ball * selected, 0, ball, ball);
+                }
+            }
+        }
+    }
+    if (marks->IsTravelling() && marks->travelColor >= 0) {
+        // Carried flat, as the selected ball lies.
+        frame.BitBlt(g.BallOrigin(marks->travelAt.x), g.BallOrigin(marks->travelAt.y), ball, ball,
+                     &source, ball * marks->travelColor, 0);
+    }
+    if (OnBoard(marks->cursor.x, marks->cursor.y)) {
+        DrawCursor(frame, g, marks->cursor);
+    }
+}
