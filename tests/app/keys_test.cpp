@@ -607,3 +607,44 @@ TEST_F(KeysTest, AFlurryOfKeysNeverOverlapsTwoTurns) {
 }
 
 }  // namespace
+
+// At every scale the cursor, the marks and the travelling ball stand where the scale-1
+// frame has them, every length multiplied; keys and clicks act on the same cells.
+class ScaledKeysTest : public KeysTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ScaledKeysTest, CursorMarksAndTravellingBallAtTheScale) {
+    const int s = GetParam();
+    host.window.Resize(600 * s, 401 * s, s);
+    MakeView();
+    g_puzzle->SetHideNext(1);
+    g_puzzle->SetAnimation(0);
+    SetBoard(*g_puzzle, kCorridor);
+    CursorTo(0, 0);
+    // The outline: 1 dark, 2 light, 1 dark line at scale 1, inside the cell's edge.
+    for (int i = 0; i < 4 * s; ++i) {
+        const Color expected = i < s || i >= 3 * s ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        EXPECT_EQ(Pixel(i, 25 * s), expected) << i;
+        EXPECT_EQ(Pixel(49 * s + s - 1 - i, 25 * s), expected) << i;
+    }
+    EXPECT_NE(Pixel(4 * s, 4 * s), Rgb(255, 255, 255));
+    // Enter selects the ball in (0, 0); the mark of (1, 0) is its ball reduced, in the
+    // middle of the cell.
+    const Color markBefore = Pixel(75 * s, 25 * s);
+    const Color wayEmpty = Pixel(125 * s, 25 * s);
+    Key(CKey::Enter);
+    ASSERT_EQ(g_puzzle->GetSelX(), 0);
+    ASSERT_TRUE(view->OnCommand(ID_OPTIONS_SHOWREACH));
+    EXPECT_NE(Pixel(75 * s, 25 * s), markBefore);
+    EXPECT_EQ(Pixel(69 * s, 25 * s), markBefore);  // outside the 10 x 10 mark
+    // A click at the scaled pixel of (0, 6) moves the ball along its way.
+    ASSERT_TRUE(view->OnCommand(ID_OPTIONS_MOVEANIM));
+    view->OnLButtonDown(0, 25 * s, 325 * s);
+    ASSERT_TRUE(view->IsTravelling());
+    view->OnTimer(CPebrixView::kTravelTimerId);  // the ball at (2, 0)
+    EXPECT_NE(Pixel(125 * s, 25 * s), wayEmpty);
+    TravelToTheEnd();
+    EXPECT_EQ(g_puzzle->GetCell(0, 6), 5);
+    EXPECT_EQ(Pixel(125 * s, 25 * s), wayEmpty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledKeysTest, testing::Values(1, 2, 3));
