@@ -74,145 +74,132 @@ protected:
               ID_BACK_SNOW,    ID_BACK_GRASS,         ID_BACK_BLUE,         ID_OPTIONS_SOUND,
               ID_SKIN_ORANGE,  ID_SKIN_LIGHTBLUE,     ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,
               ID_SKIN_PINK,    ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP,
-              ID_FILE_RESULTS, ID_OPTIONS_RESUME}) {
-            for (const int id : {ID_FILE_NEW,          ID_APP_EXIT,
-                                 ID_OPTIONS_ANIMATION, ID_OPTIONS_SHOWNEXT,
-                                 ID_TILES_COLORS,      ID_TILES_PRIMEVAL,
-                                 ID_TILES_STONES,      ID_TILES_FLOWERS,
-                                 ID_TILES_SNOW,        ID_TILES_FRESHFLOWERS,
-                                 ID_TILES_COLORFUL,    ID_BACK_STANDART,
-                                 ID_BACK_SNOW,         ID_BACK_GRASS,
-                                 ID_BACK_BLUE,         ID_OPTIONS_SOUND,
-                                 ID_SKIN_ORANGE,       ID_SKIN_LIGHTBLUE,
-                                 ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,
-                                 ID_SKIN_PINK,         ID_OPTIONS_MOVEANIM,
-                                 ID_OPTIONS_SHOWREACH, ID_APP_ABOUT,
-                                 ID_HELP_HOMEPAGE,     ID_HELP}) {
-                if (m_frame->MenuAction(id) == action) {
-                    return id;
-                }
-            }
-            return action->menu() != nullptr ? 0 : -1;
-        }
-
-        void Walk(const QList<QAction*>& actions, int depth, std::vector<MenuRow>& rows) const {
-            for (const QAction* action : actions) {
-                rows.push_back({depth, action->text().toStdString(), IdOf(action)});
-                if (action->menu() != nullptr) {
-                    Walk(action->menu()->actions(), depth + 1, rows);
-                }
+              ID_FILE_RESULTS, ID_OPTIONS_RESUME,     ID_OPTIONS_MOVEANIM,  ID_OPTIONS_SHOWREACH}) {
+            if (m_frame->MenuAction(id) == action) {
+                return id;
             }
         }
-    };
+        return action->menu() != nullptr ? 0 : -1;
+    }
 
-    TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndItemsInOrder) {
-        Start();
-        std::vector<MenuRow> rows;
-        Walk(m_frame->menuBar()->actions(), 0, rows);
-        EXPECT_EQ(rows, kExpectedMenu);
-        for (const QAction* action : m_frame->menuBar()->actions()) {
-            EXPECT_FALSE(action->isSeparator());
+    void Walk(const QList<QAction*>& actions, int depth, std::vector<MenuRow>& rows) const {
+        for (const QAction* action : actions) {
+            rows.push_back({depth, action->text().toStdString(), IdOf(action)});
+            if (action->menu() != nullptr) {
+                Walk(action->menu()->actions(), depth + 1, rows);
+            }
         }
     }
+};
 
-    TEST_F(MainWindowTest, WindowCannotBeResizedOrMaximised) {
-        Start();
-        EXPECT_EQ(m_frame->minimumSize(), m_frame->maximumSize());
-        EXPECT_FALSE(m_frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        EXPECT_TRUE(m_frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_TRUE(m_frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        const QSize before = m_frame->size();
-        m_frame->resize(before.width() + 200, before.height() + 100);
-        QApplication::processEvents();
-        EXPECT_EQ(m_frame->size(), before);
-        m_frame->showMaximized();
-        QApplication::processEvents();
-        EXPECT_EQ(m_frame->size(), before);
+TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndItemsInOrder) {
+    Start();
+    std::vector<MenuRow> rows;
+    Walk(m_frame->menuBar()->actions(), 0, rows);
+    EXPECT_EQ(rows, kExpectedMenu);
+    for (const QAction* action : m_frame->menuBar()->actions()) {
+        EXPECT_FALSE(action->isSeparator());
     }
+}
 
-    TEST_F(MainWindowTest, ClientAreaIsTheFrameAndOneSpareRowUnderTheMenuBar) {
-        Start();
-        EXPECT_EQ(View().size(), QSize(600, 401));
-        EXPECT_EQ(View().geometry().top(), m_frame->menuBar()->geometry().bottom() + 1);
-        EXPECT_EQ(m_frame->size(), QSize(600, 401 + m_frame->menuBar()->height()));
-        EXPECT_EQ(m_frame->findChild<QStatusBar*>(), nullptr);
-        EXPECT_EQ(m_frame->findChild<QToolBar*>(), nullptr);
-    }
+TEST_F(MainWindowTest, WindowCannotBeResizedOrMaximised) {
+    Start();
+    EXPECT_EQ(m_frame->minimumSize(), m_frame->maximumSize());
+    EXPECT_FALSE(m_frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(m_frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(m_frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QSize before = m_frame->size();
+    m_frame->resize(before.width() + 200, before.height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->size(), before);
+    m_frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->size(), before);
+}
 
-    TEST_F(MainWindowTest, FirstPaintMovesTheWindowToTheTopLeftCorner) {
-        m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
-        m_frame->move(150, 120);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
-        QApplication::processEvents();
-        EXPECT_EQ(m_frame->pos(), m_frame->screen()->geometry().topLeft());
-    }
+TEST_F(MainWindowTest, ClientAreaIsTheFrameAndOneSpareRowUnderTheMenuBar) {
+    Start();
+    EXPECT_EQ(View().size(), QSize(600, 401));
+    EXPECT_EQ(View().geometry().top(), m_frame->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(m_frame->size(), QSize(600, 401 + m_frame->menuBar()->height()));
+    EXPECT_EQ(m_frame->findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(m_frame->findChild<QToolBar*>(), nullptr);
+}
 
-    TEST_F(MainWindowTest, FirstPaintStartsGameTimerAndCaption) {
-        m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
-        EXPECT_EQ(g_puzzle, nullptr);
-        EXPECT_EQ(m_frame->windowTitle(), "Pebrix");
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
-        EXPECT_TRUE(m_frame->Host().IsTimerActive(CPebrixView::kTimerId));
-        EXPECT_EQ(m_frame->windowTitle().toStdString(), MainCaption());
-    }
+TEST_F(MainWindowTest, FirstPaintMovesTheWindowToTheTopLeftCorner) {
+    m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
+    m_frame->move(150, 120);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->pos(), m_frame->screen()->geometry().topLeft());
+}
 
-    TEST_F(MainWindowTest, TimerTicksEvery200MsAndDrawsPulseFrames) {
-        Start();
-        EXPECT_EQ(m_frame->Host().TimerPeriod(CPebrixView::kTimerId), 200);
-        CWindowDC& dc = View().WindowDC();
-        dc.ResetFrameCount();
-        EXPECT_TRUE(QTest::qWaitFor([&dc] { return dc.FrameCount() >= 2; }, 5000));
-    }
+TEST_F(MainWindowTest, FirstPaintStartsGameTimerAndCaption) {
+    m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
+    EXPECT_EQ(g_puzzle, nullptr);
+    EXPECT_EQ(m_frame->windowTitle(), "Pebrix");
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
+    EXPECT_TRUE(m_frame->Host().IsTimerActive(CPebrixView::kTimerId));
+    EXPECT_EQ(m_frame->windowTitle().toStdString(), MainCaption());
+}
 
-    TEST_F(MainWindowTest, CtrlNStartsANewGameObject) {
-        Start();
-        // A new object takes the ball set from the store (none stored: the default);
-        // the old one keeps what it was given.
-        g_puzzle->SetTileset(131);
-        g_puzzle->AddLineScore(5);
-        m_frame->setWindowTitle("-");
-        m_frame->activateWindow();
-        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
-        ASSERT_NE(g_puzzle, nullptr);
-        EXPECT_EQ(g_puzzle->GetTileset(), 142);
-        EXPECT_EQ(g_puzzle->GetScore(), 0);
-        EXPECT_NE(m_frame->windowTitle(), "-");
-    }
+TEST_F(MainWindowTest, TimerTicksEvery200MsAndDrawsPulseFrames) {
+    Start();
+    EXPECT_EQ(m_frame->Host().TimerPeriod(CPebrixView::kTimerId), 200);
+    CWindowDC& dc = View().WindowDC();
+    dc.ResetFrameCount();
+    EXPECT_TRUE(QTest::qWaitFor([&dc] { return dc.FrameCount() >= 2; }, 5000));
+}
 
-    TEST_F(MainWindowTest, CtrlCDoesNothing) {
-        Start();
-        const CPuzzle* before = g_puzzle;
-        const int empty = g_puzzle->CountEmpty();
-        QTest::keyClick(m_frame.get(), Qt::Key_C, Qt::ControlModifier);
-        QApplication::processEvents();
-        EXPECT_EQ(g_puzzle, before);
-        EXPECT_EQ(g_puzzle->CountEmpty(), empty);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_TRUE(m_sounds.empty());
-    }
+TEST_F(MainWindowTest, CtrlNStartsANewGameObject) {
+    Start();
+    // A new object takes the ball set from the store (none stored: the default);
+    // the old one keeps what it was given.
+    g_puzzle->SetTileset(131);
+    g_puzzle->AddLineScore(5);
+    m_frame->setWindowTitle("-");
+    m_frame->activateWindow();
+    QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(g_puzzle, nullptr);
+    EXPECT_EQ(g_puzzle->GetTileset(), 142);
+    EXPECT_EQ(g_puzzle->GetScore(), 0);
+    EXPECT_NE(m_frame->windowTitle(), "-");
+}
 
-    TEST_F(MainWindowTest, FileNewFromTheMenuStartsANewGameObject) {
-        Start();
-        g_puzzle->SetTileset(131);
-        m_frame->MenuAction(ID_FILE_NEW)->trigger();
-        EXPECT_EQ(g_puzzle->GetTileset(), 142);
-    }
+TEST_F(MainWindowTest, CtrlCDoesNothing) {
+    Start();
+    const CPuzzle* before = g_puzzle;
+    const int empty = g_puzzle->CountEmpty();
+    QTest::keyClick(m_frame.get(), Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(g_puzzle, before);
+    EXPECT_EQ(g_puzzle->CountEmpty(), empty);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(m_sounds.empty());
+}
 
-    TEST_F(MainWindowTest, ExitClosesTheWindow) {
-        Start();
-        m_frame->MenuAction(ID_APP_EXIT)->trigger();
-        QApplication::processEvents();
-        EXPECT_FALSE(m_frame->isVisible());
-    }
+TEST_F(MainWindowTest, FileNewFromTheMenuStartsANewGameObject) {
+    Start();
+    g_puzzle->SetTileset(131);
+    m_frame->MenuAction(ID_FILE_NEW)->trigger();
+    EXPECT_EQ(g_puzzle->GetTileset(), 142);
+}
 
-    TEST_F(MainWindowTest, WindowHasTheProgramIcon) {
-        if (FindResource("pebrix-32", "ICON").empty()) {
-            GTEST_SKIP() << "no icon embedded";
-        }
-        Start();
-        EXPECT_FALSE(m_frame->windowIcon().isNull());
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    Start();
+    m_frame->MenuAction(ID_APP_EXIT)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowHasTheProgramIcon) {
+    if (FindResource("pebrix-32", "ICON").empty()) {
+        GTEST_SKIP() << "no icon embedded";
     }
+    Start();
+    EXPECT_FALSE(m_frame->windowIcon().isNull());
+}
 
 }  // namespace
