@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,16 +70,35 @@ void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
     out += ']';
 }
 
-const char* KeyName(CKey key) {
-    switch (key) {
-        case CKey::N:
-            return "n";
-        case CKey::C:
-            return "c";
-        case CKey::F1:
-            return "F1";
+// The program's keys by the names the page's keyboard events give them (KeyboardEvent.key,
+// letters in lower case).
+struct KeyName {
+    CKey key;
+    std::string_view name;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {CKey::N, "n"},
+    {CKey::C, "c"},
+    {CKey::F1, "F1"},
+    {CKey::Z, "z"},
+    {CKey::Backspace, "Backspace"},
+    {CKey::Left, "ArrowLeft"},
+    {CKey::Right, "ArrowRight"},
+    {CKey::Up, "ArrowUp"},
+    {CKey::Down, "ArrowDown"},
+    {CKey::Space, " "},
+    {CKey::Enter, "Enter"},
+    {CKey::Escape, "Escape"},
+};
+
+std::string_view NameOf(CKey key) {
+    for (const KeyName& entry : kKeyNames) {
+        if (entry.key == key) {
+            return entry.name;
+        }
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -143,6 +163,31 @@ EMSCRIPTEN_KEEPALIVE void pebrix_timer(int id) {
     g_host->Present();
 }
 
+// The names of the keys the program knows, as a JSON array; the page passes a key to
+// pebrix_key as its position there.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_key_names() {
+    static const std::string json = [] {
+        std::string out = "[";
+        for (const KeyName& entry : kKeyNames) {
+            out += (out.size() > 1 ? "," : "") + JsonString(entry.name);
+        }
+        return out + "]";
+    }();
+    return json.c_str();
+}
+
+// A key on the board (not an accelerator), by its position in pebrix_key_names; 1 when
+// the view acted on it. (A number, not a name: a key can end a game and so wait for its
+// dialog, and a name would live on the page's stack of the call.)
+EMSCRIPTEN_KEEPALIVE int pebrix_key(int index, int ctrl, int repeat) {
+    if (!g_view || index < 0 || index >= static_cast<int>(std::size(kKeyNames))) {
+        return 0;
+    }
+    const bool handled = g_view->OnKeyDown(kKeyNames[index].key, ctrl != 0, repeat != 0);
+    g_host->Present();
+    return handled ? 1 : 0;
+}
+
 // A menu or accelerator command.
 EMSCRIPTEN_KEEPALIVE void pebrix_command(int id) {
     if (!g_view) {
@@ -184,8 +229,9 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_accelerators() {
         for (const CAccelerator& accel : Accelerators()) {
             out += first ? "" : ",";
             first = false;
-            out += std::string("{\"ctrl\":") + (accel.ctrl ? "true" : "false") + ",\"key\":\"" +
-                   KeyName(accel.key) + "\",\"id\":" + std::to_string(accel.id) + "}";
+            out += std::string("{\"ctrl\":") + (accel.ctrl ? "true" : "false") +
+                   ",\"key\":" + JsonString(NameOf(accel.key)) +
+                   ",\"id\":" + std::to_string(accel.id) + "}";
         }
         return out + "]";
     }();
@@ -240,7 +286,8 @@ EMSCRIPTEN_KEEPALIVE int pebrix_resource_size(const char* name, const char* type
 }
 
 // The game as JSON, for tests and the benchmark: {cells: 64 colours (-1 empty) column
-// by column, selected: [x, y], score, history, empty}; null before the first paint.
+// by column, selected: [x, y], score, history, empty, best, cursor: [x, y] (off the board
+// while hidden)}; null before the first paint.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
     static std::string json;
     if (g_puzzle == nullptr) {
@@ -258,7 +305,9 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
             "],\"score\":" + std::to_string(g_puzzle->GetScore()) +
             ",\"history\":" + std::to_string(g_puzzle->GetHistorySize()) +
             ",\"empty\":" + std::to_string(g_puzzle->CountEmpty()) +
-            ",\"best\":" + std::to_string(ReadBestScore()) + "}";
+            ",\"best\":" + std::to_string(ReadBestScore()) + ",\"cursor\":[" +
+            std::to_string(g_view->GetCursor().x) + "," + std::to_string(g_view->GetCursor().y) +
+            "]}";
     return json.c_str();
 }
 

@@ -561,6 +561,7 @@
   // ---- keyboard ----------------------------------------------------------------
 
   let accelerators = [];
+  let keyNames = [];
 
   function acceleratorFor(event) {
     const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
@@ -596,6 +597,15 @@
     if (accelerator) {
       event.preventDefault();
       program._pebrix_command(accelerator.id);
+      return;
+    }
+    // Keyboard play: the arrows, Space, Enter, Esc, Ctrl+Z and Backspace on the board.
+    if (event.altKey || event.metaKey) {
+      return;
+    }
+    const index = keyNames.indexOf(event.key.length === 1 ? event.key.toLowerCase() : event.key);
+    if (index >= 0 && program._pebrix_key(index, event.ctrlKey ? 1 : 0, event.repeat ? 1 : 0)) {
+      event.preventDefault();
     }
   });
 
@@ -934,6 +944,7 @@
     }
     buildMenu(JSON.parse(program.UTF8ToString(program._pebrix_menu())));
     accelerators = JSON.parse(program.UTF8ToString(program._pebrix_accelerators()));
+    keyNames = JSON.parse(program.UTF8ToString(program._pebrix_key_names()));
     window.pebrix = {
       state: () => JSON.parse(program.UTF8ToString(program._pebrix_state())),
       benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),

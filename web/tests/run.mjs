@@ -185,6 +185,48 @@ test('a ball is selected and moved by clicks; a blocked target moves nothing', a
   }
 });
 
+// Presses arrows until the keyboard cursor is on (x, y).
+async function cursorTo(page, x, y) {
+  let now = (await state(page)).cursor;
+  if (now[0] < 0) {
+    await page.keyboard.press('ArrowRight');  // the first arrow shows the cursor
+    now = (await state(page)).cursor;
+  }
+  for (; now[0] < x; ++now[0]) await page.keyboard.press('ArrowRight');
+  for (; now[0] > x; --now[0]) await page.keyboard.press('ArrowLeft');
+  for (; now[1] < y; ++now[1]) await page.keyboard.press('ArrowDown');
+  for (; now[1] > y; --now[1]) await page.keyboard.press('ArrowUp');
+  assert.deepEqual((await state(page)).cursor, [x, y]);
+}
+
+test('a ball is selected and moved by keys; Esc drops it, Ctrl+Z and Backspace undo', async (page, url) => {
+  await openGame(page, url);
+  await page.focus('#frame');
+  const before = await state(page);
+  const move = chooseMove(before.cells);
+  await cursorTo(page, ...move.from);
+  await page.keyboard.press('Space');
+  assert.deepEqual((await state(page)).selected, move.from);
+  await page.keyboard.press('Escape');
+  assert.deepEqual((await state(page)).selected, [-1, -1]);
+  await page.keyboard.press('Enter');
+  assert.deepEqual((await state(page)).selected, move.from);
+  await cursorTo(page, ...move.to);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.pebrix.state().history === 1);
+  assert.equal(cell((await state(page)).cells, ...move.from), -1);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  assert.deepEqual((await state(page)).cells, before.cells);
+  await playMove(page, chooseMove(before.cells));
+  await page.waitForFunction(() => window.pebrix.state().history === 1);
+  await page.keyboard.press('Backspace');
+  assert.equal((await state(page)).history, 0);
+  // The keys move nothing on the page itself.
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
+});
+
 test('a run of four or more vanishes and scores', async (page, url) => {
   await openGame(page, url);
   let removal = null;
