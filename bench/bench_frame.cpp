@@ -1,8 +1,10 @@
-// The cost of a frame: the full frame, the pulse frame, the frame of a travelling ball
-// and a whole turn with a removal,
-// each against a plain copy of 600 x 400 x 4 bytes, the least any frame must cost.
-// Each benchmark reports its time as a multiple of that copy (x_reference). The memory
-// benchmark draws 10,000 frames and reports the resident set before and after.
+// The cost of a frame: the full frame and the pulse frame at scales 1, 2 and 3, the
+// frame of a travelling ball and a whole turn with a removal, each against a plain copy
+// of a frame of the same size (600s x 400s x 4 bytes), the least any frame must cost. Each
+// benchmark reports its time as a multiple of that copy (x_reference). Switching the scale (freeing
+// the cached pictures and decoding those of a frame at the new scale) and the cache's memory at
+// each scale are reported too. The memory benchmark draws 10,000 frames and reports the resident
+// set before and after.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -16,15 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/BoardMarks.h"
+#include "render/PictureCache.h"
 #include "render/Surface.h"
 #include "store/SettingsStore.h"
 
 namespace {
 
 constexpr std::size_t kFrameBytes = 600 * 400 * 4;
+constexpr std::size_t kMaxFrameBytes =
+    kFrameBytes * frame_geometry::kMaxScale * frame_geometry::kMaxScale;
 
 long long FixedClock() {
     return 1700000000;
@@ -58,23 +64,28 @@ double ThreadNs() {
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
-// Nanoseconds of one copy of a frame's bytes: the best of many runs on warm buffers.
-double ReferenceCopyNs() {
-    static const double ns = [] {
-        std::vector<char> from(kFrameBytes, 1);
-        std::vector<char> to(kFrameBytes, 0);
-        double best = 1e18;
-        for (int round = 0; round < 20; ++round) {
-            const double start = ThreadNs();
-            for (int i = 0; i < 50; ++i) {
-                std::memcpy(to.data(), from.data(), kFrameBytes);
-                benchmark::ClobberMemory();
-            }
-            best = std::min(best, (ThreadNs() - start) / 50);
+// Nanoseconds of one copy of `bytes` (a frame's bytes at some scale): the best of many
+// runs on warm buffers.
+double CopyNs(std::size_t bytes) {
+    std::vector<char> from(bytes, 1);
+    std::vector<char> to(bytes, 0);
+    double best = 1e18;
+    for (int round = 0; round < 20; ++round) {
+        const double start = ThreadNs();
+        for (int i = 0; i < 20; ++i) {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::ClobberMemory();
         }
-        return best;
-    }();
-    return ns;
+        best = std::min(best, (ThreadNs() - start) / 20);
+    }
+    return best;
+}
+
+// The copy of a whole frame at scale s (1..3).
+double ReferenceCopyNs(int s = 1) {
+    static const double ns[] = {CopyNs(kFrameBytes), CopyNs(kFrameBytes * 4),
+                                CopyNs(kMaxFrameBytes)};
+    return ns[CFrameGeometry(s).Scale() - 1];
 }
 
 // A game in the middle of play: balls of every colour, previews, a selection.
@@ -90,7 +101,7 @@ void SetUpGame(CPuzzle& game) {
 
 // Times the loop itself so that the ratio to the reference copy can be reported.
 template <typename Body>
-void Timed(benchmark::State& state, Body body) {
+void Timed(benchmark::State& state, Body body, int scale = 1) {
     const double start = ThreadNs();
     for (auto _ : state) {
         body();
@@ -98,7 +109,7 @@ void Timed(benchmark::State& state, Body body) {
     const double took = ThreadNs() - start;
     if (state.iterations() > 0) {
         state.counters["x_reference"] =
-            took / static_cast<double>(state.iterations()) / ReferenceCopyNs();
+            took / static_cast<double>(state.iterations()) / ReferenceCopyNs(scale);
     }
 }
 
@@ -111,24 +122,62 @@ void BM_ReferenceCopy(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrameBytes);
     state.counters["reference_ns"] = ReferenceCopyNs();
+    state.counters["reference_2x_ns"] = ReferenceCopyNs(2);
+    state.counters["reference_3x_ns"] = ReferenceCopyNs(3);
 }
 BENCHMARK(BM_ReferenceCopy);
 
+// Argument: the scale. The pictures are decoded by the first frame, before timing.
 void BM_Draw(benchmark::State& state) {
+    const CFrameGeometry g(static_cast<int>(state.range(0)));
     CPuzzle game;
     SetUpGame(game);
-    CWindowDC window(600, 400);
-    Timed(state, [&] { game.Draw(window, 1); });
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    game.Draw(window, 1);
+    Timed(
+        state, [&] { game.Draw(window, 1); }, g.Scale());
+    state.counters["cache_kb"] = static_cast<double>(PictureCacheBytes()) / 1024;
 }
-BENCHMARK(BM_Draw);
+BENCHMARK(BM_Draw)->DenseRange(1, 3);
 
 void BM_DrawPulse(benchmark::State& state) {
+    const CFrameGeometry g(static_cast<int>(state.range(0)));
     CPuzzle game;
     SetUpGame(game);
-    CWindowDC window(600, 400);
-    Timed(state, [&] { game.DrawPulse(window); });
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    game.Draw(window, 1);
+    Timed(
+        state, [&] { game.DrawPulse(window); }, g.Scale());
 }
-BENCHMARK(BM_DrawPulse);
+BENCHMARK(BM_DrawPulse)->DenseRange(1, 3);
+
+// Switching to the scale in the argument: the cache is emptied and the first frame at
+// the new scale decodes its four pictures; reported in milliseconds of CPU time, with
+// the decoding of every picture of that scale beside it.
+void BM_ScaleSwitch(benchmark::State& state) {
+    const CFrameGeometry g(static_cast<int>(state.range(0)));
+    CPuzzle game;
+    SetUpGame(game);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    const double start = ThreadNs();
+    for (auto _ : state) {
+        FreePictures();
+        game.Draw(window, 1);
+    }
+    const double took = ThreadNs() - start;
+    state.counters["switch_ms"] = took / static_cast<double>(state.iterations()) / 1e6;
+    const double all = ThreadNs();
+    FreePictures();
+    for (const int number : {130, 143, 146, 151, 131, 138, 139, 140, 142, 145, 156,
+                             134, 148, 149, 154, 155, 135, 147, 150, 152, 153}) {
+        CBitmap bitmap;
+        bitmap.LoadBitmap(number, g.Scale());
+    }
+    state.counters["decode_all_ms"] = (ThreadNs() - all) / 1e6;
+    state.counters["all_cached_kb"] = static_cast<double>(PictureCacheBytes()) / 1024;
+    FreePictures();
+}
+BENCHMARK(BM_ScaleSwitch)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 // One frame of a travelling ball (the board area with the ball on its way, its target
 // hidden) and the keyboard cursor; with argument 1 also the marks of the cells the
@@ -197,10 +246,10 @@ void BM_FramePart(benchmark::State& state) {
     // The pictures of a frame on the initial choices: background, ball strip, panel and
     // digit strip (loaded twice per frame).
     const int pictures[] = {151, 142, 148, 147};
-    const char* names[] = {"load and decode background 151",
-                           "load and decode ball strip 142",
-                           "load and decode panel 148",
-                           "load and decode digit strip 147",
+    const char* names[] = {"load background 151 (a cache lookup)",
+                           "load ball strip 142 (a cache lookup)",
+                           "load panel 148 (a cache lookup)",
+                           "load digit strip 147 (a cache lookup)",
                            "create 600x400 frame bitmap",
                            "read best score",
                            "copy frame to window"};
@@ -209,7 +258,8 @@ void BM_FramePart(benchmark::State& state) {
         if (part < 4) {
             CBitmap bitmap;
             bitmap.LoadBitmap(pictures[part]);
-            benchmark::DoNotOptimize(bitmap.Pixels());  // decodes the whole picture
+            const CBitmap& loaded = bitmap;
+            benchmark::DoNotOptimize(loaded.Pixels());
         } else if (part == 4) {
             CBitmap bitmap;
             bitmap.CreateCompatibleBitmap(window, 600, 400);

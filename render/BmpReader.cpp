@@ -285,12 +285,12 @@ bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& f, int 
     return true;
 }
 
-std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
+std::optional<CPicture> ReadBmp(std::span<const std::uint8_t> bytes) {
     const std::optional<BmpFormat> format = ParseBmp(bytes);
     if (!format) {
         return std::nullopt;
     }
-    BmpPicture picture;
+    CPicture picture;
     picture.width = format->width;
     picture.height = format->height;
     picture.pixels.resize(static_cast<std::size_t>(format->width) *

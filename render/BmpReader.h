@@ -7,13 +7,7 @@
 #include <vector>
 
 #include "render/Color.h"
-
-// A decoded picture: rows top first, pixels 0xFFRRGGBB.
-struct BmpPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<Color> pixels;
-};
+#include "render/Picture.h"
 
 // The largest picture the reader accepts, on either side.
 constexpr int kBmpMaxSide = 4096;
@@ -33,7 +27,7 @@ constexpr int kBmpMaxSide = 4096;
 // other than 1, another bit depth or compression, a width or height of 0 or above
 // kBmpMaxSide, a palette or pixel data that runs past the end of the bytes, or pixel
 // data that starts inside the headers. Nothing outside `bytes` is ever read.
-std::optional<BmpPicture> ReadBmp(std::span<const std::uint8_t> bytes);
+std::optional<CPicture> ReadBmp(std::span<const std::uint8_t> bytes);
 
 // What the reader learns from the headers of a picture it accepts: enough to decode
 // any part of it later without reading the headers again.

@@ -9,6 +9,7 @@
 
 #include "model/FrameGeometry.h"
 #include "render/BmpReader.h"
+#include "render/PictureCache.h"
 #include "res/Resources.h"
 
 namespace {
@@ -107,61 +108,35 @@ void FillPixels(Color* out, std::size_t n, Color color) {
 // --- CBitmap
 
 bool CBitmap::LoadBitmap(int number, int scale) {
-    const int s = CFrameGeometry(scale).Scale();
-    if (!LoadBitmap(FindBitmapResource(number))) {
+    DeleteObject();
+    m_shared = FindPicture(number, scale);
+    if (!m_shared) {
         return false;
     }
-    if (s == 1) {
-        return true;
-    }
-    // Each pixel of the picture as an s x s block.
-    Decode();
-    const int width = m_width * s;
-    const int height = m_height * s;
-    std::vector<Color, UnsetAllocator<Color>> scaled(static_cast<std::size_t>(width) *
-                                                     static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const Color* in = m_pixels.data() + static_cast<std::size_t>(y / s) * m_width;
-        Color* out = scaled.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            out[x] = in[x / s];
-        }
-    }
-    m_width = width;
-    m_height = height;
-    m_pixels = std::move(scaled);
+    m_width = m_shared->width;
+    m_height = m_shared->height;
     return true;
 }
 
 bool CBitmap::LoadBitmap(std::span<const std::uint8_t> bytes) {
     DeleteObject();
-    const std::optional<BmpFormat> format = ParseBmp(bytes);
-    if (!format) {
+    std::optional<CPicture> picture = ReadBmp(bytes);
+    if (!picture) {
         return false;
     }
-    m_width = format->width;
-    m_height = format->height;
-    m_format = *format;
-    m_encoded = bytes;
+    m_width = picture->width;
+    m_height = picture->height;
+    m_pixels.assign(picture->pixels.begin(), picture->pixels.end());
     return true;
 }
 
-void CBitmap::DecodeAll() const {
-    m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
-    if (!DecodeBmpRect(m_encoded, m_format, 0, 0, m_width, m_height, m_pixels.data(),
-                       static_cast<std::size_t>(m_width))) {
-        FillPixels(m_pixels.data(), m_pixels.size(), Rgb(0, 0, 0));  // cannot happen
+Color* CBitmap::Pixels() {
+    if (m_shared) {
+        // Drawn into: the cached picture stays as it is, this bitmap takes a copy.
+        m_pixels.assign(m_shared->pixels.begin(), m_shared->pixels.end());
+        m_shared.reset();
     }
-    m_encoded = {};
-}
-
-bool CBitmap::TakeDirectCopy(std::int64_t area) const {
-    const std::int64_t whole = std::int64_t{m_width} * m_height;
-    if (m_directPixels + area > whole) {
-        return false;
-    }
-    m_directPixels += area;
-    return true;
+    return m_pixels.data();
 }
 
 bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
@@ -182,17 +157,14 @@ void CBitmap::DeleteObject() {
     m_width = 0;
     m_height = 0;
     m_pixels = {};
-    m_encoded = {};
-    m_format = {};
-    m_directPixels = 0;
+    m_shared.reset();
 }
 
 Color CBitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    Decode();
-    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+    return Pixels()[static_cast<std::size_t>(y) * m_width + x];
 }
 
 // --- CDC
@@ -243,18 +215,9 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
         return;
     }
     const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
-    Color* out = dst->Pixels();  // a loaded picture drawn into is decoded first
+    Color* out = dst->Pixels();
     const CRect changed{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
                         static_cast<int>(dy + ch)};
-    if (from->IsEncoded() && from->TakeDirectCopy(cw * ch)) {
-        // Decoded straight from the file bytes into the destination, in one pass.
-        DecodeBmpRect(from->m_encoded, from->m_format, static_cast<int>(fx), static_cast<int>(fy),
-                      static_cast<int>(cw), static_cast<int>(ch),
-                      out + static_cast<std::size_t>(dy) * dstStride + static_cast<std::size_t>(dx),
-                      dstStride);
-        Changed(changed, true);
-        return;
-    }
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     const std::size_t rowBytes = static_cast<std::size_t>(cw) * sizeof(Color);
     const Color* in = from->Pixels();

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/BmpReader.h"
 #include "render/Color.h"
+#include "render/Picture.h"
 
 // Software drawing surfaces of 32-bit pixels. A pixel is 0xFFRRGGBB (the layout of
 // QImage::Format_RGB32). Every copy and fill is clipped to its source and destination.
@@ -46,19 +46,16 @@ struct UnsetAllocator : std::allocator<T> {
 
 // A picture: a width, a height and its pixels. Empty when it holds no picture.
 //
-// A loaded picture is checked in full at once but decoded only when it is used: a plain
-// copy from it decodes the copied rectangle straight into the destination, reading the
-// embedded (constant) file bytes. Any other use (its pixels, GetPixel, a reduced copy,
-// being drawn into, more copies than the picture has pixels) first decodes the whole
-// picture into the bitmap's own pixels, once. Nothing outlives the bitmap object.
+// A picture loaded by number shares the decoded pixels of the picture cache
+// (render/PictureCache.h) and is only read; drawing into it first gives it pixels of
+// its own. Any other bitmap owns its pixels.
 class CBitmap {
 public:
-    // Loads catalogue picture `number` from the embedded resources, drawn for frames at
-    // `scale` (1..3; any other scale loads as the nearest of them). On any failure
-    // (missing or damaged picture) the bitmap stays empty and the result is false.
+    // Loads catalogue picture `number` drawn for frames at `scale` (1..3; any other
+    // scale loads as the nearest of them). On any failure (missing or damaged picture)
+    // the bitmap stays empty and the result is false.
     bool LoadBitmap(int number, int scale = 1);
-    // The same for a picture held in memory; `bytes` must outlive the bitmap (or the
-    // next LoadBitmap / DeleteObject).
+    // Decodes a BMP picture held in memory into pixels of the bitmap's own.
     bool LoadBitmap(std::span<const std::uint8_t> bytes);
     // A bitmap of the given size in the surface's format; every pixel black.
     bool CreateCompatibleBitmap(const CDC& dc, int width, int height);
@@ -68,39 +65,14 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Color GetPixel(int x, int y) const;  // 0 outside the picture
-    const Color* Pixels() const {
-        Decode();
-        return m_pixels.data();
-    }
-    Color* Pixels() {
-        Decode();
-        return m_pixels.data();
-    }
+    const Color* Pixels() const { return m_shared ? m_shared->pixels.data() : m_pixels.data(); }
+    Color* Pixels();
 
 private:
-    friend class CDC;
-
-    bool IsEncoded() const { return !m_encoded.empty(); }
-    // Decodes a still encoded picture into m_pixels.
-    void Decode() const {
-        if (IsEncoded()) {
-            DecodeAll();
-        }
-    }
-    void DecodeAll() const;
-    // Whether a plain copy of `area` pixels should decode straight into its destination:
-    // yes until the copies have decoded as many pixels as the picture has, so a picture
-    // copied piecemeal many times is decoded whole once instead.
-    bool TakeDirectCopy(std::int64_t area) const;
-
     int m_width = 0;
     int m_height = 0;
-    // The pixels, or nothing while the picture is encoded (decoded on demand, hence
-    // mutable: reading a loaded picture decodes it).
-    mutable std::vector<Color, UnsetAllocator<Color>> m_pixels;
-    mutable std::span<const std::uint8_t> m_encoded;
-    mutable BmpFormat m_format;
-    mutable std::int64_t m_directPixels = 0;
+    std::vector<Color, UnsetAllocator<Color>> m_pixels;  // unless shared
+    std::shared_ptr<const CPicture> m_shared;            // a cached picture
 };
 
 // A solid brush.

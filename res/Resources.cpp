@@ -38,8 +38,9 @@ ResourceBytes FindInTable(const ResourceTable& table, const char* name, const ch
     return {};
 }
 
-ResourceBytes FindBitmapResource(int number) {
-    return FindInTable(kPebrixResources, std::to_string(number).c_str(), "BITMAP");
+ResourceBytes FindBitmapResource(int number, int scale) {
+    const std::string type = scale == 1 ? "BITMAP" : "BITMAP" + std::to_string(scale) + "X";
+    return FindInTable(kPebrixResources, std::to_string(number).c_str(), type.c_str());
 }
 
 ResourceBytes FindResource(const char* name, const char* type) {

@@ -9,8 +9,10 @@
 
 using ResourceBytes = std::span<const std::uint8_t>;
 
-// A catalogue picture by its number (res/bitmaps/NNN.bmp); empty when there is none.
-ResourceBytes FindBitmapResource(int number);
+// A catalogue picture by its number: at scale 1 the bitmap res/bitmaps/NNN.bmp, at
+// scale 2 or 3 the PNG res/bitmaps/2x/NNN.png or res/bitmaps/3x/NNN.png. Empty when
+// there is none.
+ResourceBytes FindBitmapResource(int number, int scale = 1);
 
 // A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
 // ("128_32", "ICON") for res/icons/128_32.png. A help file res/help/NAME.EXT is found

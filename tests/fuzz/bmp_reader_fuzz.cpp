@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    const std::optional<BmpPicture> picture = ReadBmp(bytes);
+    const std::optional<CPicture> picture = ReadBmp(bytes);
     const std::optional<BmpFormat> format = ParseBmp(bytes);
     if (picture.has_value() != format.has_value()) {
         std::abort();

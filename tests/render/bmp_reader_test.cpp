@@ -177,7 +177,7 @@ TEST_P(BmpDepth, DecodesBottomUpAndTopDownRows) {
             layout.height = -layout.height;
         }
         const std::vector<std::uint8_t> file = BuildBmp(layout);
-        const std::optional<BmpPicture> picture = ReadBmp(file);
+        const std::optional<CPicture> picture = ReadBmp(file);
         ASSERT_TRUE(picture) << (topDown ? "top-down" : "bottom-up");
         EXPECT_EQ(picture->width, GetParam().layout.width);
         EXPECT_EQ(picture->height, GetParam().layout.height);
@@ -204,7 +204,7 @@ TEST_P(BmpDepth, DamagedHeadersNeverReadOutOfBounds) {
         for (std::uint8_t value : {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFF}) {
             std::vector<std::uint8_t> damaged = file;
             damaged[at] = value;
-            const std::optional<BmpPicture> picture = ReadBmp(damaged);
+            const std::optional<CPicture> picture = ReadBmp(damaged);
             if (picture) {
                 ASSERT_GT(picture->width, 0);
                 ASSERT_GT(picture->height, 0);
@@ -229,7 +229,7 @@ TEST(BmpPalette, IndexPastThePaletteIsBlack) {
     s.colorsUsed = 2;
     s.palette = {Rgb(10, 20, 30), Rgb(40, 50, 60)};
     s.values = {0, 1, 2, 255};
-    const std::optional<BmpPicture> picture = ReadBmp(BuildBmp(s));
+    const std::optional<CPicture> picture = ReadBmp(BuildBmp(s));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixels,
               (std::vector<Color>{Rgb(10, 20, 30), Rgb(40, 50, 60), Rgb(0, 0, 0), Rgb(0, 0, 0)}));
@@ -241,7 +241,7 @@ TEST(BmpPalette, IndexPastThePaletteIsBlack) {
     one.colorsUsed = 1;
     one.palette = {Rgb(7, 7, 7)};
     one.values = {0, 1};
-    const std::optional<BmpPicture> mono = ReadBmp(BuildBmp(one));
+    const std::optional<CPicture> mono = ReadBmp(BuildBmp(one));
     ASSERT_TRUE(mono);
     EXPECT_EQ(mono->pixels, (std::vector<Color>{Rgb(7, 7, 7), Rgb(0, 0, 0)}));
 }
@@ -255,7 +255,7 @@ TEST(BmpPalette, ColorsUsedAboveTheDepthIsCapped) {
     s.colorsUsed = 1000;
     s.palette = {Rgb(1, 1, 1), Rgb(2, 2, 2)};
     s.values = {1, 0};
-    const std::optional<BmpPicture> picture = ReadBmp(BuildBmp(s));
+    const std::optional<CPicture> picture = ReadBmp(BuildBmp(s));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixels, (std::vector<Color>{Rgb(2, 2, 2), Rgb(1, 1, 1)}));
 }

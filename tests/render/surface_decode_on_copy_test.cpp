@@ -1,6 +1,6 @@
-// A loaded picture is decoded only when used: a plain copy from it decodes the copied
-// rectangle straight into the destination. Every such copy must give exactly the pixels
-// of decoding the whole picture first and copying then, for every stored format.
+// A copy from a loaded picture gives exactly the pixels of the decoded picture, clipped
+// to both sides, for every stored format; a rectangle decoded alone equals that part of
+// the whole picture.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ struct Loaded {
 
 // What a plain copy of (sx, sy, w, h) to (x, y) must give: the decoded picture copied
 // pixel by pixel, clipped to both sides.
-std::vector<Color> Expected(const BmpPicture& p, int dw, int dh, int x, int y, int w, int h, int sx,
+std::vector<Color> Expected(const CPicture& p, int dw, int dh, int x, int y, int w, int h, int sx,
                             int sy) {
     std::vector<Color> out(static_cast<std::size_t>(dw) * dh, kMarker);
     for (int j = 0; j < h; ++j) {
@@ -90,7 +90,7 @@ const Format kFormats[] = {
 };
 
 // A picture of the format with varied pixel values (every palette index used).
-std::vector<std::uint8_t> Picture(const Format& f, int width, int height, bool topDown) {
+std::vector<std::uint8_t> BuildPicture(const Format& f, int width, int height, bool topDown) {
     BmpLayout s;
     s.width = width;
     s.height = topDown ? -height : height;
@@ -133,8 +133,9 @@ TEST_P(DecodeOnCopy, EqualsDecodeThenCopy) {
         for (const int width : {13, 8, 1}) {
             const int height = width == 1 ? 3 : 7;
             SCOPED_TRACE(std::string(topDown ? "top-down " : "bottom-up ") + std::to_string(width));
-            const std::vector<std::uint8_t> bytes = Picture(GetParam(), width, height, topDown);
-            const std::optional<BmpPicture> decoded = ReadBmp(bytes);
+            const std::vector<std::uint8_t> bytes =
+                BuildPicture(GetParam(), width, height, topDown);
+            const std::optional<CPicture> decoded = ReadBmp(bytes);
             ASSERT_TRUE(decoded);
             for (const Copy& c : kCopies) {
                 SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h
@@ -169,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeOnCopy, ::testing::ValuesIn(kFormats),
 // Many small copies from one picture (more pixels than it has, as the balls of a strip)
 // and a loaded picture drawn into: both give the decoded pixels.
 TEST(DecodeOnCopyUse, PiecemealCopiesAndDrawingIntoALoadedPicture) {
-    const std::vector<std::uint8_t> bytes = Picture(kFormats[3], 13, 7, false);
-    const std::optional<BmpPicture> decoded = ReadBmp(bytes);
+    const std::vector<std::uint8_t> bytes = BuildPicture(kFormats[3], 13, 7, false);
+    const std::optional<CPicture> decoded = ReadBmp(bytes);
     ASSERT_TRUE(decoded);
     Loaded picture(bytes);
     Surface out(13, 7);
@@ -210,7 +211,7 @@ TEST(DecodeOnCopyUse, PiecemealCopiesAndDrawingIntoALoadedPicture) {
 TEST(DecodeOnCopyUse, CataloguePicturesEqualTheirDecodedPixels) {
     for (const CatalogueEntry& e : Catalogue()) {
         SCOPED_TRACE(e.number);
-        const std::optional<BmpPicture> decoded = ReadBmp(FindBitmapResource(e.number));
+        const std::optional<CPicture> decoded = ReadBmp(FindBitmapResource(e.number));
         ASSERT_TRUE(decoded);
         for (const Copy& c :
              {Copy{0, 0, e.width, e.height, 0, 0}, Copy{-1, 3, 35, 30, e.width - 34, e.height - 29},
@@ -230,7 +231,7 @@ TEST(DecodeOnCopyUse, CataloguePicturesEqualTheirDecodedPixels) {
 
 // A damaged picture is refused when it is loaded, before any copy could read it.
 TEST(DecodeOnCopyUse, DamagedPictureLoadsAsEmpty) {
-    const std::vector<std::uint8_t> good = Picture(kFormats[3], 13, 7, false);
+    const std::vector<std::uint8_t> good = BuildPicture(kFormats[3], 13, 7, false);
     ASSERT_GT(good.size(), 64u);
     const auto put = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int n) {
         for (int i = 0; i < n; ++i) {
@@ -258,7 +259,7 @@ TEST(DecodeOnCopyUse, DamagedPictureLoadsAsEmpty) {
 // The rectangle decoder writes nothing for a rectangle outside the picture or a format
 // that does not fit the bytes.
 TEST(DecodeBmpRect, RefusesRectanglesAndFormatsThatDoNotFit) {
-    const std::vector<std::uint8_t> bytes = Picture(kFormats[7], 13, 7, true);
+    const std::vector<std::uint8_t> bytes = BuildPicture(kFormats[7], 13, 7, true);
     const std::optional<BmpFormat> format = ParseBmp(bytes);
     ASSERT_TRUE(format);
     std::vector<Color> out(13 * 7, kMarker);

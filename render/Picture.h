@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "render/Color.h"
+
+// A decoded picture: rows top first, pixels in the screen's format (0xFFRRGGBB).
+struct CPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};

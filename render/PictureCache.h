@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "render/Picture.h"
+
+// The game's pictures, each decoded once into the screen's format and shared by every
+// frame after: loading a picture by number is a lookup. The cache holds the pictures
+// of one scale only, those of the scale in use; the first lookup at another scale
+// frees them all. Single-threaded, like all drawing.
+//
+// At scale 1 a picture is the catalogue's bitmap; at 2 and 3 the PNG drawn at that
+// size. A larger picture that is missing, damaged or of the wrong size is made from
+// the scale-1 picture, each pixel an s x s block, so that the game still shows it.
+//
+// Null for a number that is not one of the catalogue's, or whose picture is damaged
+// at scale 1. The picture stays valid while a shared pointer to it is held.
+std::shared_ptr<const CPicture> FindPicture(int number, int scale);
+
+// How a picture of width x height pixels at scale 1 is made for `scale`: the PNG `png`
+// when it is valid and exactly scale times that size, otherwise the BMP `bmp` (which
+// must be width x height), each pixel an s x s block. Nothing when neither serves.
+std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
+                                      std::span<const std::uint8_t> bmp, int width, int height,
+                                      int scale);
+
+// Frees every cached picture.
+void FreePictures();
+
+// For tests and benchmarks: the pictures decoded since the program started, and the
+// bytes the cached pixels take now.
+int PictureDecodeCount();
+std::size_t PictureCacheBytes();

@@ -1,0 +1,41 @@
+#include "render/PngReader.h"
+
+#include <climits>
+#include <cstddef>
+#include <memory>
+
+#include "render/StbImage.h"
+
+std::optional<CPicture> ReadPng(std::span<const std::uint8_t> bytes, int width, int height) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return std::nullopt;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    // The header alone first: a picture of the wrong size, or too large, is refused
+    // before anything is allocated for it.
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0 || w <= 0 || h <= 0 ||
+        w > kPngMaxSide || h > kPngMaxSide || (width > 0 && w != width) ||
+        (height > 0 && h != height)) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+        stbi_load_from_memory(data, length, &w, &h, &channels, 4), stbi_image_free);
+    if (!rgba || w <= 0 || h <= 0 || w > kPngMaxSide || h > kPngMaxSide ||
+        (width > 0 && w != width) || (height > 0 && h != height)) {
+        return std::nullopt;
+    }
+    CPicture picture;
+    picture.width = w;
+    picture.height = h;
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    picture.pixels.resize(count);
+    const stbi_uc* in = rgba.get();
+    for (std::size_t i = 0; i < count; ++i, in += 4) {
+        picture.pixels[i] = Rgb(in[0], in[1], in[2]);
+    }
+    return picture;
+}

@@ -1,0 +1,189 @@
+// The picture cache: each picture decoded once at the scale in use, freed when the scale
+// changes; larger pictures from PNG, or from the scale-1 bitmap when the PNG fails.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Puzzle.h"
+#include "render/BmpReader.h"
+#include "render/Catalogue.h"
+#include "render/PictureCache.h"
+#include "render/PngReader.h"
+#include "render/Surface.h"
+#include "res/Resources.h"
+#include "tests/render/BmpTestBuilder.h"
+#include "tests/render/frame_support.h"
+
+using namespace frame_test;
+
+namespace {
+
+auto* const g_settings = ::testing::AddGlobalTestEnvironment(new PrivateSettings);
+
+std::size_t Bytes(int number, int s) {
+    const CatalogueEntry* e = FindCatalogueEntry(number);
+    return static_cast<std::size_t>(e->width) * s * e->height * s * sizeof(Color);
+}
+
+class PictureCacheTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        PrivateSettings::Forget();
+        FreePictures();
+        StartEmptyGame(m_game);
+        m_game.SetCell(3, 3, 2);
+    }
+    CPuzzle m_game;
+};
+
+TEST_P(PictureCacheTest, EachPictureDecodedOnceAndOnlyThoseOfTheScaleKept) {
+    const int s = GetParam();
+    CWindowDC window(600 * s, 401 * s, s);
+    const int before = PictureDecodeCount();
+    m_game.Draw(window, 0);
+    // Background, ball strip, panel and digit strip.
+    EXPECT_EQ(PictureDecodeCount() - before, 4);
+    for (int frame = 0; frame < 5; ++frame) {
+        m_game.Draw(window, 0);
+        m_game.DrawPulse(window);
+    }
+    EXPECT_EQ(PictureDecodeCount() - before, 4);
+    EXPECT_EQ(PictureCacheBytes(), Bytes(m_game.GetBackground(), s) +
+                                       Bytes(m_game.GetTileset(), s) + Bytes(134, s) +
+                                       Bytes(135, s));
+    // Another scheme: its two pictures join the cache.
+    m_game.Draw(window, 3);
+    EXPECT_EQ(PictureDecodeCount() - before, 6);
+
+    // Another scale frees them all and decodes that scale's.
+    const int other = s == 3 ? 1 : s + 1;
+    CWindowDC otherWindow(600 * other, 401 * other, other);
+    m_game.Draw(otherWindow, 3);
+    EXPECT_EQ(PictureDecodeCount() - before, 10);
+    EXPECT_EQ(PictureCacheBytes(), Bytes(m_game.GetBackground(), other) +
+                                       Bytes(m_game.GetTileset(), other) + Bytes(154, other) +
+                                       Bytes(152, other));
+    FreePictures();
+    EXPECT_EQ(PictureCacheBytes(), 0u);
+}
+
+// Every catalogue picture loads at its size times the scale, and a bitmap drawn into
+// leaves the cached picture as it was.
+TEST_P(PictureCacheTest, EveryPictureAtItsScaledSizeAndSharedPixelsStayIntact) {
+    const int s = GetParam();
+    for (const CatalogueEntry& e : Catalogue()) {
+        SCOPED_TRACE(e.number);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(e.number, s));
+        EXPECT_EQ(bitmap.Width(), e.width * s);
+        EXPECT_EQ(bitmap.Height(), e.height * s);
+    }
+    CBitmap drawn;
+    drawn.LoadBitmap(151, s);
+    const Color original = drawn.GetPixel(0, 0);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&drawn);
+    dc.FillRect(CRect{0, 0, 10, 10}, CBrush(Rgb(1, 2, 3)));
+    EXPECT_EQ(drawn.GetPixel(0, 0), Rgb(1, 2, 3));
+    CBitmap again;
+    again.LoadBitmap(151, s);
+    EXPECT_EQ(again.GetPixel(0, 0), original);
+    EXPECT_FALSE(again.LoadBitmap(999, s));
+    EXPECT_TRUE(again.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureCacheTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Scale" + std::to_string(param.param);
+                         });
+
+// A small BMP of distinct colours and the PNG icons that ship with the game.
+std::vector<std::uint8_t> SmallBmp(int w, int h) {
+    BmpLayout layout;
+    layout.width = w;
+    layout.height = h;
+    for (int i = 0; i < w * h; ++i) {
+        layout.values.push_back(static_cast<std::uint32_t>(0x010203 * (i + 1)));
+    }
+    return BuildBmp(layout);
+}
+
+TEST(PictureDecode, ValidPngOfTheRightSizeIsUsed) {
+    const ResourceBytes png = FindResource("pebrix-32", "ICON");
+    ASSERT_FALSE(png.empty());
+    const std::optional<CPicture> direct = ReadPng(png);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->width, 32);
+    EXPECT_EQ(direct->height, 32);
+    const std::optional<CPicture> picture = DecodePicture(png, SmallBmp(16, 16), 16, 16, 2);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, direct->pixels);
+    for (const Color c : picture->pixels) {
+        ASSERT_EQ(c >> 24, 0xFFu);
+    }
+}
+
+// A damaged, missing or wrongly sized larger picture: the scale-1 picture with each
+// pixel as an s x s block.
+TEST(PictureDecode, DamagedLargerPictureFallsBackToEnlargedBitmap) {
+    const ResourceBytes icon = FindResource("pebrix-32", "ICON");
+    std::vector<std::uint8_t> truncated(icon.begin(), icon.begin() + icon.size() / 2);
+    const std::vector<std::uint8_t> bmp = SmallBmp(16, 16);
+    const std::optional<CPicture> small = ReadBmp(bmp);
+    ASSERT_TRUE(small);
+    const std::vector<std::span<const std::uint8_t>> broken = {
+        {}, truncated, FindResource("pebrix-64", "ICON"), bmp};
+    for (std::size_t k = 0; k < broken.size(); ++k) {
+        for (int s = 2; s <= 3; ++s) {
+            SCOPED_TRACE(testing::Message() << "case " << k << " scale " << s);
+            const std::optional<CPicture> picture = DecodePicture(broken[k], bmp, 16, 16, s);
+            ASSERT_TRUE(picture);
+            ASSERT_EQ(picture->width, 16 * s);
+            ASSERT_EQ(picture->height, 16 * s);
+            for (int y = 0; y < 16 * s; ++y) {
+                for (int x = 0; x < 16 * s; ++x) {
+                    ASSERT_EQ(picture->pixels[static_cast<std::size_t>(y * 16 * s + x)],
+                              small->pixels[static_cast<std::size_t>((y / s) * 16 + x / s)]);
+                }
+            }
+        }
+    }
+    // Neither serves: nothing.
+    EXPECT_FALSE(DecodePicture(truncated, truncated, 16, 16, 2));
+    EXPECT_FALSE(DecodePicture({}, SmallBmp(15, 16), 16, 16, 2));
+}
+
+// Any prefix of a PNG, and a PNG with damaged bytes, decode to nothing or to a picture
+// of consistent size; nothing is read outside the bytes (checked by the sanitizers).
+TEST(PngReader, DamagedInputStaysInBounds) {
+    const ResourceBytes icon = FindResource("pebrix-16", "ICON");
+    ASSERT_FALSE(icon.empty());
+    for (std::size_t n = 0; n < icon.size(); n += 3) {
+        const std::vector<std::uint8_t> part(icon.begin(), icon.begin() + n);
+        const std::optional<CPicture> picture = ReadPng(part);
+        if (picture) {
+            EXPECT_EQ(picture->pixels.size(),
+                      static_cast<std::size_t>(picture->width) * picture->height);
+        }
+    }
+    for (std::size_t i = 8; i < icon.size(); ++i) {
+        std::vector<std::uint8_t> bad(icon.begin(), icon.end());
+        bad[i] ^= 0xFF;
+        const std::optional<CPicture> picture = ReadPng(bad);
+        if (picture) {
+            EXPECT_EQ(picture->pixels.size(),
+                      static_cast<std::size_t>(picture->width) * picture->height);
+        }
+    }
+    EXPECT_FALSE(ReadPng(icon, 17, 16));  // not the size asked for
+    // A header that claims a huge picture is refused before anything is decoded.
+    std::vector<std::uint8_t> huge(icon.begin(), icon.end());
+    huge[16] = 0x00;
+    huge[17] = 0x01;  // width 65536 + 16
+    EXPECT_FALSE(ReadPng(huge));
+}
+
+}  // namespace
