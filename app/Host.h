@@ -24,6 +24,11 @@ public:
     virtual void KillTimer(int id) = 0;
     // Gives the main window the size of the game's frame and moves it to (0, 0).
     virtual void FitMainWindow() = 0;
+    // Shows the frame at zoom `zoom` (0: automatic, 1 to 3): the view's size becomes
+    // 600z x 401z in the desktop's units and the window fits around it; the window
+    // context takes the scale that suits the zoom and the screen (GetWindowDC may then
+    // give it another size), and the window is invalidated.
+    virtual void SetZoom(int zoom) = 0;
     // Shows the dialog modally, centred over the main window, and returns its result.
     // Timer ticks go on while it is open.
     virtual int DoModal(CDialog& dialog) = 0;

@@ -25,13 +25,14 @@ enum class Option {
     Scheme,
     Resume,
     MoveAnim,
-    ShowReach
+    ShowReach,
+    Size
 };
 
 struct OptionCommand {
     int id;
     Option option;
-    int position;  // in its submenu: the stored digit of a ball set, background or scheme
+    int position;  // in its submenu: the stored digit of a ball set, background, scheme or zoom
 };
 
 constexpr OptionCommand kOptionCommands[] = {
@@ -57,6 +58,10 @@ constexpr OptionCommand kOptionCommands[] = {
     {ID_OPTIONS_RESUME, Option::Resume, 0},
     {ID_OPTIONS_MOVEANIM, Option::MoveAnim, 0},
     {ID_OPTIONS_SHOWREACH, Option::ShowReach, 0},
+    {ID_OPTIONS_SIZE_AUTO, Option::Size, 0},
+    {ID_OPTIONS_SIZE_100, Option::Size, 1},
+    {ID_OPTIONS_SIZE_200, Option::Size, 2},
+    {ID_OPTIONS_SIZE_300, Option::Size, 3},
 };
 
 const OptionCommand* FindOptionCommand(int id) {
@@ -163,6 +168,11 @@ bool CPebrixView::OnCommand(int id) {
             }
             WriteSetting(setting_key::kShowReach, std::to_string(m_showReach));
             break;
+        case Option::Size:
+            m_zoom = command->position;
+            WriteSetting(setting_key::kZoom, digit);
+            m_host.SetZoom(m_zoom);  // refits the window and invalidates it
+            break;
     }
     return true;
 }
@@ -206,6 +216,9 @@ bool CPebrixView::OnUpdateCommand(int id, CCmdUI& ui) const {
             break;
         case Option::ShowReach:
             ui.SetCheck(m_showReach == 1);
+            break;
+        case Option::Size:
+            ui.SetCheck(m_zoom == command->position);
             break;
     }
     return true;

@@ -33,10 +33,16 @@ CPebrixView::CPebrixView(CHost& host)
       m_skin(ReadSettingNumber(setting_key::kSkin).value_or(1)),
       m_moveAnim(ReadSwitch(setting_key::kMoveAnim)),
       m_showReach(ReadSwitch(setting_key::kShowReach)),
+      m_zoom(ZoomFromStored(ReadSettingNumber(setting_key::kZoom))),
       m_host(host),
       m_records(host) {
     g_puzzle = nullptr;
     m_marks.showReach = m_showReach != 0;
+    m_host.SetZoom(m_zoom);
+}
+
+int ZoomFromStored(std::optional<int> stored) {
+    return stored && *stored >= 0 && *stored <= frame_geometry::kMaxScale ? *stored : 0;
 }
 
 CPebrixView::~CPebrixView() {

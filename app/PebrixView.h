@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
-#include "app/Records.h"
 
+#include "app/Records.h"
 #include "app/ResourceTables.h"
 #include "render/BoardMarks.h"
 
 class CDC;
 class CHost;
 class CPuzzle;
+
+// The zoom a stored "Zoom" setting stands for: 0..3 as stored; anything else, a
+// missing setting included, is 0 (automatic).
+int ZoomFromStored(std::optional<int> stored);
 
 // The current game; null until the view's first paint.
 extern CPuzzle* g_puzzle;
@@ -72,6 +77,8 @@ public:
     int m_skin;
     int m_moveAnim;   // 1: a moved ball travels its way ("Animate Moves")
     int m_showReach;  // 1: the cells the selected ball can reach are marked
+    // The view's zoom, 0 (automatic) to 3, from the "Size" menu.
+    int m_zoom;
 
 private:
     // One click at a client pixel, from the mouse or from the keys.

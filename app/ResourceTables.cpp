@@ -36,6 +36,13 @@ constexpr CMenuItem kSkinMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Pink"), ID_SKIN_PINK, {}},
 };
 
+constexpr CMenuItem kSizeMenu[] = {
+    {PX_TRANSLATE_NOOP("Menu", "Automatic"), ID_OPTIONS_SIZE_AUTO, {}, true},
+    {PX_TRANSLATE_NOOP("Menu", "100%"), ID_OPTIONS_SIZE_100, {}, true},
+    {PX_TRANSLATE_NOOP("Menu", "200%"), ID_OPTIONS_SIZE_200, {}, true},
+    {PX_TRANSLATE_NOOP("Menu", "300%"), ID_OPTIONS_SIZE_300, {}, true},
+};
+
 constexpr CMenuItem kOptionsMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Animation"), ID_OPTIONS_ANIMATION, {}},
     {PX_TRANSLATE_NOOP("Menu", "Show Next"), ID_OPTIONS_SHOWNEXT, {}},
@@ -46,6 +53,7 @@ constexpr CMenuItem kOptionsMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Continue Last Game"), ID_OPTIONS_RESUME, {}},
     {PX_TRANSLATE_NOOP("Menu", "Animate Moves"), ID_OPTIONS_MOVEANIM, {}},
     {PX_TRANSLATE_NOOP("Menu", "Show Reachable Cells"), ID_OPTIONS_SHOWREACH, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Size"), 0, kSizeMenu},
 };
 
 constexpr CMenuItem kHelpMenu[] = {

@@ -43,6 +43,10 @@ enum : int {
     ID_OPTIONS_RESUME = 32811,
     ID_OPTIONS_MOVEANIM = 32792,
     ID_OPTIONS_SHOWREACH = 32793,
+    ID_OPTIONS_SIZE_AUTO = 32812,
+    ID_OPTIONS_SIZE_100 = 32813,
+    ID_OPTIONS_SIZE_200 = 32814,
+    ID_OPTIONS_SIZE_300 = 32815,
 
     IDD_ABOUTBOX = 100,
     IDD_GAMEOVER = 132,
@@ -69,6 +73,8 @@ struct CMenuItem {
     std::string_view text;  // with '&' mnemonics and "\t" before the shortcut text
     int id;                 // the command id; 0 for a popup
     std::span<const CMenuItem> children;
+    // One of a group of choices next to each other: shown with a round (radio) mark.
+    bool radio = false;
 };
 
 // Menu 128: the top-level popups in order.

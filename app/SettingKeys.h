@@ -10,6 +10,7 @@ inline constexpr const char* kAnimation = "Anim";       // nonzero: the shadows 
 inline constexpr const char* kHideNext = "NEXT";        // 1 hides the coming balls
 inline constexpr const char* kMoveAnim = "MoveAnim";    // 1: a moved ball travels its way
 inline constexpr const char* kShowReach = "ShowReach";  // 1: reachable cells are marked
+inline constexpr const char* kZoom = "Zoom";            // 0 automatic, 1..3 the view's zoom
 inline constexpr const char* kBestScore = "Best\\Rez";
 inline constexpr const char* kBestName = "Best\\Name";
 inline constexpr const char* kResume = "Resume";  // 1: the game goes on at the next start

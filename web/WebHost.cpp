@@ -191,6 +191,12 @@ void CWebHost::FitMainWindow() {
     // The page lays the canvas out at the frame's size from the start.
 }
 
+void CWebHost::SetZoom(int zoom) {
+    // The page shows the frame at scale 1 whatever the zoom; the browser's own zoom
+    // enlarges it.
+    (void)zoom;
+}
+
 int CWebHost::DoModal(CDialog& dialog) {
     dialog.OnInitDialog();
     if (m_modalOpen) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <string>
 
 #include "app/Commands.h"
@@ -70,8 +72,14 @@ CMainFrame::CMainFrame(std::unique_ptr<CSoundOut> sound, QWidget* parent)
         setWindowIcon(icon);
     }
 
-    m_viewWidget = new CViewWidget(this);
-    setCentralWidget(m_viewWidget);
+    // The client area has a sunken edge of 2 pixels around the view.
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto* edgeLayout = new QVBoxLayout(edge);
+    edgeLayout->setContentsMargins(0, 0, 0, 0);
+    m_viewWidget = new CViewWidget(edge);
+    edgeLayout->addWidget(m_viewWidget);
+    setCentralWidget(edge);
     m_host = new CQtHost(*this, *m_viewWidget, *m_sound);
     m_view = std::make_unique<CPebrixView>(*m_host);
     m_viewWidget->SetView(m_view.get());
@@ -84,7 +92,8 @@ CMainFrame::CMainFrame(std::unique_ptr<CSoundOut> sound, QWidget* parent)
     m_menus->Build(*menuBar(), MainMenu());
     BuildAccelerators();
 
-    // The window's size never changes: client area 600 x 401 under the menu bar.
+    // The player cannot change the window's size: it follows the view (600z x 401z for
+    // zoom z) and its edge under the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -139,6 +148,14 @@ void CMainFrame::OnTimer(int id) {
     if (m_view) {
         m_view->OnTimer(id);
     }
+}
+
+void CMainFrame::SetZoom(int zoom) {
+    m_viewWidget->SetZoom(zoom);
+    // The layouts take the view's new size at once, and the window fits around it.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    adjustSize();
 }
 
 void CMainFrame::FitMainWindow() {

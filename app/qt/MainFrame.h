@@ -30,9 +30,11 @@ public:
     // application's own (About, Exit).
     void OnCommand(int id);
     void OnTimer(int id);
-    // Client area of 600 x 401 under the menu bar; the window goes to the screen's
+    // The view at its size under the menu bar; the window goes to the screen's
     // top-left corner.
     void FitMainWindow();
+    // The view at zoom `zoom` (0: automatic), the window refitted around it.
+    void SetZoom(int zoom);
 
 protected:
     // A request to maximise (from the window manager, a key or a program) is undone.

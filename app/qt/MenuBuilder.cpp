@@ -1,6 +1,7 @@
 #include "app/qt/MenuBuilder.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <utility>
@@ -28,7 +29,11 @@ void CMenuBuilder::Build(QMenuBar& bar, std::span<const CMenuItem> menu) {
 
 void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
     QList<std::pair<int, QAction*>> commands;
+    QActionGroup* group = nullptr;  // of the radio items next to each other
     for (const CMenuItem& item : items) {
+        if (!item.radio) {
+            group = nullptr;
+        }
         if (item.id == 0) {
             QMenu* popup = menu.addMenu(Tr(tr_context::kMenu, item.text));
             Fill(*popup, item.children);
@@ -42,6 +47,13 @@ void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
         // flips its own mark when chosen; the update handler sets the true mark the
         // next time the menu shows.
         m_onUpdate(id, *action);
+        if (item.radio) {
+            if (group == nullptr) {
+                group = new QActionGroup(&menu);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+            }
+            group->addAction(action);
+        }
         QObject::connect(action, &QAction::triggered, action, [this, id] { m_onCommand(id); });
         m_actions[id] = action;
         commands.append({id, action});

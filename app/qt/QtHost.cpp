@@ -69,6 +69,10 @@ void CQtHost::FitMainWindow() {
     m_frame.FitMainWindow();
 }
 
+void CQtHost::SetZoom(int zoom) {
+    m_frame.SetZoom(zoom);
+}
+
 int CQtHost::DoModal(CDialog& dialog) {
     CDialogWindow window(dialog, m_frame.windowIcon(), &m_frame);
     // A nested event loop: the view's timer goes on ticking under the dialog.

@@ -28,6 +28,7 @@ public:
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     void FitMainWindow() override;
+    void SetZoom(int zoom) override;
     int DoModal(CDialog& dialog) override;
     void PlayWave(ResourceBytes wave) override;
     void OpenUrl(const std::string& url) override;

@@ -1,31 +1,70 @@
 #include "app/qt/ViewWidget.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/PebrixView.h"
 #include "app/qt/KeyMap.h"
 
 namespace {
 
-constexpr Color kBackground = Rgb(255, 255, 255);
-constexpr int kClientWidth = frame_geometry::kFrameWidth;
-constexpr int kClientHeight = frame_geometry::kClientHeight;
 constexpr unsigned kLeftButtonFlag = 0x0001;  // the left button is down
+
+// Ratios within this of a whole multiple count as that multiple (a ratio of 1.25 x 2
+// may come out as 2.5000000001).
+constexpr double kRatioSlack = 1e-6;
 
 }  // namespace
 
 CViewWidget::CViewWidget(QWidget* parent)
-    : QWidget(parent), m_windowDC(kClientWidth, kClientHeight) {
-    setFixedSize(kClientWidth, kClientHeight);
+    : QWidget(parent), m_windowDC(frame_geometry::kFrameWidth, frame_geometry::kClientHeight) {
     // Every pixel is painted from the surface: no background fill, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_windowDC.SetListener([this](const CRect& rect) { ShowChanged(rect); });
+    SetZoom(0);
+}
+
+int CViewWidget::ScaleFor(int zoom, double ratio) {
+    const double exact = std::max(1, zoom) * std::max(ratio, 1.0);
+    const int s = static_cast<int>(std::ceil(exact - kRatioSlack));
+    return std::clamp(s, frame_geometry::kMinScale, frame_geometry::kMaxScale);
+}
+
+int CViewWidget::EffectiveZoom() const {
+    return m_zoom >= 1 && m_zoom <= frame_geometry::kMaxScale ? m_zoom : 1;
+}
+
+void CViewWidget::SetZoom(int zoom) {
+    m_zoom = zoom >= 0 && zoom <= frame_geometry::kMaxScale ? zoom : 0;
+    const int z = EffectiveZoom();
+    setFixedSize(frame_geometry::kFrameWidth * z, frame_geometry::kClientHeight * z);
+    m_ratio = 0;  // the scale is chosen anew
+    FitScale();
+    InvalidateView();
+}
+
+void CViewWidget::FitScale() {
+    const double ratio = devicePixelRatioF();
+    if (ratio == m_ratio && !m_windowDC.Surface().IsEmpty()) {
+        return;
+    }
+    m_ratio = ratio;
+    const CFrameGeometry g(ScaleFor(EffectiveZoom(), ratio));
+    if (g.Scale() == m_windowDC.GetScale() && !m_windowDC.Surface().IsEmpty() &&
+        m_windowDC.Width() == g.FrameWidth()) {
+        update();  // the same surface, shown at another ratio
+        return;
+    }
+    m_windowDC.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale());
+    InvalidateView();
 }
 
 void CViewWidget::InvalidateView() {
@@ -33,24 +72,60 @@ void CViewWidget::InvalidateView() {
     update();
 }
 
+QPoint CViewWidget::ToSurface(QPointF at, int scale, int zoom) {
+    const double z = std::max(zoom, 1);
+    return {static_cast<int>(std::floor(at.x() * scale / z)),
+            static_cast<int>(std::floor(at.y() * scale / z))};
+}
+
 void CViewWidget::ShowChanged(const CRect& rect) {
     // Inside a paint the surface is shown once the view has drawn.
     if (m_inPaint || !isVisible()) {
         return;
     }
-    const QRect changed(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    // The logical pixels that show any of the changed surface pixels.
+    const double k = static_cast<double>(EffectiveZoom()) / m_windowDC.GetScale();
+    const int left = static_cast<int>(std::floor(rect.left * k));
+    const int top = static_cast<int>(std::floor(rect.top * k));
+    const int right = static_cast<int>(std::ceil(rect.right * k));
+    const int bottom = static_cast<int>(std::ceil(rect.bottom * k));
+    const QRect changed(left, top, right - left, bottom - top);
     if (!changed.isEmpty()) {
+        m_showingChange = true;
         repaint(changed);
+        m_showingChange = false;
+    }
+}
+
+bool CViewWidget::event(QEvent* event) {
+    // Moved to another screen: the scale is chosen anew for its pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FitScale();
+    }
+    return QWidget::event(event);
+}
+
+void CViewWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new palette changes the spare row; the frame is drawn anew.
+    if (event->type() == QEvent::PaletteChange) {
+        InvalidateView();
     }
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event) {
-    if (m_invalidated && m_view != nullptr) {
+    // The widget may have moved to a screen of another pixel ratio.
+    FitScale();
+    // Only a repaint of what was just drawn may show the surface as it is; any other
+    // paint (an invalidation, an exposure) has the view draw the whole frame.
+    if ((m_invalidated || !m_showingChange) && m_view != nullptr) {
         m_inPaint = true;
         m_invalidated = false;
-        // An invalidation erases the background (the system window colour) first; it
-        // stays visible in the spare row below the frame.
-        m_windowDC.FillRect(CRect{0, 0, kClientWidth, kClientHeight}, CBrush(kBackground));
+        // The erased background, the desktop's window colour, stays visible in the
+        // spare row below the frame.
+        const QColor window = palette().color(QPalette::Window);
+        m_windowDC.FillRect(CRect{0, 0, m_windowDC.Width(), m_windowDC.Height()},
+                            CBrush(Rgb(window.red(), window.green(), window.blue())));
         m_view->OnDraw(m_windowDC);
         m_inPaint = false;
     }
@@ -60,14 +135,19 @@ void CViewWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    // One surface pixel per logical pixel; never smoothed, so the frame stays crisp
-    // at any device pixel ratio.
     const QImage image(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
                        surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
                        QImage::Format_RGB32);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect().intersected(image.rect());
-    painter.drawImage(area, image, area);
+    // Surface pixels per logical pixel. When that is the device pixel ratio, each
+    // surface pixel is one device pixel and the picture is copied as it is; otherwise
+    // it is scaled smoothly to the device's pixels.
+    const int z = EffectiveZoom();
+    const double k = static_cast<double>(m_windowDC.GetScale()) / z;
+    const bool exact = std::abs(k - devicePixelRatioF()) < kRatioSlack;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    const QRect area = event->rect().intersected(rect());
+    const QRectF source(area.x() * k, area.y() * k, area.width() * k, area.height() * k);
+    painter.drawImage(QRectF(area), image, source);
 }
 
 void CViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -75,7 +155,9 @@ void CViewWidget::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
+    // Floored, never rounded: the last logical pixel of a cell stays in that cell at
+    // every scale and ratio.
+    const QPoint at = ToSurface(event->position(), m_windowDC.GetScale(), EffectiveZoom());
     m_view->OnLButtonDown(kLeftButtonFlag, at.x(), at.y());
 }
 

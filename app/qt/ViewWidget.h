@@ -7,9 +7,12 @@
 
 class CPebrixView;
 
-// The game view's window: a client area of exactly 600 x 401 pixels that shows the
-// window context's surface. A copy into the surface reaches the screen at once; a
-// paint after an invalidation lets the view draw the whole frame. It takes the keyboard
+// The game view's window: a client area of 600z x 401z logical pixels for zoom z, which
+// shows the window context's surface. The surface holds the frame at scale
+// s = ceil(z x device pixel ratio), at most 3: it is shown pixel for pixel when s is
+// exactly z x the ratio, otherwise scaled smoothly to the device's pixels. A copy into
+// the surface reaches the screen at once; a paint after an invalidation or an exposure
+// lets the view draw the whole frame. It takes the keyboard
 // focus, so the board's keys reach the view.
 class CViewWidget : public QWidget {
     Q_OBJECT
@@ -24,6 +27,21 @@ public:
     void InvalidateView();
     bool IsInvalidated() const { return m_invalidated; }
 
+    // Zoom 0 (automatic: 1), 1, 2 or 3; any other value counts as automatic. Sets the
+    // widget's fixed size and the surface's scale and invalidates the view.
+    void SetZoom(int zoom);
+    int Zoom() const { return m_zoom; }
+    // The zoom the size follows: 1..3.
+    int EffectiveZoom() const;
+    // Takes the scale that suits the zoom and the screen the widget is on now; when it
+    // changed, the surface is made anew and the view invalidated.
+    void FitScale();
+    // The frame scale for a zoom and a device pixel ratio: ceil(z x ratio), 1..3.
+    static int ScaleFor(int zoom, double ratio);
+    // The pixel of a surface at `scale` that logical position `at` of a view at `zoom`
+    // falls in: floor(at x scale / zoom), never rounded.
+    static QPoint ToSurface(QPointF at, int scale, int zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,12 +49,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // The board's keys go to the view; the accelerators never arrive here.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowChanged(const CRect& rect);
 
     CPebrixView* m_view = nullptr;
     CWindowDC m_windowDC;
+    int m_zoom = 0;
+    double m_ratio = 0;         // the device pixel ratio the scale was chosen for
     bool m_invalidated = true;  // the first paint starts the game
     bool m_inPaint = false;
+    bool m_showingChange = false;  // a repaint of what the view drew just now
 };

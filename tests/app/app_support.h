@@ -75,6 +75,14 @@ public:
         Log("kill timer " + std::to_string(id));
     }
     void FitMainWindow() override { Log("fit"); }
+    // As the desktop would at a device pixel ratio of 1: the window context at the
+    // scale of the zoom.
+    void SetZoom(int zoom) override {
+        zooms.push_back(zoom);
+        const int s = zoom >= 1 && zoom <= 3 ? zoom : 1;
+        window.Resize(600 * s, 401 * s, s);
+        Log("zoom " + std::to_string(zoom));
+    }
     int DoModal(CDialog& dialog) override {
         dialog.OnInitDialog();
         ShownDialog shown{dialog.GetTemplate().id, {}, 0, {}};
@@ -128,6 +136,7 @@ public:
         log.clear();
         invalidations = 0;
         captions.clear();
+        zooms.clear();
         dialogs.clear();
         sounds.clear();
         urls.clear();
@@ -141,6 +150,7 @@ public:
     int invalidations = 0;
     std::vector<std::string> captions;
     std::map<int, int> timers;
+    std::vector<int> zooms;
     std::vector<ShownDialog> dialogs;
     std::vector<std::string> sounds;
     std::vector<std::string> urls;

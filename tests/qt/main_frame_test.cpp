@@ -58,6 +58,11 @@ const std::vector<MenuRow> kExpectedMenu = {
     {1, "Continue Last Game", ID_OPTIONS_RESUME},
     {1, "Animate Moves", ID_OPTIONS_MOVEANIM},
     {1, "Show Reachable Cells", ID_OPTIONS_SHOWREACH},
+    {1, "Size", 0},
+    {2, "Automatic", ID_OPTIONS_SIZE_AUTO},
+    {2, "100%", ID_OPTIONS_SIZE_100},
+    {2, "200%", ID_OPTIONS_SIZE_200},
+    {2, "300%", ID_OPTIONS_SIZE_300},
     {0, "&Help", 0},
     {1, "&About Pebrix...", ID_APP_ABOUT},
     {1, "Home page", ID_HELP_HOMEPAGE},
@@ -67,14 +72,17 @@ const std::vector<MenuRow> kExpectedMenu = {
 class MainWindowTest : public MainFrameTest {
 protected:
     int IdOf(const QAction* action) const {
-        for (const int id :
-             {ID_FILE_NEW,     ID_APP_EXIT,           ID_OPTIONS_ANIMATION, ID_OPTIONS_SHOWNEXT,
-              ID_TILES_COLORS, ID_TILES_PRIMEVAL,     ID_TILES_STONES,      ID_TILES_FLOWERS,
-              ID_TILES_SNOW,   ID_TILES_FRESHFLOWERS, ID_TILES_COLORFUL,    ID_BACK_STANDART,
-              ID_BACK_SNOW,    ID_BACK_GRASS,         ID_BACK_BLUE,         ID_OPTIONS_SOUND,
-              ID_SKIN_ORANGE,  ID_SKIN_LIGHTBLUE,     ID_SKIN_DARKBLUE,     ID_SKIN_GREEN,
-              ID_SKIN_PINK,    ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP,
-              ID_FILE_RESULTS, ID_OPTIONS_RESUME,     ID_OPTIONS_MOVEANIM,  ID_OPTIONS_SHOWREACH}) {
+        for (const int id : {ID_FILE_NEW,           ID_APP_EXIT,          ID_OPTIONS_ANIMATION,
+                             ID_OPTIONS_SHOWNEXT,   ID_TILES_COLORS,      ID_TILES_PRIMEVAL,
+                             ID_TILES_STONES,       ID_TILES_FLOWERS,     ID_TILES_SNOW,
+                             ID_TILES_FRESHFLOWERS, ID_TILES_COLORFUL,    ID_BACK_STANDART,
+                             ID_BACK_SNOW,          ID_BACK_GRASS,        ID_BACK_BLUE,
+                             ID_OPTIONS_SOUND,      ID_SKIN_ORANGE,       ID_SKIN_LIGHTBLUE,
+                             ID_SKIN_DARKBLUE,      ID_SKIN_GREEN,        ID_SKIN_PINK,
+                             ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP,
+                             ID_FILE_RESULTS,       ID_OPTIONS_RESUME,    ID_OPTIONS_MOVEANIM,
+                             ID_OPTIONS_SHOWREACH,  ID_OPTIONS_SIZE_AUTO, ID_OPTIONS_SIZE_100,
+                             ID_OPTIONS_SIZE_200,   ID_OPTIONS_SIZE_300}) {
             if (m_frame->MenuAction(id) == action) {
                 return id;
             }
@@ -119,9 +127,11 @@ TEST_F(MainWindowTest, WindowCannotBeResizedOrMaximised) {
 
 TEST_F(MainWindowTest, ClientAreaIsTheFrameAndOneSpareRowUnderTheMenuBar) {
     Start();
+    // The view inside a sunken edge of 2 pixels, under the menu bar.
     EXPECT_EQ(View().size(), QSize(600, 401));
-    EXPECT_EQ(View().geometry().top(), m_frame->menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(m_frame->size(), QSize(600, 401 + m_frame->menuBar()->height()));
+    EXPECT_EQ(View().mapTo(m_frame.get(), QPoint(0, 0)).y(),
+              m_frame->menuBar()->geometry().bottom() + 1 + 2);
+    EXPECT_EQ(m_frame->size(), QSize(600 + 4, 401 + 4 + m_frame->menuBar()->height()));
     EXPECT_EQ(m_frame->findChild<QStatusBar*>(), nullptr);
     EXPECT_EQ(m_frame->findChild<QToolBar*>(), nullptr);
 }

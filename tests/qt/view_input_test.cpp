@@ -99,8 +99,10 @@ TEST_F(ViewInputTest, SpareRowUnderTheFrameShowsTheBackground) {
     Start();
     const CBitmap& surface = View().WindowDC().Surface();
     ASSERT_EQ(surface.Height(), 401);
+    // The desktop's window colour.
+    const QColor window = View().palette().color(QPalette::Window);
     for (const int x : {0, 200, 450, 599}) {
-        EXPECT_EQ(surface.GetPixel(x, 400), Rgb(255, 255, 255)) << x;
+        EXPECT_EQ(surface.GetPixel(x, 400), Rgb(window.red(), window.green(), window.blue())) << x;
     }
 }
 
