@@ -185,6 +185,26 @@
         <translation>Wybierz kolor</translation>
     </message>
     <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>300%</source>
+        <translation>300%</translation>
+    </message>
+    <message>
         <source>&amp;About Pebrix...</source>
         <translation>&amp;O programie Pebrix...</translation>
     </message>

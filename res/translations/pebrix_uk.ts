@@ -185,6 +185,26 @@
         <translation>Вибрати колір</translation>
     </message>
     <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>300%</source>
+        <translation>300%</translation>
+    </message>
+    <message>
         <source>&amp;About Pebrix...</source>
         <translation>&amp;Про Pebrix...</translation>
     </message>
