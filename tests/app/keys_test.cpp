@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ResourceTables.h"
+#include "app/SettingKeys.h"
 #include "app_support.h"
+#include "store/SettingsStore.h"
 
 using apptest::AppTest;
 using apptest::CountBalls;
@@ -614,8 +616,10 @@ class ScaledKeysTest : public KeysTest, public testing::WithParamInterface<int> 
 
 TEST_P(ScaledKeysTest, CursorMarksAndTravellingBallAtTheScale) {
     const int s = GetParam();
-    host.window.Resize(600 * s, 401 * s, s);
+    // The recording host draws at the scale of the zoom the view asks for.
+    ASSERT_TRUE(WriteSetting(setting_key::kZoom, std::to_string(s)));
     MakeView();
+    ASSERT_EQ(host.window.GetScale(), s);
     g_puzzle->SetHideNext(1);
     g_puzzle->SetAnimation(0);
     SetBoard(*g_puzzle, kCorridor);
