@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Board.h"
 
@@ -85,3 +86,25 @@ public:
 private:
     int m_scale;
 };
+
+// The window's zoom: 0 is automatic, 1..kMaxScale show the frame at that many logical
+// pixels per frame pixel of scale 1. The window is kClientHeight x kFrameWidth times the
+// effective zoom in logical pixels (automatic: 1).
+namespace frame_geometry {
+// Ratios within this of a whole multiple count as that multiple (a ratio of 1.25 x 2
+// may come out as 2.5000000001).
+constexpr double kRatioSlack = 1e-6;
+
+constexpr int EffectiveZoom(int zoom) {
+    return zoom >= 1 && zoom <= kMaxScale ? zoom : 1;
+}
+
+// The scale a frame is drawn at for a zoom on a screen of `ratio` device pixels per
+// logical pixel: enough for one frame pixel per device pixel (rounded up, so a scaled
+// frame is only ever made smaller), at most kMaxScale.
+inline int ScaleForZoom(int zoom, double ratio) {
+    const double exact = EffectiveZoom(zoom) * std::max(ratio, 1.0);
+    const int s = static_cast<int>(std::ceil(exact - kRatioSlack));
+    return std::clamp(s, kMinScale, kMaxScale);
+}
+}  // namespace frame_geometry

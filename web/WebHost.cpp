@@ -15,6 +15,7 @@
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
 });
+EM_JS(void, page_set_layout, (int width, int height), { Module.page.setLayout(width, height); });
 EM_JS(void, page_request_paint, (), { Module.page.requestPaint(); });
 EM_JS(void, page_set_caption, (const char* text), { Module.page.setCaption(UTF8ToString(text)); });
 EM_JS(void, page_set_timer, (int id, int periodMs), { Module.page.setTimer(id, periodMs); });
@@ -113,12 +114,33 @@ std::string DescribeDialog(const CDialog& dialog) {
     return out + "]}";
 }
 
-CWebHost::CWebHost(int scale)
-    : m_geometry(scale),
+CWebHost::CWebHost(double ratio)
+    : m_ratio(ratio),
+      m_geometry(frame_geometry::ScaleForZoom(m_zoom, m_ratio)),
       m_window(m_geometry.FrameWidth(), m_geometry.ClientHeight(), m_geometry.Scale()) {
     m_rgba.assign(static_cast<std::size_t>(m_geometry.FrameWidth()) * m_geometry.ClientHeight() * 4,
                   '\xFF');
     m_window.SetListener([this](const CRect& rect) { Changed(rect); });
+    Refit();
+}
+
+void CWebHost::Refit() {
+    const int z = frame_geometry::EffectiveZoom(m_zoom);
+    page_set_layout(frame_geometry::kFrameWidth * z, frame_geometry::kClientHeight * z);
+    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, m_ratio));
+    if (g.Scale() == m_geometry.Scale()) {
+        return;
+    }
+    m_geometry = g;
+    m_window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale());
+    m_rgba.assign(static_cast<std::size_t>(g.FrameWidth()) * g.ClientHeight() * 4, '\xFF');
+    m_dirty = CRect{};
+    Invalidate();
+}
+
+void CWebHost::SetRatio(double ratio) {
+    m_ratio = ratio;
+    Refit();
 }
 
 void CWebHost::Changed(const CRect& rect) {
@@ -192,9 +214,9 @@ void CWebHost::FitMainWindow() {
 }
 
 void CWebHost::SetZoom(int zoom) {
-    // The page shows the frame at scale 1 whatever the zoom; the browser's own zoom
-    // enlarges it.
-    (void)zoom;
+    m_zoom = zoom;
+    Refit();
+    Invalidate();
 }
 
 int CWebHost::DoModal(CDialog& dialog) {

@@ -14,10 +14,11 @@ std::string DescribeDialog(const CDialog& dialog);
 
 class CWebHost : public CHost {
 public:
-    // The client area (the frame and one spare row below it, as on the desktop) at
-    // `scale`: the page asks for the screen's device pixel ratio, so that one frame pixel
-    // is one pixel of the screen.
-    explicit CWebHost(int scale);
+    // The client area (the frame and one spare row below it, as on the desktop) for a
+    // screen of `ratio` device pixels per CSS pixel. The frame is drawn at the scale the
+    // zoom and the ratio ask for (as on the desktop), so that one frame pixel is one
+    // pixel of the screen where the two allow it.
+    explicit CWebHost(double ratio);
 
     CDC& GetWindowDC() override { return m_window; }
     void Invalidate() override;
@@ -35,6 +36,8 @@ public:
 
     // Whether the next paint lets the view draw the whole frame.
     bool TakeInvalidation();
+    // The screen's device pixel ratio changed (browser zoom, another screen).
+    void SetRatio(double ratio);
     // Erases the client area to the page's background colour before a full paint.
     void EraseBackground();
     // Hands what changed on the surface since the last call to the canvas.
@@ -45,7 +48,11 @@ public:
 
 private:
     void Changed(const CRect& rect);
+    // Lays the canvas out for the zoom and draws at the scale that suits it and the ratio.
+    void Refit();
 
+    int m_zoom = 0;
+    double m_ratio;
     CFrameGeometry m_geometry;
     CWindowDC m_window;
     CRect m_dirty;       // changed since the last Present; empty when none

@@ -61,6 +61,9 @@ void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
         first = false;
         out += "{\"text\":" + JsonString(Translate(tr_context::kMenu, item.text)) +
                ",\"id\":" + std::to_string(item.id);
+        if (item.radio) {
+            out += ",\"radio\":true";
+        }
         if (item.id == 0) {
             out += ",\"items\":";
             AppendMenu(out, item.children);
@@ -122,17 +125,25 @@ EMSCRIPTEN_KEEPALIVE void pebrix_set_language(const char* language) {
     SetTranslationLanguage(language);
 }
 
-// Starts the program with frames at `scale` (1..3); a nonzero clock pins the calendar
-// time (seconds) that seeds the games, for tests.
-EMSCRIPTEN_KEEPALIVE void pebrix_start(int scale, double clockSeconds) {
+// Starts the program on a screen of `ratio` device pixels per CSS pixel; a nonzero clock
+// pins the calendar time (seconds) that seeds the games, for tests.
+EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     if (clockSeconds != 0) {
         g_fixedClock = static_cast<long long>(clockSeconds);
         SetTimeSource(&FixedClock);
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
-    g_host = std::make_unique<CWebHost>(scale);
+    g_host = std::make_unique<CWebHost>(ratio);
     g_view = std::make_unique<CPebrixView>(*g_host);
+}
+
+// The screen's device pixel ratio changed: frames are drawn at the scale it asks for.
+EMSCRIPTEN_KEEPALIVE void pebrix_set_ratio(double ratio) {
+    if (g_host) {
+        g_host->SetRatio(ratio);
+        g_host->Present();
+    }
 }
 
 // The page is ready to show a frame: after an invalidation the view draws it whole.
@@ -210,7 +221,7 @@ EMSCRIPTEN_KEEPALIVE int pebrix_command_state(int id) {
     return ui.checkSet ? (ui.checked ? 1 : 0) : 2;
 }
 
-// The menu table as JSON: [{text, id, items?}, ...].
+// The menu table as JSON: [{text, id, radio?, items?}, ...].
 EMSCRIPTEN_KEEPALIVE const char* pebrix_menu() {
     static const std::string json = [] {
         std::string out;

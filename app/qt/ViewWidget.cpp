@@ -17,10 +17,6 @@ namespace {
 
 constexpr unsigned kLeftButtonFlag = 0x0001;  // the left button is down
 
-// Ratios within this of a whole multiple count as that multiple (a ratio of 1.25 x 2
-// may come out as 2.5000000001).
-constexpr double kRatioSlack = 1e-6;
-
 }  // namespace
 
 CViewWidget::CViewWidget(QWidget* parent)
@@ -32,14 +28,8 @@ CViewWidget::CViewWidget(QWidget* parent)
     SetZoom(0);
 }
 
-int CViewWidget::ScaleFor(int zoom, double ratio) {
-    const double exact = std::max(1, zoom) * std::max(ratio, 1.0);
-    const int s = static_cast<int>(std::ceil(exact - kRatioSlack));
-    return std::clamp(s, frame_geometry::kMinScale, frame_geometry::kMaxScale);
-}
-
 int CViewWidget::EffectiveZoom() const {
-    return m_zoom >= 1 && m_zoom <= frame_geometry::kMaxScale ? m_zoom : 1;
+    return frame_geometry::EffectiveZoom(m_zoom);
 }
 
 void CViewWidget::SetZoom(int zoom) {
@@ -57,7 +47,7 @@ void CViewWidget::FitScale() {
         return;
     }
     m_ratio = ratio;
-    const CFrameGeometry g(ScaleFor(EffectiveZoom(), ratio));
+    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, ratio));
     if (g.Scale() == m_windowDC.GetScale() && !m_windowDC.Surface().IsEmpty() &&
         m_windowDC.Width() == g.FrameWidth()) {
         update();  // the same surface, shown at another ratio
@@ -143,7 +133,7 @@ void CViewWidget::paintEvent(QPaintEvent* event) {
     // it is scaled smoothly to the device's pixels.
     const int z = EffectiveZoom();
     const double k = static_cast<double>(m_windowDC.GetScale()) / z;
-    const bool exact = std::abs(k - devicePixelRatioF()) < kRatioSlack;
+    const bool exact = std::abs(k - devicePixelRatioF()) < frame_geometry::kRatioSlack;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
     const QRect area = event->rect().intersected(rect());
     const QRectF source(area.x() * k, area.y() * k, area.width() * k, area.height() * k);

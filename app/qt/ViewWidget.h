@@ -36,8 +36,6 @@ public:
     // Takes the scale that suits the zoom and the screen the widget is on now; when it
     // changed, the surface is made anew and the view invalidated.
     void FitScale();
-    // The frame scale for a zoom and a device pixel ratio: ceil(z x ratio), 1..3.
-    static int ScaleFor(int zoom, double ratio);
     // The pixel of a surface at `scale` that logical position `at` of a view at `zoom`
     // falls in: floor(at x scale / zoom), never rounded.
     static QPoint ToSurface(QPointF at, int scale, int zoom);

@@ -81,17 +81,17 @@ TEST_F(ViewZoomTest, StoredZoomSizesTheWindowFromTheStart) {
 // falls in: the last device pixel of a cell, in logical units (fractional at ratios
 // like 1.25), lands in that cell, never in the next.
 TEST(ViewZoomMapping, LastPixelOfACellStaysInTheCell) {
-    EXPECT_EQ(CViewWidget::ScaleFor(1, 1.0), 1);
-    EXPECT_EQ(CViewWidget::ScaleFor(1, 1.25), 2);
-    EXPECT_EQ(CViewWidget::ScaleFor(1, 1.5), 2);
-    EXPECT_EQ(CViewWidget::ScaleFor(1, 2.0), 2);
-    EXPECT_EQ(CViewWidget::ScaleFor(2, 1.25), 3);
-    EXPECT_EQ(CViewWidget::ScaleFor(2, 2.0), 3);  // at most 3
-    EXPECT_EQ(CViewWidget::ScaleFor(3, 1.0), 3);
-    EXPECT_EQ(CViewWidget::ScaleFor(0, 1.0), 1);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(1, 1.0), 1);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(1, 1.25), 2);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(1, 1.5), 2);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(1, 2.0), 2);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(2, 1.25), 3);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(2, 2.0), 3);  // at most 3
+    EXPECT_EQ(frame_geometry::ScaleForZoom(3, 1.0), 3);
+    EXPECT_EQ(frame_geometry::ScaleForZoom(0, 1.0), 1);
     for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
         for (int zoom = 1; zoom <= 3; ++zoom) {
-            const int s = CViewWidget::ScaleFor(zoom, ratio);
+            const int s = frame_geometry::ScaleForZoom(zoom, ratio);
             const CFrameGeometry g(s);
             for (int cell = 0; cell < 8; ++cell) {
                 // The cell's device pixels are [50 z cell r, 50 z (cell + 1) r).

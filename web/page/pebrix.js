@@ -13,9 +13,6 @@
   const DLU_Y = 13 / 8;
 
   const params = new URLSearchParams(location.search);
-  // Frames are drawn at the screen's device pixel ratio (1 to 3), and the canvas is laid
-  // out so that each of its pixels is one pixel of the screen.
-  const frameScale = Math.min(3, Math.max(1, Math.round(window.devicePixelRatio || 1)));
   // Test use only: a fixed calendar time (seconds) that seeds every game.
   const fixedClock = Number(params.get('clock')) || 0;
 
@@ -29,13 +26,52 @@
 
   // ---- frame -------------------------------------------------------------------
 
+  // The program draws the frame at the scale that the Size chosen and the screen's
+  // device pixel ratio ask for, and lays the canvas out at the size's CSS pixels. Where
+  // one canvas pixel is one screen pixel it is shown as it is; otherwise (ratios like
+  // 1.25, or 300% on a 2x screen) the browser scales it smoothly.
+  let layout = { width: 600, height: 401 };
+
+  function fitCanvas() {
+    canvas.style.width = `${layout.width}px`;
+    canvas.style.height = `${layout.height}px`;
+    const exact = Math.abs(canvas.width - layout.width * (window.devicePixelRatio || 1)) < 1e-3;
+    canvas.classList.toggle('smooth', !exact);
+  }
+
+  function setLayout(width, height) {
+    layout = { width, height };
+    fitCanvas();
+  }
+
+  // Browser zoom or a move to another screen changes the ratio. Browsers tell it by the
+  // resolution media query, some only by a resize: both are heard.
+  let ratioSeen = 0;
+
+  function ratioChanged() {
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio === ratioSeen || !program) {
+      return;
+    }
+    ratioSeen = ratio;
+    program._pebrix_set_ratio(ratio);
+    fitCanvas();
+  }
+
+  function watchRatio() {
+    ratioSeen = window.devicePixelRatio || 1;
+    matchMedia(`(resolution: ${ratioSeen}dppx)`).addEventListener('change', () => {
+      ratioChanged();
+      watchRatio();
+    }, { once: true });
+  }
+  window.addEventListener('resize', ratioChanged);
+
   function present(rgba, width, height, x, y, w, h) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      const ratio = window.devicePixelRatio || 1;
-      canvas.style.width = `${width / ratio}px`;
-      canvas.style.height = `${height / ratio}px`;
+      fitCanvas();
     }
     const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
                                 width, height);
@@ -257,6 +293,9 @@
       const text = parseItemText(item.text);
       entry.tabIndex = -1;
       entry.dataset.mnemonic = text.mnemonic;
+      if (item.radio) {
+        entry.dataset.radio = 'true';
+      }
       const check = document.createElement('span');
       check.className = 'check';
       check.setAttribute('aria-hidden', 'true');
@@ -363,7 +402,7 @@
         entry.setAttribute('role', 'menuitem');
         entry.removeAttribute('aria-checked');
       } else {
-        entry.setAttribute('role', 'menuitemcheckbox');
+        entry.setAttribute('role', entry.dataset.radio ? 'menuitemradio' : 'menuitemcheckbox');
         if (state !== 2) {
           entry.setAttribute('aria-checked', state === 1 ? 'true' : 'false');
         } else if (!entry.hasAttribute('aria-checked')) {
@@ -925,7 +964,7 @@
   }
 
   const page = {
-    present, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl, showHelp, exit, modal,
+    present, setLayout, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl, showHelp, exit, modal,
     confirm: confirmQuestion,
     alert: (text) => window.alert(text),
   };
@@ -950,7 +989,8 @@
       benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
       languages: () => program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean),
     };
-    program._pebrix_start(frameScale, fixedClock);
+    program._pebrix_start(window.devicePixelRatio || 1, fixedClock);
+    watchRatio();
     // The first frame at once, without waiting for the next animation frame.
     program._pebrix_paint();
     canvas.focus({ preventScroll: true });

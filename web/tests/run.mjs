@@ -87,12 +87,29 @@ async function playToEnd(page, score = 1, maxMoves = 200) {
 
 // ---- the tests --------------------------------------------------------------------
 
-// The first frame at each device pixel ratio: drawn at that scale, one canvas pixel per
-// screen pixel, the same pixels as the native frame at that scale, clicks where they land.
-test('the first frame equals the native frame pixel for pixel at 1x, 2x and 3x', async (page, url) => {
+// The first frame for a device pixel ratio and a stored Size: drawn at the scale they ask
+// for, the same pixels as the native frame at that scale, the canvas laid out at the
+// Size's CSS pixels (shown as it is where one canvas pixel is one screen pixel, smoothly
+// scaled otherwise), clicks where they land.
+const FRAME_CASES = [
+  { ratio: 1, zoom: 0, scale: 1, smooth: false },
+  { ratio: 2, zoom: 0, scale: 2, smooth: false },
+  { ratio: 3, zoom: 0, scale: 3, smooth: false },
+  { ratio: 1, zoom: 2, scale: 2, smooth: false },
+  { ratio: 1, zoom: 3, scale: 3, smooth: false },
+  { ratio: 1.5, zoom: 0, scale: 2, smooth: true },
+  { ratio: 2, zoom: 3, scale: 3, smooth: true },
+];
+
+test('the first frame equals the native frame pixel for pixel at every ratio and Size', async (page, url) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
-  for (const scale of [1, 2, 3]) {
-    const tab = await newPage(page.browserContext().browser(), { width: 800, height: 600, deviceScaleFactor: scale });
+  for (const { ratio, zoom, scale, smooth } of FRAME_CASES) {
+    const label = `ratio ${ratio}, Size ${zoom}`;
+    const tab = await newPage(page.browserContext().browser(), { width: 1900, height: 1300, deviceScaleFactor: ratio });
+    if (zoom !== 0) {
+      await tab.goto(url + 'index.html?empty');
+      await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), zoom);
+    }
     await openGame(tab, url, `?clock=${CLOCK}`);
     const png = path.join(folder, `native-${scale}.png`);
     execFileSync(renderFrame, ['--new-game', String(CLOCK), '--scale', String(scale), png], {
@@ -129,22 +146,26 @@ test('the first frame equals the native frame pixel for pixel at 1x, 2x and 3x',
         const w = ((web.height - 1) * web.width + x) * 4;
         spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
       }
-      const box = document.getElementById('frame').getBoundingClientRect();
+      const frame = document.getElementById('frame');
+      const box = frame.getBoundingClientRect();
       return {
         differ, first, spareRowWhite,
         nativeSize: [native.width, native.height],
         webSize: [web.width, web.height],
         cssSize: [box.width, box.height],
+        smooth: frame.classList.contains('smooth'),
       };
     }, dataUrl);
-    assert.deepEqual(result.nativeSize, [600 * scale, 400 * scale], `${scale}x`);
-    assert.deepEqual(result.webSize, [600 * scale, 401 * scale], `${scale}x`);
-    assert.deepEqual(result.cssSize, [600, 401], `${scale}x`);
-    assert.equal(result.differ, 0, `${scale}x: pixels differ, first at ${JSON.stringify(result.first)}`);
-    assert.ok(result.spareRowWhite, `${scale}x: the row below the frame is white`);
+    const z = Math.max(zoom, 1);
+    assert.deepEqual(result.nativeSize, [600 * scale, 400 * scale], label);
+    assert.deepEqual(result.webSize, [600 * scale, 401 * scale], label);
+    assert.deepEqual(result.cssSize, [600 * z, 401 * z], label);
+    assert.equal(result.smooth, smooth, `${label}: smooth scaling`);
+    assert.equal(result.differ, 0, `${label}: pixels differ, first at ${JSON.stringify(result.first)}`);
+    assert.ok(result.spareRowWhite, `${label}: the row below the frame is white`);
     const ball = chooseMove((await state(tab)).cells).from;
     await clickCell(tab, ...ball);
-    assert.deepEqual((await state(tab)).selected, ball, `${scale}x: a click selects`);
+    assert.deepEqual((await state(tab)).selected, ball, `${label}: a click selects`);
     assert.deepEqual(tab.problems, []);
     await tab.closeAll();
   }
@@ -341,6 +362,87 @@ test('an option is kept across a reload', async (page, url) => {
   await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
   await openTopMenu(page, 'Options');
   assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
+});
+
+const ID_OPTIONS_SIZE_AUTO = 32812;
+const ID_OPTIONS_SIZE_200 = 32814;
+const ID_OPTIONS_SIZE_300 = 32815;
+
+async function frameLayout(page) {
+  return page.$eval('#frame', (frame) => {
+    const box = frame.getBoundingClientRect();
+    return { canvas: [frame.width, frame.height], css: [box.width, box.height] };
+  });
+}
+
+// Opens Options > Size.
+async function openSizeMenu(page) {
+  await openTopMenu(page, 'Options');
+  for (const item of await page.$$('#menubar li.submenu')) {
+    if (await item.$eval('.label', (e) => e.textContent) === 'Size') {
+      await item.hover();
+      return;
+    }
+  }
+  throw new Error('no Size menu');
+}
+
+async function chooseSize(page, id) {
+  await openSizeMenu(page);
+  await (await menuItem(page, id)).click();
+  await page.waitForFunction(() => !document.querySelector('#menubar .open'), { timeout: 2000 }).catch(() => {});
+  // The frame is drawn anew at the next animation frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a reload', async (page, url) => {
+  await page.setViewport({ width: 1900, height: 1300 });
+  await openGame(page, url);
+  assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
+  await chooseSize(page, ID_OPTIONS_SIZE_200);
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '2');
+  assert.deepEqual(await frameLayout(page), { canvas: [1200, 802], css: [1200, 802] });
+  // Clicks land in the cell under the pointer: the last CSS pixel of a cell is that cell.
+  const move = chooseMove((await state(page)).cells);
+  const box = await (await page.$('#frame')).boundingBox();
+  const [x, y] = move.from;
+  await page.mouse.click(box.x + (x + 1) * 100 - 0.5, box.y + (y + 1) * 100 - 0.5);
+  assert.deepEqual((await state(page)).selected, move.from);
+  await page.reload();
+  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  assert.deepEqual(await frameLayout(page), { canvas: [1200, 802], css: [1200, 802] });
+  await openSizeMenu(page);
+  assert.equal(await checked(page, ID_OPTIONS_SIZE_200), 'true');
+  assert.equal(await checked(page, ID_OPTIONS_SIZE_AUTO), 'false');
+  assert.equal(await (await menuItem(page, ID_OPTIONS_SIZE_200)).evaluate((e) => e.getAttribute('role')),
+    'menuitemradio');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  await chooseSize(page, ID_OPTIONS_SIZE_300);
+  assert.deepEqual(await frameLayout(page), { canvas: [1800, 1203], css: [1800, 1203] });
+  await chooseSize(page, ID_OPTIONS_SIZE_AUTO);
+  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '0');
+  assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
+});
+
+test('a new device pixel ratio (browser zoom, another screen) draws the frame at its scale', async (page, url) => {
+  await openGame(page, url);
+  const before = await state(page);
+  // As with the browser's zoom, the ratio changes with the viewport's size in CSS pixels.
+  await page.setViewport({ width: 801, height: 600, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => document.getElementById('frame').width === 1200, { timeout: 5000 });
+  assert.deepEqual(await frameLayout(page), { canvas: [1200, 802], css: [600, 401] });
+  assert.equal(await page.$eval('#frame', (f) => f.classList.contains('smooth')), false);
+  // The same game goes on, and clicks still land.
+  assert.deepEqual((await state(page)).cells, before.cells);
+  const ball = chooseMove(before.cells).from;
+  await clickCell(page, ...ball);
+  assert.deepEqual((await state(page)).selected, ball);
+  await page.setViewport({ width: 802, height: 600, deviceScaleFactor: 1.25 });
+  await page.waitForFunction(() => document.getElementById('frame').width === 1200 &&
+    document.getElementById('frame').classList.contains('smooth'), { timeout: 5000 });
+  await page.setViewport({ width: 803, height: 600, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => document.getElementById('frame').width === 600, { timeout: 5000 });
 });
 
 test('stored values are read with the same rules and bounds as the files', async (page, url) => {
