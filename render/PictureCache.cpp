@@ -16,6 +16,7 @@ struct Cache {
     int scale = 1;
     std::map<int, std::shared_ptr<const CPicture>> pictures;
     int decodes = 0;
+    MissingPictureHandler missing = nullptr;
 };
 
 Cache& TheCache() {
@@ -77,9 +78,12 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
         return nullptr;
     }
     ++cache.decodes;
+    const ResourceBytes larger = s > 1 ? FindBitmapResource(number, s) : ResourceBytes{};
+    if (s > 1 && larger.empty() && cache.missing != nullptr) {
+        cache.missing(number, s);
+    }
     std::optional<CPicture> picture =
-        DecodePicture(s > 1 ? FindBitmapResource(number, s) : ResourceBytes{},
-                      FindBitmapResource(number, 1), entry->width, entry->height, s);
+        DecodePicture(larger, FindBitmapResource(number, 1), entry->width, entry->height, s);
     std::shared_ptr<const CPicture> shared;
     if (picture) {
         shared = std::make_shared<const CPicture>(std::move(*picture));
@@ -91,6 +95,10 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
 
 void FreePictures() {
     TheCache().pictures.clear();
+}
+
+void SetMissingPictureHandler(MissingPictureHandler handler) {
+    TheCache().missing = handler;
 }
 
 int PictureDecodeCount() {

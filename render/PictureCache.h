@@ -31,6 +31,13 @@ std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
 // Frees every cached picture.
 void FreePictures();
 
+// Called when a larger picture is not among the resources and the cache makes it from
+// the scale-1 picture. A program that can fetch it (the web page) adds it with
+// AddBitmapResource, then frees the cache and draws again. Null (the default): nothing
+// is called.
+using MissingPictureHandler = void (*)(int number, int scale);
+void SetMissingPictureHandler(MissingPictureHandler handler);
+
 // For tests and benchmarks: the pictures decoded since the program started, and the
 // bytes the cached pixels take now.
 int PictureDecodeCount();

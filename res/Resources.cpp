@@ -1,4 +1,7 @@
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "res/ResourceTable.h"
 
@@ -23,6 +26,13 @@ bool SameText(const char* a, const char* b) {
     }
 }
 
+// The pictures received while the program runs, by (number, scale). Entries are never
+// replaced or removed.
+std::map<std::pair<int, int>, std::vector<std::uint8_t>>& ReceivedPictures() {
+    static std::map<std::pair<int, int>, std::vector<std::uint8_t>> pictures;
+    return pictures;
+}
+
 }  // namespace
 
 ResourceBytes FindInTable(const ResourceTable& table, const char* name, const char* type) {
@@ -40,7 +50,22 @@ ResourceBytes FindInTable(const ResourceTable& table, const char* name, const ch
 
 ResourceBytes FindBitmapResource(int number, int scale) {
     const std::string type = scale == 1 ? "BITMAP" : "BITMAP" + std::to_string(scale) + "X";
-    return FindInTable(kPebrixResources, std::to_string(number).c_str(), type.c_str());
+    const ResourceBytes carried =
+        FindInTable(kPebrixResources, std::to_string(number).c_str(), type.c_str());
+    if (!carried.empty()) {
+        return carried;
+    }
+    const auto& received = ReceivedPictures();
+    const auto found = received.find({number, scale});
+    return found == received.end() ? ResourceBytes{} : ResourceBytes(found->second);
+}
+
+void AddBitmapResource(int number, int scale, ResourceBytes bytes) {
+    if (bytes.empty() || !FindBitmapResource(number, scale).empty()) {
+        return;
+    }
+    ReceivedPictures().emplace(std::pair{number, scale},
+                               std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 ResourceBytes FindResource(const char* name, const char* type) {

@@ -5,7 +5,8 @@
 #include <span>
 
 // Files under res/ embedded into the executable at build time. Nothing is read
-// from the file system at run time.
+// from the file system at run time. A build may leave the larger pictures out and
+// receive those it needs while it runs (the web page fetches them beside the program).
 
 using ResourceBytes = std::span<const std::uint8_t>;
 
@@ -13,6 +14,11 @@ using ResourceBytes = std::span<const std::uint8_t>;
 // scale 2 or 3 the PNG res/bitmaps/2x/NNN.png or res/bitmaps/3x/NNN.png. Empty when
 // there is none.
 ResourceBytes FindBitmapResource(int number, int scale = 1);
+
+// Adds a picture received while the program runs: a later FindBitmapResource(number,
+// scale) finds a copy of `bytes` when the program carries none itself. A picture that
+// is already there stays as it is, so the bytes handed out before stay valid.
+void AddBitmapResource(int number, int scale, ResourceBytes bytes);
 
 // A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
 // ("128_32", "ICON") for res/icons/128_32.png. A help file res/help/NAME.EXT is found

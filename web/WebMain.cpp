@@ -19,6 +19,7 @@
 #include "model/Board.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "render/PictureCache.h"
 #include "res/Resources.h"
 #include "store/SettingsStore.h"
 #include "web/Json.h"
@@ -51,6 +52,24 @@ std::string TranslateFromCatalogue(const char* context, std::string_view text) {
 
 long long FixedClock() {
     return g_fixedClock;
+}
+
+// The larger pictures the site holds beside the program, as "scale/number,...".
+constexpr std::string_view kLargerPictures = PEBRIX_WEB_LARGER_PICTURES;
+
+// clang-format off
+EM_JS(void, page_fetch_picture, (int number, int scale), {
+    Module.page.fetchPicture(number, scale);
+});
+// clang-format on
+
+// A frame needs a larger picture the program does not carry: the page fetches it when
+// the site has it (meanwhile the scale-1 picture is shown enlarged).
+void FetchPicture(int number, int scale) {
+    const std::string key = "," + std::to_string(scale) + "/" + std::to_string(number) + ",";
+    if (("," + std::string(kLargerPictures) + ",").find(key) != std::string::npos) {
+        page_fetch_picture(number, scale);
+    }
 }
 
 void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
@@ -134,6 +153,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
+    SetMissingPictureHandler(&FetchPicture);
     g_host = std::make_unique<CWebHost>(ratio);
     g_view = std::make_unique<CPebrixView>(*g_host);
 }
@@ -143,6 +163,23 @@ EMSCRIPTEN_KEEPALIVE void pebrix_set_ratio(double ratio) {
     if (g_host) {
         g_host->SetRatio(ratio);
         g_host->Present();
+    }
+}
+
+// A larger picture the page fetched (`size` bytes at `bytes`, a PNG): kept for every
+// frame after. A damaged one is shown as if it were missing.
+EMSCRIPTEN_KEEPALIVE void pebrix_add_picture(int number, int scale, const std::uint8_t* bytes,
+                                             int size) {
+    if (bytes != nullptr && size > 0) {
+        AddBitmapResource(number, scale, ResourceBytes(bytes, static_cast<std::size_t>(size)));
+    }
+}
+
+// The pictures fetched so far have arrived: the frame is drawn anew with them.
+EMSCRIPTEN_KEEPALIVE void pebrix_pictures_arrived() {
+    FreePictures();
+    if (g_host) {
+        g_host->Invalidate();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/Puzzle.h"
@@ -184,6 +185,56 @@ TEST(PngReader, DamagedInputStaysInBounds) {
     huge[16] = 0x00;
     huge[17] = 0x01;  // width 65536 + 16
     EXPECT_FALSE(ReadPng(huge));
+}
+
+// Pictures received while the program runs (the web page fetches the larger ones): found
+// afterwards, never replacing what is there, so bytes handed out stay valid.
+TEST(ReceivedPictures, FoundAfterwardsAndNeverReplaced) {
+    const std::vector<std::uint8_t> first = {1, 2, 3};
+    const std::vector<std::uint8_t> second = {4, 5};
+    EXPECT_TRUE(FindBitmapResource(9001, 2).empty());
+    AddBitmapResource(9001, 2, first);
+    const ResourceBytes found = FindBitmapResource(9001, 2);
+    EXPECT_EQ(std::vector<std::uint8_t>(found.begin(), found.end()), first);
+    EXPECT_TRUE(FindBitmapResource(9001, 3).empty());
+    AddBitmapResource(9001, 2, second);
+    EXPECT_EQ(FindBitmapResource(9001, 2).data(), found.data());
+    EXPECT_EQ(FindBitmapResource(9001, 2).size(), first.size());
+    AddBitmapResource(9002, 2, {});
+    EXPECT_TRUE(FindBitmapResource(9002, 2).empty());
+    // A picture the program carries stays the carried one.
+    const ResourceBytes carried = FindBitmapResource(130, 1);
+    ASSERT_FALSE(carried.empty());
+    AddBitmapResource(130, 1, second);
+    EXPECT_EQ(FindBitmapResource(130, 1).data(), carried.data());
+}
+
+std::vector<std::pair<int, int>> g_missing;
+
+void RecordMissing(int number, int scale) {
+    g_missing.emplace_back(number, scale);
+}
+
+// The cache tells whoever listens which larger pictures the program lacks, once per
+// picture while it stays cached, never at scale 1.
+TEST(PictureCacheMissing, HandlerHearsEachLargerPictureTheProgramLacks) {
+    SetMissingPictureHandler(&RecordMissing);
+    for (int s = 1; s <= 3; ++s) {
+        FreePictures();
+        g_missing.clear();
+        std::vector<std::pair<int, int>> expected;
+        for (const CatalogueEntry& entry : Catalogue()) {
+            const int number = entry.number;
+            if (s > 1 && FindBitmapResource(number, s).empty()) {
+                expected.emplace_back(number, s);
+            }
+            EXPECT_NE(FindPicture(number, s), nullptr) << number;
+            FindPicture(number, s);
+        }
+        EXPECT_EQ(g_missing, expected) << "scale " << s;
+    }
+    SetMissingPictureHandler(nullptr);
+    FreePictures();
 }
 
 }  // namespace

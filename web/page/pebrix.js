@@ -67,7 +67,44 @@
   }
   window.addEventListener('resize', ratioChanged);
 
+  // The larger pictures live beside the program; the program asks for those a frame
+  // needs and shows the scale-1 picture enlarged until they are here. The first frame
+  // waits for them, so that the game opens sharp; the animations start with it.
+  const requested = new Set();
+  let picturesInFlight = 0;
+  let shown = false;
+
+  function fetchPicture(number, scale) {
+    const name = `pictures/${scale}x/${number}.png`;
+    if (requested.has(name)) {
+      return;
+    }
+    requested.add(name);
+    ++picturesInFlight;
+    fetch(name)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((buffer) => {
+        if (!buffer || buffer.byteLength === 0) {
+          return;
+        }
+        const address = program._malloc(buffer.byteLength);
+        program.HEAPU8.set(new Uint8Array(buffer), address);
+        program._pebrix_add_picture(number, scale, address, buffer.byteLength);
+        program._free(address);
+      })
+      .catch(() => {})
+      .finally(() => {
+        if (--picturesInFlight === 0) {
+          program._pebrix_pictures_arrived();
+        }
+      });
+  }
+
   function present(rgba, width, height, x, y, w, h) {
+    if (!shown && picturesInFlight > 0) {
+      return;  // drawn anew when the pictures are here
+    }
+    shown = true;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -120,7 +157,11 @@
 
   function setTimer(id, periodMs) {
     killTimer(id);
-    timers.set(id, setInterval(() => program._pebrix_timer(id), periodMs));
+    timers.set(id, setInterval(() => {
+      if (shown) {
+        program._pebrix_timer(id);
+      }
+    }, periodMs));
   }
 
   function killTimer(id) {
@@ -964,7 +1005,8 @@
   }
 
   const page = {
-    present, setLayout, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl, showHelp, exit, modal,
+    present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
+    showHelp, exit, modal,
     confirm: confirmQuestion,
     alert: (text) => window.alert(text),
   };
