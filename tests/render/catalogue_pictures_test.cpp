@@ -1,11 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "model/FrameGeometry.h"
+#include "render/BmpReader.h"
 #include "render/Catalogue.h"
+#include "render/PngReader.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
 
 namespace {
+
+int Channel(Color c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+}
+
+// The square tiles a picture is laid out in: a ball, a glyph, a board cell (and
+// squares of that size on a panel).
+int TileSize(PictureFamily family) {
+    switch (family) {
+        case PictureFamily::BallStrip:
+            return frame_geometry::kBallSize;
+        case PictureFamily::DigitStrip:
+            return frame_geometry::kDigitSize;
+        default:
+            return frame_geometry::kCellSize;
+    }
+}
 
 // Every catalogue picture is embedded in its catalogue format and loads at its
 // catalogue size.
@@ -45,6 +67,55 @@ TEST(CataloguePictures, StripCellsAreDistinct) {
                     }
                 }
                 EXPECT_TRUE(differ) << "cells " << a << " and " << b;
+            }
+        }
+    }
+}
+
+// Every picture has its larger pictures for scales 2 and 3, which the game's reader
+// takes at exactly the scaled size (so the game never falls back to the enlarged
+// bitmap), and each shows the drawing of the scale-1 picture: every s x s block
+// averages to its scale-1 pixel within a few levels, over the picture and within
+// each tile (a drawing shifted by one scale-1 pixel, other colours or a tile in
+// the wrong place differ by far more).
+TEST(CataloguePictures, LargerPicturesShowTheSameDrawingAtTheirSize) {
+    for (const CatalogueEntry& e : Catalogue()) {
+        const std::optional<CPicture> one = ReadBmp(FindBitmapResource(e.number));
+        ASSERT_TRUE(one);
+        for (int s = 2; s <= frame_geometry::kMaxScale; ++s) {
+            SCOPED_TRACE(testing::Message() << e.number << " at scale " << s);
+            const std::optional<CPicture> big =
+                ReadPng(FindBitmapResource(e.number, s), e.width * s, e.height * s);
+            ASSERT_TRUE(big);
+            const int tile = TileSize(e.family);
+            const int across = e.width / tile;
+            std::vector<double> tileDiff(static_cast<std::size_t>(across * (e.height / tile)));
+            double total = 0;
+            for (int y = 0; y < e.height; ++y) {
+                for (int x = 0; x < e.width; ++x) {
+                    const Color want = one->pixels[static_cast<std::size_t>(y * e.width + x)];
+                    int diff = 0;
+                    for (const int shift : {0, 8, 16}) {
+                        int sum = 0;
+                        for (int dy = 0; dy < s; ++dy) {
+                            for (int dx = 0; dx < s; ++dx) {
+                                const std::size_t at =
+                                    static_cast<std::size_t>((y * s + dy) * e.width * s + x * s + dx);
+                                sum += Channel(big->pixels[at], shift);
+                            }
+                        }
+                        diff += std::abs(sum - Channel(want, shift) * s * s);
+                    }
+                    const double level = static_cast<double>(diff) / (3.0 * s * s);
+                    total += level;
+                    if (x / tile < across && y / tile < e.height / tile) {
+                        tileDiff[static_cast<std::size_t>(y / tile * across + x / tile)] += level;
+                    }
+                }
+            }
+            EXPECT_LE(total / (e.width * e.height), 4.0);
+            for (std::size_t t = 0; t < tileDiff.size(); ++t) {
+                EXPECT_LE(tileDiff[t] / (tile * tile), 6.0) << "tile " << t;
             }
         }
     }

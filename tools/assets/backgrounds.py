@@ -1,5 +1,7 @@
 """The four board backgrounds: 400 x 400, an 8 x 8 grid of 50-pixel cells
-whose borders lie along the multiples of 50."""
+whose borders lie along the multiples of 50; drawn at k times the size for
+the larger frames (vector parts at that size, noise from the same random
+numbers as at scale 1, enlarged smoothly)."""
 
 import math
 
@@ -7,74 +9,86 @@ import cairo
 import numpy as np
 
 from bmp import BAYER4
-from common import context, darker, fractal, lighter, mix, noise, rgb, surface, to_rgb
+from common import context, darker, downsample, enlarge, fractal, lighter, mix, noise, rgb, surface, to_rgb
 
 SIZE = 400
 CELL = 50
 
 
-def ridge_grid(img, colours, cast):
-    """Raised bars centred on the multiples of 50 (five pixels wide), lit from
-    the top left, with a faint cast shadow on the cell to their bottom right.
+def grid_axis(k):
+    """For each pixel along one side of the picture drawn at scale k: its place
+    across the nearest bar in scale-1 pixels (-2..2 are the bar's five pixels,
+    0 its crest; continuous when k > 1), whether it lies on a bar, and whether
+    on the bar's cast shadow (the two pixels after it)."""
+    centre = (np.arange(SIZE * k) + 0.5) / k
+    q = ((centre + 2) % CELL) - 2.5  # -2.5..47.5; the integers -2..47 at scale 1
+    return q, q < 2.5, (q >= 2.5) & (q < 4.5)
 
-    colours: (lit slope outer, lit slope inner, crest, shaded inner, shaded outer)
-    cast: colour of the cast shadow, or None.
+
+def ridges(img, profile, k=1):
+    """Raised bars centred on the multiples of 50 (five scale-1 pixels wide),
+    lit from the top left, laid over img (SIZE k x SIZE k). A horizontal bar
+    wins a crossing in its own rows where it is nearer its crest than the
+    vertical bar is (a mitred crossing).
+
+    profile: the five (colour, opacity) across a bar, from its lit outer
+    slope to its shaded outer slope; blended smoothly between their pixel
+    centres at the larger scales.
     """
-    h, w = img.shape[:2]
-    pos = np.arange(SIZE)
-    d = ((pos + 2) % CELL) - 2  # -2..47: distance from the nearest line at or before
-    d = np.where(d > 47, d - CELL, d)
-    # Cast shadow first: two pixels right of / below each bar.
-    if cast is not None:
-        cx = (d == 3) | (d == 4)
-        img[:, cx] = cast
-        img[cx, :] = cast
-    lit_out, lit_in, crest, dark_in, dark_out = colours
-    slope = {-2: lit_out, -1: lit_in, 0: crest, 1: dark_in, 2: dark_out}
-    # Vertical bars (light from the left).
-    for k, c in slope.items():
-        img[:, d == k] = c
-    # Horizontal bars over them, except where a vertical bar's crest stays on top
-    # (a mitred crossing: the horizontal bar wins in its own rows).
-    for k, c in slope.items():
-        rows = d == k
-        for x in range(w):
-            dx = d[x]
-            if abs(dx) <= 2:
-                # Inside a crossing: the face closer to the light wins.
-                if abs(k) <= abs(dx):
-                    img[rows, x] = c
-            else:
-                img[rows, x] = c
-    return img
+    q, on, _ = grid_axis(k)
+    qx, qy = q[None, :], q[:, None]
+    across = np.where(on[:, None] & (~on[None, :] | (np.abs(qy) <= np.abs(qx))), qy, qx)
+    bar = on[:, None] | on[None, :]
+    t = np.clip(across, -2, 2) + 2
+    lo = np.clip(np.floor(t).astype(int), 0, 3)
+    f = (t - lo)[:, :, None]
+    cols = np.array([c for c, _ in profile], dtype=np.float64)
+    alphas = np.array([a for _, a in profile], dtype=np.float64)
+    col = cols[lo] * (1 - f) + cols[lo + 1] * f
+    alpha = (alphas[lo] * (1 - f[:, :, 0]) + alphas[lo + 1] * f[:, :, 0])[:, :, None]
+    out = img.copy()
+    blended = img * (1 - alpha) + col * alpha
+    out[bar] = blended[bar]
+    return out
 
 
-def standard(fill_shades, ridge, cast):
+def opaque(colours):
+    return [(c, 1.0) for c in colours]
+
+
+def standard(fill_shades, ridge, cast, k=1):
     """A plain grid picture of flat colours: cells with a soft cushion from
-    ordered dithering of a few close shades, and raised bars."""
-    img = np.zeros((SIZE, SIZE, 3))
-    y, x = np.mgrid[0:SIZE, 0:SIZE]
-    u = (x % CELL) / (CELL - 1.0)
-    v = (y % CELL) / (CELL - 1.0)
+    ordered dithering of a few close shades, and raised bars with a cast
+    shadow to their bottom right.
+
+    ridge: (lit slope outer, lit slope inner, crest, shaded inner, shaded outer)
+    """
+    n = SIZE * k
+    y, x = np.mgrid[0:n, 0:n]
+    u = np.clip((x % (CELL * k) + 0.5) / k - 0.5, 0, CELL - 1) / (CELL - 1.0)
+    v = np.clip((y % (CELL * k) + 0.5) / k - 0.5, 0, CELL - 1) / (CELL - 1.0)
     # Brighter towards the top left of each cell.
     t = np.clip(1.0 - 0.5 * (u + v) * 1.1, 0, 1) * (len(fill_shades) - 1)
-    th = np.tile(BAYER4, (SIZE // 4, SIZE // 4)) + 0.5
+    th = np.tile(BAYER4, (n // 4, n // 4)) + 0.5
     level = np.clip(np.floor(t + th * 0.999 - 0.5 + 0.5), 0, len(fill_shades) - 1).astype(int)
     pal = np.array(fill_shades)
     img = pal[level]
-    return ridge_grid(img, ridge, cast)
+    _, _, shadow = grid_axis(k)
+    img[:, shadow] = cast
+    img[shadow, :] = cast
+    return ridges(img, opaque(ridge), k)
 
 
-def standart_130():
+def standart_130(k=1):
     shades = [rgb("#fbd6a6"), rgb("#fcdcb0"), rgb("#fde2ba"), rgb("#fee8c6")]
     ridge = (rgb("#f8b86c"), rgb("#ffd59a"), rgb("#f29a3c"), rgb("#d4741c"), rgb("#a85612"))
-    return standard(shades, ridge, rgb("#f2c690"))
+    return standard(shades, ridge, rgb("#f2c690"), k)
 
 
-def blue_151():
+def blue_151(k=1):
     shades = [rgb("#c4def6"), rgb("#cde4f8"), rgb("#d6eafa"), rgb("#dfeffc")]
     ridge = (rgb("#7cb2ea"), rgb("#b0d4f8"), rgb("#4a8ee0"), rgb("#2a66be"), rgb("#184a94"))
-    return standard(shades, ridge, rgb("#b4d0ee"))
+    return standard(shades, ridge, rgb("#b4d0ee"), k)
 
 
 def flake(ctx, cx, cy, r, rot, width, kind):
@@ -94,13 +108,13 @@ def flake(ctx, cx, cy, r, rot, width, kind):
     ctx.stroke()
 
 
-def snow_143(seed=143):
+def snow_143(seed=143, k=1):
     rng = np.random.default_rng(seed)
     S = 2
-    n = SIZE * S
+    n = SIZE * S * k
     s = surface(n, n)
     ctx = context(s)
-    ctx.scale(S, S)
+    ctx.scale(S * k, S * k)
     # Light blue cells, brighter at the top left of the board, a faint frosty texture.
     g = cairo.LinearGradient(0, 0, SIZE, SIZE)
     g.add_color_stop_rgb(0, *rgb("#dcedfc"))
@@ -125,17 +139,15 @@ def snow_143(seed=143):
         ctx.arc(cx, cy, rng.uniform(0.6, 1.4), 0, 2 * math.pi)
         ctx.set_source_rgba(1, 1, 1, rng.uniform(0.5, 0.9))
         ctx.fill()
-    img = to_rgb(s)
-    img = img.reshape(SIZE, S, SIZE, S, 3).mean(axis=(1, 3))
-    img = img + 0.012 * noise(rng, SIZE, SIZE, 2.0)[:, :, None]
+    img = downsample(to_rgb(s), S)
+    img = img + 0.012 * enlarge(noise(rng, SIZE, SIZE, 2.0), k)[:, :, None]
     ridge = (rgb("#a0c8ee"), rgb("#d4e8fb"), rgb("#6ea4dc"), rgb("#3c78c0"), rgb("#2a5a9c"))
     img = np.clip(img, 0, 1)
     cast_alpha = 0.12
-    d = ((np.arange(SIZE) + 2) % CELL) - 2
-    cx = (d == 3) | (d == 4)
-    img[:, cx] *= (1 - cast_alpha)
-    img[cx, :] *= (1 - cast_alpha)
-    return ridge_grid(img, ridge, None)
+    _, _, shadow = grid_axis(k)
+    img[:, shadow] *= (1 - cast_alpha)
+    img[shadow, :] *= (1 - cast_alpha)
+    return ridges(img, opaque(ridge), k)
 
 
 def grass_blade(ctx, rng, x, y, ln, angle, w, base, tip):
@@ -164,13 +176,13 @@ def grass_blade(ctx, rng, x, y, ln, angle, w, base, tip):
     ctx.stroke()
 
 
-def grass_146(seed=146):
+def grass_146(seed=146, k=1):
     rng = np.random.default_rng(seed)
     S = 2
-    n = SIZE * S
+    n = SIZE * S * k
     s = surface(n, n)
     ctx = context(s)
-    ctx.scale(S, S)
+    ctx.scale(S * k, S * k)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_source_rgb(*rgb("#16340a"))
     ctx.paint()
@@ -193,37 +205,26 @@ def grass_146(seed=146):
         if depth < 1.0:
             ctx.set_source_rgba(0.03, 0.1, 0.0, 0.2)
             ctx.paint()
-    img = to_rgb(s).reshape(SIZE, S, SIZE, S, 3).mean(axis=(1, 3))
+    img = downsample(to_rgb(s), S)
     # Patches of sun and shade.
-    light = fractal(rng, SIZE, SIZE, [30, 70], [0.6, 0.4])
+    light = enlarge(fractal(rng, SIZE, SIZE, [30, 70], [0.6, 0.4]), k)
     img = img * (1.0 + 0.05 * np.clip(light, -2, 2)[:, :, None])
     # Exposure of a sunny lawn.
     img = np.clip(1.3 * np.clip(img, 0, 1) ** 0.85, 0, 1)
     # The green grid: translucent raised bars, casting a shadow to the bottom right.
-    d = ((np.arange(SIZE) + 2) % CELL) - 2
-    cast = (d == 3) | (d == 4)
-    img[:, cast] *= 0.72
-    img[cast, :] *= 0.72
-    out = img.copy()
-    prof = {-2: (rgb("#a4dc64"), 0.7), -1: (rgb("#dcf8a8"), 0.9), 0: (rgb("#86c848"), 0.95),
-            1: (rgb("#34761a"), 0.92), 2: (rgb("#163e08"), 0.8)}
-    # Vertical bars, then horizontal bars mitred over them: in a crossing the
-    # slope nearer the crest wins.
-    for k, (c, a) in prof.items():
-        out[:, d == k] = img[:, d == k] * (1 - a) + np.array(c) * a
-    for k, (c, a) in prof.items():
-        rows = d == k
-        for x in range(SIZE):
-            if abs(d[x]) <= 2 and abs(k) > abs(d[x]):
-                continue
-            out[rows, x] = img[rows, x] * (1 - a) + np.array(c) * a
-    return np.clip(out, 0, 1)
+    _, _, shadow = grid_axis(k)
+    img[:, shadow] *= 0.72
+    img[shadow, :] *= 0.72
+    profile = [(rgb("#a4dc64"), 0.7), (rgb("#dcf8a8"), 0.9), (rgb("#86c848"), 0.95), (rgb("#34761a"), 0.92),
+               (rgb("#163e08"), 0.8)]
+    return np.clip(ridges(img, profile, k), 0, 1)
 
 
-def make_all():
+def make_all(k=1):
+    """Number -> (RGB float array, bits per pixel, dither amplitude) at scale k."""
     return {
-        130: (standart_130(), 4, 0.0),
-        143: (snow_143(), 8, 0.0),
-        146: (grass_146(), 8, 3.0),
-        151: (blue_151(), 4, 0.0),
+        130: (standart_130(k), 4, 0.0),
+        143: (snow_143(k=k), 8, 0.0),
+        146: (grass_146(k=k), 8, 3.0),
+        151: (blue_151(k), 4, 0.0),
     }

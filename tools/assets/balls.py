@@ -4,6 +4,10 @@ Cells 0..5 are the playing colours, in the same order in every set: red,
 blue, purple, teal, green, orange (a set may shift the hues to suit its
 theme). Each of them also carries its own shape or symbol, so that the six
 can be told apart without colour.
+
+Every strip is also drawn at k times the size for the larger frames: the
+same drawing, its vector parts drawn at that size and its noise drawn from
+the same random numbers as at scale 1, then enlarged smoothly.
 """
 
 import math
@@ -11,7 +15,7 @@ import math
 import cairo
 import numpy as np
 
-from common import (blur, bevel_square, context, darker, downsample, drop, fractal, heart,
+from common import (blur, bevel_square, context, darker, downsample, drop, enlarge, fractal, heart,
                     lighter, mix, noise, polygon, regular, rgb, rounded_rect, shade, shield, specular,
                     star, surface, text_centered, to_rgb)
 
@@ -24,7 +28,8 @@ EXTRA = [rgb("#6cc4f2"), rgb("#4fdcba"), rgb("#f0c419"), rgb("#e0529c")]
 
 def render_cells(draw, n=10, scale=SS):
     """Draws every cell with `draw(ctx, i)` in 35-unit coordinates at `scale`
-    times the size and returns the list of RGB arrays (still at that scale)."""
+    times the size and returns the list of RGB arrays (still at that scale);
+    `scale` is SS times the picture's scale."""
     out = []
     for i in range(n):
         s = surface(CELL * scale, CELL * scale)
@@ -267,13 +272,13 @@ def snow_cell(ctx, i):
     ctx.stroke()
 
 
-def frost(cells, seed):
-    """Adds a light frosted sparkle to hi-res cells."""
+def frost(cells, seed, k=1):
+    """Adds a light frosted sparkle to hi-res cells (drawn at k times the size)."""
     rng = np.random.default_rng(seed)
     out = []
     for c in cells:
         h, w = c.shape[:2]
-        n = noise(rng, h, w, 1.2)
+        n = enlarge(noise(rng, h // k, w // k, 1.2), k)
         out.append(np.clip(c + 0.012 * n[:, :, None], 0, 1))
     return out
 
@@ -506,7 +511,7 @@ def primeval_symbol(ctx, kind, rng):
             ctx.arc(17.5, 17.5, r, 0, 2 * math.pi)
 
 
-def primeval_strip(seed=138):
+def primeval_strip(seed=138, k=1):
     rng = np.random.default_rng(seed)
     S = SS
     cells = []
@@ -516,13 +521,15 @@ def primeval_strip(seed=138):
         # Rough rock surface: a height field of fractal noise.
         height = fractal(rng, h, h, [1.5, 4, 12], [0.35, 0.5, 0.6])
         lit, _ = shade(height, 0.6)
+        lit = enlarge(lit, k)
         base = face[None, None, :] * (0.80 + 0.28 * lit[:, :, None])
-        speck = noise(rng, h, h, 0.8)
+        speck = enlarge(noise(rng, h, h, 0.8), k)
         base *= (1.0 + 0.05 * speck)[:, :, None]
         # Pigment, weathered by the rock texture.
+        h = CELL * S * k
         s = surface(h, h)
         ctx = context(s)
-        ctx.scale(S, S)
+        ctx.scale(S * k, S * k)
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         primeval_symbol(ctx, i, rng)
@@ -541,7 +548,7 @@ def primeval_strip(seed=138):
         else:
             ctx.stroke()
         m = np.asarray(s.get_data()).view(np.uint8).reshape(h, s.get_stride())[:, 3::4][:, :h] / 255.0
-        wear = np.clip(0.92 + 0.35 * noise(rng, h, h, 2.0), 0.45, 1.0)
+        wear = np.clip(0.92 + 0.35 * enlarge(noise(rng, h // k, h // k, 2.0), k), 0.45, 1.0)
         a = (m * wear)[:, :, None]
         ink = np.array(PRIMEVAL_INK[i])
         img = base * (1 - a) + (ink * (0.85 + 0.15 * lit[:, :, None])) * a
@@ -553,12 +560,12 @@ def primeval_strip(seed=138):
         c = c.copy()
         face = np.array(PRIMEVAL_TILES[i])
         rim = darker(tuple(face), 0.55)
-        c[0:2, :] = c[0:2, :] * 0.55 + 0.45
-        c[:, 0:2] = c[:, 0:2] * 0.7 + 0.3
-        c[-3:, :] *= 0.72
-        c[:, -3:] *= 0.78
-        c[0, :] = c[:, 0] = rim
-        c[-1, :] = c[:, -1] = darker(rim, 0.2)
+        c[0:2 * k, :] = c[0:2 * k, :] * 0.55 + 0.45
+        c[:, 0:2 * k] = c[:, 0:2 * k] * 0.7 + 0.3
+        c[-3 * k:, :] *= 0.72
+        c[:, -3 * k:] *= 0.78
+        c[0:k, :] = c[:, 0:k] = rim
+        c[-k:, :] = c[:, -k:] = darker(rim, 0.2)
         out.append(np.clip(c, 0, 1))
     return np.concatenate(out, axis=1)
 
@@ -594,11 +601,12 @@ def stone_mask_path(ctx, kind, cx, cy):
         drop(ctx, cx, cy + 1, 12.5)
 
 
-def stone_albedo(kind, rng, h):
-    """Colour pattern of a polished stone, h x h."""
+def stone_albedo(kind, rng, h, k=1):
+    """Colour pattern of a polished stone, h x h drawn at hk x hk."""
+    n1 = enlarge(fractal(rng, h, h, [3, 8, 20], [0.3, 0.5, 0.8]), k)
+    n2 = enlarge(fractal(rng, h, h, [2, 6], [0.5, 0.6]), k)
+    h *= k
     y, x = np.mgrid[0:h, 0:h] / h
-    n1 = fractal(rng, h, h, [3, 8, 20], [0.3, 0.5, 0.8])
-    n2 = fractal(rng, h, h, [2, 6], [0.5, 0.6])
     if kind == 0:  # red jasper with dark veins
         base = np.array(rgb("#c0281e"))
         vein = np.abs(np.sin((x * 3 + y * 2 + 0.6 * n1) * 5))
@@ -608,8 +616,8 @@ def stone_albedo(kind, rng, h):
     elif kind == 1:  # lapis with golden flecks
         base = np.array(rgb("#1e46b4"))
         col = base * (0.85 + 0.18 * n1[:, :, None])
-        fl = rng.random((h, h))
-        fl = blur((fl > 0.993).astype(float), 1.0) * 4
+        fl = rng.random((h // k, h // k))
+        fl = enlarge(blur((fl > 0.993).astype(float), 1.0) * 4, k)
         col = col * (1 - np.clip(fl, 0, 1)[:, :, None]) + np.array(rgb("#f0c850")) * np.clip(fl, 0, 1)[:, :, None]
         white = np.clip(n2 - 1.3, 0, 1)[:, :, None]
         col = col * (1 - 0.4 * white) + 0.4 * white * np.array(rgb("#a8b8e8"))
@@ -639,19 +647,21 @@ def stone_albedo(kind, rng, h):
     return np.clip(col, 0, 1)
 
 
-def stones_strip(seed=139):
+def stones_strip(seed=139, k=1):
     rng = np.random.default_rng(seed)
     S = SS
-    h = CELL * S
+    h1 = CELL * S
+    h = h1 * k
     cells = []
     for i in range(10):
         # Polished grey granite setting.
-        g = fractal(rng, h, h, [1, 3], [0.6, 0.4])
-        speck = (rng.random((h, h)) > 0.92).astype(float)
+        g = fractal(rng, h1, h1, [1, 3], [0.6, 0.4])
+        speck = (rng.random((h1, h1)) > 0.92).astype(float)
         gran = np.array(rgb("#6c6c74"))[None, None, :] * (0.92 + 0.08 * g[:, :, None])
-        gran = gran * (1 - 0.35 * blur(speck, 0.7)[:, :, None]) + 0.12 * blur((rng.random((h, h)) > 0.96).astype(float), 0.7)[:, :, None]
+        gran = gran * (1 - 0.35 * blur(speck, 0.7)[:, :, None]) + 0.12 * blur((rng.random((h1, h1)) > 0.96).astype(float), 0.7)[:, :, None]
+        gran = enlarge(gran, k)
         # Bevel of the setting.
-        yy, xx = np.mgrid[0:h, 0:h] / S
+        yy, xx = np.mgrid[0:h, 0:h] / (S * k)
         b = 3.0
         top = (yy < b) & (xx > yy) & (xx < CELL - yy)
         left = (xx < b) & (yy >= xx) & (yy < CELL - xx)
@@ -668,12 +678,12 @@ def stones_strip(seed=139):
             stone_mask_path(ctx, kind, 17.5, 17.5)
 
         from common import mask_of
-        m = mask_of(CELL, CELL, path, S)
-        dome = blur(m, 5.0 * S / 4) * m
+        m = mask_of(CELL, CELL, path, S * k)
+        dome = blur(m, 5.0 * S * k / 4) * m
         dome = np.sqrt(np.clip(dome, 0, 1))
-        lit, nrm = shade(dome * 14.0, 1.0)
+        lit, nrm = shade(dome * 14.0 * k, 1.0)
         shine = specular(nrm, 60.0)
-        alb = stone_albedo(kind, rng, h)
+        alb = stone_albedo(kind, rng, h1, k)
         stone = alb * (0.45 + 0.75 * lit[:, :, None]) + 0.95 * shine[:, :, None]
         # The polish: a soft reflection of the light towards the top left.
         yy2, xx2 = np.mgrid[0:h, 0:h].astype(float)
@@ -684,18 +694,18 @@ def stones_strip(seed=139):
         spot = np.exp(-(((xx2 - gx) / (0.34 * rad)) ** 2 + ((yy2 - gy) / (0.22 * rad)) ** 2))
         stone = stone + 0.55 * (spot * m)[:, :, None]
         # Shadow cast by the stone onto the setting, and a dark groove.
-        sh = blur(np.roll(np.roll(m, S * 1, axis=0), S * 1, axis=1), 1.2 * S)
+        sh = blur(np.roll(np.roll(m, S * k, axis=0), S * k, axis=1), 1.2 * S * k)
         gran = gran * (1 - 0.55 * sh[:, :, None])
-        groove = np.clip(blur(m, 0.6 * S) - m, 0, 1) * 2.5
+        groove = np.clip(blur(m, 0.6 * S * k) - m, 0, 1) * 2.5
         gran = gran * (1 - np.clip(groove, 0, 1)[:, :, None] * 0.6)
         img = gran * (1 - m[:, :, None]) + np.clip(stone, 0, 1) * m[:, :, None]
         cells.append(img)
     out = [downsample(c, S) for c in cells]
     for c in out:
-        c[0, :] = c[0, :] * 0.5 + 0.4
-        c[:, 0] = c[:, 0] * 0.6 + 0.3
-        c[-1, :] *= 0.35
-        c[:, -1] *= 0.35
+        c[0:k, :] = c[0:k, :] * 0.5 + 0.4
+        c[:, 0:k] = c[:, 0:k] * 0.6 + 0.3
+        c[-k:, :] *= 0.35
+        c[:, -k:] *= 0.35
     return np.concatenate(out, axis=1)
 
 
@@ -1070,52 +1080,52 @@ def fresh_layers(kind, rng, h):
     return L
 
 
-def fresh_strip(seed=145):
+def fresh_strip(seed=145, k=1):
     from common import to_array
     rng = np.random.default_rng(seed)
     S = 6
-    h = CELL * S
+    h = CELL * S * k
     out = []
     for i in range(10):
         img = foliage(rng, h)
         alpha_all = np.zeros((h, h))
-        for k, layer in enumerate(fresh_layers(i, rng, h)):
+        for layer_no, layer in enumerate(fresh_layers(i, rng, h)):
             s = surface(h, h)
             ctx = context(s)
             layer(ctx)
             rgba = to_array(s)
             a = rgba[:, :, 3]
             # Each layer casts a soft shadow on what lies beneath it.
-            off = int((2.0 if k == 0 else 1.0) * S)
-            sh = blur(np.roll(np.roll(a, off, 0), off, 1), (1.8 if k == 0 else 1.0) * S)
-            img = img * (1 - (0.65 if k == 0 else 0.45) * sh[:, :, None])
+            off = int((2.0 if layer_no == 0 else 1.0) * S) * k
+            sh = blur(np.roll(np.roll(a, off, 0), off, 1), (1.8 if layer_no == 0 else 1.0) * S * k)
+            img = img * (1 - (0.65 if layer_no == 0 else 0.45) * sh[:, :, None])
             img = img * (1 - a[:, :, None]) + rgba[:, :, :3] * a[:, :, None]
             alpha_all = np.maximum(alpha_all, a)
         # The bloom is a dome: brighter towards the light.
         y, x = (np.mgrid[0:h, 0:h] - h / 2) / (h / 2)
         dome = 1.0 + 0.16 * np.clip(-(x + y) / 1.4, -1, 1)
         img = img * (1 + (dome - 1) * alpha_all)[:, :, None]
-        tex = 1.0 + 0.035 * noise(rng, h, h, 1.2)[:, :, None]
+        tex = 1.0 + 0.035 * enlarge(noise(rng, h // k, h // k, 1.2), k)[:, :, None]
         img = np.clip(img * tex, 0, 1)
         out.append(np.clip(downsample(img, S), 0, 1))
     for c in out:
-        c[0, :] = np.clip(c[0, :] * 0.6 + 0.35, 0, 1)
-        c[:, 0] = np.clip(c[:, 0] * 0.7 + 0.25, 0, 1)
-        c[-1, :] *= 0.4
-        c[:, -1] *= 0.45
+        c[0:k, :] = np.clip(c[0:k, :] * 0.6 + 0.35, 0, 1)
+        c[:, 0:k] = np.clip(c[:, 0:k] * 0.7 + 0.25, 0, 1)
+        c[-k:, :] *= 0.4
+        c[:, -k:] *= 0.45
     return np.concatenate(out, axis=1)
 
 
 # ---- all sets ---------------------------------------------------------------------------
 
-def make_all():
-    """Number -> (RGB float array, bits per pixel, dither amplitude)."""
+def make_all(k=1):
+    """Number -> (RGB float array, bits per pixel, dither amplitude) at scale k."""
     return {
-        131: (strip(render_cells(colors_cell)), 8, 0.0),
-        138: (primeval_strip(), 8, 0.0),
-        139: (stones_strip(), 8, 0.0),
-        140: (strip(render_cells(flowers_cell)), 8, 0.0),
-        142: (strip(frost(render_cells(snow_cell), 142)), 8, 0.0),
-        145: (fresh_strip(), 24, 0.0),
-        156: (strip(render_cells(colorful_cell)), 16, 0.6),
+        131: (strip(render_cells(colors_cell, scale=SS * k)), 8, 0.0),
+        138: (primeval_strip(k=k), 8, 0.0),
+        139: (stones_strip(k=k), 8, 0.0),
+        140: (strip(render_cells(flowers_cell, scale=SS * k)), 8, 0.0),
+        142: (strip(frost(render_cells(snow_cell, scale=SS * k), 142, k)), 8, 0.0),
+        145: (fresh_strip(k=k), 24, 0.0),
+        156: (strip(render_cells(colorful_cell, scale=SS * k)), 16, 0.6),
     }

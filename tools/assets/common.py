@@ -283,3 +283,32 @@ def draw_text(ctx, txt, x, y, fill, shadow=None, outline=None, shadow_offset=1.0
     else:
         ctx.set_source_rgba(*fill)
     ctx.fill()
+
+
+def enlarge(img, k, wrap=False):
+    """A 2-D or 3-D array k times larger on each side, smoothly (Catmull-Rom
+    cubic through the pixel centres; edges clamped, or wrapped for tiling
+    noise). The same array for k = 1."""
+    if k == 1:
+        return img
+    out = img.astype(np.float64)
+    for axis in (0, 1):
+        n = out.shape[axis]
+        pos = (np.arange(n * k) + 0.5) / k - 0.5
+        if not wrap:
+            pos = np.clip(pos, 0, n - 1)
+        base = np.floor(pos).astype(int)
+        t = pos - base
+        weights = [((-t + 2) * t - 1) * t / 2,
+                   ((3 * t - 5) * t * t + 2) / 2,
+                   ((-3 * t + 4) * t + 1) * t / 2,
+                   (t - 1) * t * t / 2]
+        acc = 0
+        for j, wt in enumerate(weights):
+            idx = base + j - 1
+            idx = np.mod(idx, n) if wrap else np.clip(idx, 0, n - 1)
+            shape = [1] * out.ndim
+            shape[axis] = n * k
+            acc = acc + np.take(out, idx, axis=axis) * wt.reshape(shape)
+        out = acc
+    return out

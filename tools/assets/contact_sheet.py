@@ -1,13 +1,16 @@
 """Renders the pictures under res/ into one PNG for review.
 
-Usage: contact_sheet.py OUT.png [part]
+Usage: contact_sheet.py OUT.png [part] [scale]
 part: all (default), strips, backgrounds, panels, boards, or a ball-set number
 (e.g. 142) for that set on every background.
+scale: 1 (default), 2 or 3: the pictures drawn for frames at that scale (the
+PNG files under res/bitmaps/2x and 3x), laid out as the game draws them.
 """
 
 import os
 import sys
 
+import cairo
 import numpy as np
 
 import bmp
@@ -35,7 +38,17 @@ NEXT = [((1, 1), 3), ((7, 2), 0), ((3, 6), 5)]
 SELECTED = (4, 3)
 
 
-def load(number):
+SCALE = 1
+
+
+def load(number, scale=None):
+    scale = scale or SCALE
+    if scale > 1:
+        path = os.path.join(ROOT, "res", "bitmaps", "%dx" % scale, "%d.png" % number)
+        surf = cairo.ImageSurface.create_from_png(path)
+        w, h, stride = surf.get_width(), surf.get_height(), surf.get_stride()
+        a = np.ndarray((h, stride // 4, 4), dtype=np.uint8, buffer=surf.get_data())[:, :w]
+        return a[:, :, [2, 1, 0]].copy()
     with open(os.path.join(ROOT, "res", "bitmaps", "%d.bmp" % number), "rb") as f:
         return bmp.decode(f.read())
 
@@ -47,36 +60,42 @@ def nearest(img, w, h):
 
 
 def board(strip_no, back_no, pulse=2):
+    s = SCALE
     frame = load(back_no).copy()
     strip = load(strip_no)
+    b = 35 * s
+    pulse *= s
     shadow = np.array([150, 69, 4] if back_no == 130 else [6, 61, 143], dtype=np.uint8)
     for y, row in enumerate(BOARD):
         for x, ch in enumerate(row):
             if ch == ".":
                 continue
             c = int(ch)
-            ox, oy = 50 * x + 7, 50 * y + 7
-            cell = strip[:, 35 * c:35 * c + 35]
+            ox, oy = (50 * x + 7) * s, (50 * y + 7) * s
+            cell = strip[:, b * c:b * c + b]
             if (x, y) == SELECTED:
-                frame[oy:oy + 35, ox:ox + 35] = cell
+                frame[oy:oy + b, ox:ox + b] = cell
                 continue
-            frame[oy - pulse:oy - pulse + 35, ox - pulse:ox - pulse + 35] = shadow
-            frame[oy + pulse:oy + pulse + 35, ox + pulse:ox + pulse + 35] = cell
+            frame[oy - pulse:oy - pulse + b, ox - pulse:ox - pulse + b] = shadow
+            frame[oy + pulse:oy + pulse + b, ox + pulse:ox + pulse + b] = cell
     for (x, y), c in NEXT:
-        frame[50 * y + 15:50 * y + 35, 50 * x + 15:50 * x + 35] = nearest(strip[:, 35 * c:35 * c + 35], 20, 20)
+        frame[(50 * y + 15) * s:(50 * y + 35) * s, (50 * x + 15) * s:(50 * x + 35) * s] = \
+            nearest(strip[:, b * c:b * c + b], 20 * s, 20 * s)
     return frame
 
 
 def frame(strip_no, back_no, panel_no, digit_no, score=1234, best=56789):
-    out = np.zeros((400, 600, 3), dtype=np.uint8)
-    out[:, :400] = board(strip_no, back_no)
-    out[:, 400:] = load(panel_no)
+    s = SCALE
+    out = np.zeros((400 * s, 600 * s, 3), dtype=np.uint8)
+    out[:, :400 * s] = board(strip_no, back_no)
+    out[:, 400 * s:] = load(panel_no)
     digits = load(digit_no)
+    g = 30 * s
     for value, top in ((score, 145), (best, 205)):
         x = 560
         while x > 380:
             d = value % 10
-            out[top:top + 30, x:x + 30] = digits[:, 30 * d:30 * d + 30]
+            out[top * s:top * s + g, x * s:x * s + g] = digits[:, g * d:g * d + g]
             value //= 10
             x -= 30
     return out
@@ -122,14 +141,25 @@ def zoom(img, k):
 
 
 def main():
+    global SCALE
     out = sys.argv[1]
     part = sys.argv[2] if len(sys.argv) > 2 else "all"
+    SCALE = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    if SCALE not in (1, 2, 3):
+        sys.exit("scale must be 1, 2 or 3")
+    s = SCALE
     sh = Sheet()
     if part in ("all", "strips"):
         for n, name in STRIPS:
             strip = load(n)
-            small = np.concatenate([nearest(strip[:, 35 * i:35 * i + 35], 20, 20) for i in range(10)], axis=1)
-            sh.row([zoom(strip, 3), strip, small], "%d %s (x3, x1, previews 20x20)" % (n, name))
+            b, p = 35 * s, 20 * s
+            small = np.concatenate([nearest(strip[:, b * i:b * i + b], p, p) for i in range(10)], axis=1)
+            if s == 1:
+                sh.row([zoom(strip, 3), strip, small], "%d %s (x3, x1, previews 20x20)" % (n, name))
+            else:
+                sh.row([strip], "%d %s at scale %d" % (n, name, s))
+                sh.row([zoom(load(n, 1), s)], "the same enlarged from scale 1")
+                sh.row([small], "previews %dx%d" % (p, p))
     if part in ("all", "backgrounds"):
         sh.row([load(n) for n, _ in BACKS], "backgrounds: " + ", ".join("%d %s" % b for b in BACKS))
     if part in ("all", "panels"):

@@ -1,6 +1,9 @@
 """Regenerates every picture, sound and icon under res/.
 
-Usage: make_assets.py [repository root]
+Usage: make_assets.py [repository root] [scale ...]
+Pictures at scale 1 are bitmaps (res/bitmaps/NNN.bmp); at scales 2 and 3 they
+are PNG files of the same drawings at that size (res/bitmaps/2x/NNN.png,
+res/bitmaps/3x/NNN.png). Naming scales regenerates only their pictures.
 Deterministic: fixed seeds, no time stamps; a second run gives identical bytes.
 """
 
@@ -12,13 +15,23 @@ import balls
 import bmp
 import icons
 import panels
+import png
 import sounds
 
+SCALES = (1, 2, 3)
+# The larger pictures are palette PNG files of 256 colours chosen for each, which
+# inflate to a third of the bytes of true colour when the game switches scale,
+# and take a fraction of the space. Exceptions: the number of colours of a
+# palette where fewer look the same and save much (the two textured
+# backgrounds), or 0 for true colour where a palette shows bands (the smooth
+# gradients of "Colorful").
+PNG_COLOURS = {143: 64, 146: 32, 156: 0}
 
-def pictures():
+
+def pictures(k=1):
     out = {}
     for module in (balls, backgrounds, panels):
-        out.update(module.make_all())
+        out.update(module.make_all(k))
     return out
 
 
@@ -31,8 +44,18 @@ def write(path, data):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     res = os.path.join(root, "res")
-    for number, (img, bpp, dither) in sorted(pictures().items()):
-        write(os.path.join(res, "bitmaps", "%d.bmp" % number), bmp.encode(img, bpp, dither))
+    scales = [int(a) for a in sys.argv[2:]] or SCALES
+    if 1 in scales:
+        for number, (img, bpp, dither) in sorted(pictures().items()):
+            write(os.path.join(res, "bitmaps", "%d.bmp" % number), bmp.encode(img, bpp, dither))
+    for k in scales:
+        if k == 1:
+            continue
+        for number, (img, _, _) in sorted(pictures(k).items()):
+            data = png.encode(img, PNG_COLOURS.get(number, 256))
+            write(os.path.join(res, "bitmaps", "%dx" % k, "%d.png" % number), data)
+    if 1 not in scales:
+        return
     for name, data in sounds.make_all().items():
         write(os.path.join(res, "sounds", name + ".wav"), data)
     for name, data in icons.make_all().items():

@@ -1,4 +1,5 @@
-"""The five side-panel pictures (200 x 400) and digit strips (330 x 30)."""
+"""The five side-panel pictures (200 x 400) and digit strips (330 x 30), drawn
+at k times that size for the larger frames."""
 
 import math
 
@@ -64,11 +65,12 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
         top += size * 1.15
 
 
-def panel(scheme):
+def panel(scheme, k=1):
     name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
     W, H = 200, 400
-    s = surface(W, H)
+    s = surface(W * k, H * k)
     ctx = context(s)
+    ctx.scale(k, k)
     # Panel surface: a gentle vertical gradient.
     g = cairo.LinearGradient(0, 0, 0, H)
     g.add_color_stop_rgb(0, *lighter(surf_c, 0.12))
@@ -126,10 +128,11 @@ def panel(scheme):
     return to_rgb(s)
 
 
-def digits(scheme):
+def digits(scheme, k=1):
     name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
-    s = surface(330, GLYPH)
+    s = surface(330 * k, GLYPH * k)
     ctx = context(s)
+    ctx.scale(k, k)
     chars = [str(d) for d in range(10)] + [":"]
     for i, ch in enumerate(chars):
         x0 = i * GLYPH
@@ -170,9 +173,10 @@ def digits(scheme):
     return to_rgb(s)
 
 
-def make_all():
+def make_all(k=1):
+    """Number -> (RGB float array, bits per pixel, dither amplitude) at scale k."""
     out = {}
     for sc in SCHEMES:
-        out[sc[1]] = (panel(sc), 8, 0.0)
-        out[sc[2]] = (digits(sc), 8, 0.0)
+        out[sc[1]] = (panel(sc, k), 8, 0.0)
+        out[sc[2]] = (digits(sc, k), 8, 0.0)
     return out
