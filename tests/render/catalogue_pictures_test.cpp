@@ -99,8 +99,8 @@ TEST(CataloguePictures, LargerPicturesShowTheSameDrawingAtTheirSize) {
                         int sum = 0;
                         for (int dy = 0; dy < s; ++dy) {
                             for (int dx = 0; dx < s; ++dx) {
-                                const std::size_t at =
-                                    static_cast<std::size_t>((y * s + dy) * e.width * s + x * s + dx);
+                                const std::size_t at = static_cast<std::size_t>(
+                                    (y * s + dy) * e.width * s + x * s + dx);
                                 sum += Channel(big->pixels[at], shift);
                             }
                         }
