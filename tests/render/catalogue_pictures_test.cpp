@@ -79,6 +79,9 @@ TEST(CataloguePictures, StripCellsAreDistinct) {
 // each tile (a drawing shifted by one scale-1 pixel, other colours or a tile in
 // the wrong place differ by far more).
 TEST(CataloguePictures, LargerPicturesShowTheSameDrawingAtTheirSize) {
+#ifndef PEBRIX_LARGER_PICTURES_EMBEDDED
+    GTEST_SKIP() << "built without the larger pictures inside the program";
+#endif
     for (const CatalogueEntry& e : Catalogue()) {
         const std::optional<CPicture> one = ReadBmp(FindBitmapResource(e.number));
         ASSERT_TRUE(one);
