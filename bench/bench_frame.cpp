@@ -1,10 +1,15 @@
 // The cost of a frame: the full frame and the pulse frame at scales 1, 2 and 3, the
 // frame of a travelling ball and a whole turn with a removal, each against a plain copy
 // of a frame of the same size (600s x 400s x 4 bytes), the least any frame must cost. Each
-// benchmark reports its time as a multiple of that copy (x_reference). Switching the scale (freeing
-// the cached pictures and decoding those of a frame at the new scale) and the cache's memory at
-// each scale are reported too. The memory benchmark draws 10,000 frames and reports the resident
-// set before and after.
+// benchmark reports its time as a multiple of that copy (x_reference). The reference is
+// the best of many copies between the same two buffers, so they are as warm in the caches
+// as they can be (a frame at scale 1 touches about 3 MB, more than the second-level cache
+// holds); beside it, x_cold_reference is the multiple of a copy between buffers taken in
+// turn from an area much larger than the last-level cache. Frame and pulse run five
+// times and report the best run too ("_min"), since the machine may be shared. Switching
+// the scale (freeing the cached pictures and decoding those of a frame at the new scale)
+// and the cache's memory at each scale are reported too. The memory benchmark draws
+// 10,000 frames and reports the resident set before and after.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -88,6 +93,34 @@ double ReferenceCopyNs(int s = 1) {
     return ns[CFrameGeometry(s).Scale() - 1];
 }
 
+// Nanoseconds of one copy of `bytes` whose source and destination are not in any cache:
+// successive copies walk through 256 MiB, far more than the last-level cache holds. The
+// mean of a few rounds over the whole area.
+double ColdCopyNs(std::size_t bytes) {
+    constexpr std::size_t kArea = std::size_t{256} << 20;
+    std::vector<char> area(kArea, 1);
+    const std::size_t pairs = kArea / (2 * bytes);
+    double total = 0;
+    int copies = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < pairs; ++i) {
+            char* from = area.data() + 2 * i * bytes;
+            const double start = ThreadNs();
+            std::memcpy(from + bytes, from, bytes);
+            benchmark::ClobberMemory();
+            total += ThreadNs() - start;
+            ++copies;
+        }
+    }
+    return total / copies;
+}
+
+double ColdReferenceCopyNs(int s = 1) {
+    static const double ns[] = {ColdCopyNs(kFrameBytes), ColdCopyNs(kFrameBytes * 4),
+                                ColdCopyNs(kMaxFrameBytes)};
+    return ns[CFrameGeometry(s).Scale() - 1];
+}
+
 // A game in the middle of play: balls of every colour, previews, a selection.
 void SetUpGame(CPuzzle& game) {
     SetTimeSource(&FixedClock);
@@ -108,9 +141,16 @@ void Timed(benchmark::State& state, Body body, int scale = 1) {
     }
     const double took = ThreadNs() - start;
     if (state.iterations() > 0) {
-        state.counters["x_reference"] =
-            took / static_cast<double>(state.iterations()) / ReferenceCopyNs(scale);
+        const double each = took / static_cast<double>(state.iterations());
+        state.counters["x_reference"] = each / ReferenceCopyNs(scale);
+        state.counters["x_cold_reference"] = each / ColdReferenceCopyNs(scale);
     }
+}
+
+// Five runs, reported as their mean, median, spread and best.
+void BestOfFive(benchmark::internal::Benchmark* bench) {
+    bench->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 void BM_ReferenceCopy(benchmark::State& state) {
@@ -124,10 +164,15 @@ void BM_ReferenceCopy(benchmark::State& state) {
     state.counters["reference_ns"] = ReferenceCopyNs();
     state.counters["reference_2x_ns"] = ReferenceCopyNs(2);
     state.counters["reference_3x_ns"] = ReferenceCopyNs(3);
+    state.counters["cold_reference_ns"] = ColdReferenceCopyNs();
+    state.counters["cold_reference_2x_ns"] = ColdReferenceCopyNs(2);
+    state.counters["cold_reference_3x_ns"] = ColdReferenceCopyNs(3);
 }
 BENCHMARK(BM_ReferenceCopy);
 
 // Argument: the scale. The pictures are decoded by the first frame, before timing.
+// Reported beside it: the memory of the cached pictures, of the reduced balls made from
+// them, and of the bitmap the window composes its frames in.
 void BM_Draw(benchmark::State& state) {
     const CFrameGeometry g(static_cast<int>(state.range(0)));
     CPuzzle game;
@@ -137,8 +182,12 @@ void BM_Draw(benchmark::State& state) {
     Timed(
         state, [&] { game.Draw(window, 1); }, g.Scale());
     state.counters["cache_kb"] = static_cast<double>(PictureCacheBytes()) / 1024;
+    state.counters["made_kb"] = static_cast<double>(MadePictureBytes()) / 1024;
+    const CBitmap& composing = window.ComposingBitmap(g.FrameWidth(), g.FrameHeight());
+    state.counters["composing_kb"] =
+        static_cast<double>(composing.Width()) * composing.Height() * sizeof(Color) / 1024;
 }
-BENCHMARK(BM_Draw)->DenseRange(1, 3);
+BENCHMARK(BM_Draw)->DenseRange(1, 3)->Apply(BestOfFive);
 
 void BM_DrawPulse(benchmark::State& state) {
     const CFrameGeometry g(static_cast<int>(state.range(0)));
@@ -149,7 +198,7 @@ void BM_DrawPulse(benchmark::State& state) {
     Timed(
         state, [&] { game.DrawPulse(window); }, g.Scale());
 }
-BENCHMARK(BM_DrawPulse)->DenseRange(1, 3);
+BENCHMARK(BM_DrawPulse)->DenseRange(1, 3)->Apply(BestOfFive);
 
 // Switching to the scale in the argument: the cache is emptied and the first frame at
 // the new scale decodes its four pictures; reported in milliseconds of CPU time, with

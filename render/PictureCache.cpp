@@ -1,5 +1,6 @@
 #include "render/PictureCache.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -12,12 +13,23 @@
 
 namespace {
 
+// The frames make a dozen (the coming balls' previews and the reach marks, six colours
+// each); the bound keeps any other use from growing the cache without end.
+constexpr std::size_t kMaxMadePictures = 64;
+
 struct Cache {
     int scale = 1;
     std::map<int, std::shared_ptr<const CPicture>> pictures;
+    // Made from the pictures above; emptied whenever they are.
+    std::map<std::pair<const CPicture*, std::array<int, 6>>, CPicture> made;
     int decodes = 0;
     MissingPictureHandler missing = nullptr;
 };
+
+void Clear(Cache& cache) {
+    cache.made.clear();
+    cache.pictures.clear();
+}
 
 Cache& TheCache() {
     static Cache cache;
@@ -66,7 +78,7 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
     Cache& cache = TheCache();
     const int s = CFrameGeometry(scale).Scale();
     if (s != cache.scale) {
-        cache.pictures.clear();
+        Clear(cache);
         cache.scale = s;
     }
     const auto found = cache.pictures.find(number);
@@ -93,8 +105,29 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
     return shared;
 }
 
+const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6>& key,
+                                const std::function<CPicture()>& make) {
+    Cache& cache = TheCache();
+    // Only a picture the cache holds: its address cannot be taken by another picture
+    // before the made ones are freed with it.
+    const bool held = std::any_of(cache.pictures.begin(), cache.pictures.end(),
+                                  [&](const auto& entry) { return entry.second.get() == picture; });
+    if (picture == nullptr || !held) {
+        return nullptr;
+    }
+    const auto at = std::make_pair(picture, key);
+    auto found = cache.made.find(at);
+    if (found == cache.made.end()) {
+        if (cache.made.size() >= kMaxMadePictures) {
+            return nullptr;
+        }
+        found = cache.made.emplace(at, make()).first;
+    }
+    return &found->second;
+}
+
 void FreePictures() {
-    TheCache().pictures.clear();
+    Clear(TheCache());
 }
 
 void SetMissingPictureHandler(MissingPictureHandler handler) {
@@ -111,6 +144,14 @@ std::size_t PictureCacheBytes() {
         if (picture) {
             bytes += picture->pixels.size() * sizeof(Color);
         }
+    }
+    return bytes;
+}
+
+std::size_t MadePictureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [key, picture] : TheCache().made) {
+        bytes += picture.pixels.size() * sizeof(Color);
     }
     return bytes;
 }

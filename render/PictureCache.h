@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,7 +30,14 @@ std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
                                       std::span<const std::uint8_t> bmp, int width, int height,
                                       int scale);
 
-// Frees every cached picture.
+// A picture made from a cached picture by a fixed rule (a reduced copy of part of it,
+// see CDC::StretchBlt), made by `make` on the first request and kept while `picture`
+// stays cached; `key` tells the pictures made from one picture apart. Null when
+// `picture` is not one the cache holds now: the caller makes the result itself.
+const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6>& key,
+                                const std::function<CPicture()>& make);
+
+// Frees every cached picture and every picture made from them.
 void FreePictures();
 
 // Called when a larger picture is not among the resources and the cache makes it from
@@ -38,7 +47,8 @@ void FreePictures();
 using MissingPictureHandler = void (*)(int number, int scale);
 void SetMissingPictureHandler(MissingPictureHandler handler);
 
-// For tests and benchmarks: the pictures decoded since the program started, and the
-// bytes the cached pixels take now.
+// For tests and benchmarks: the pictures decoded since the program started, the bytes
+// the cached pictures' pixels take now, and those of the pictures made from them.
 int PictureDecodeCount();
 std::size_t PictureCacheBytes();
+std::size_t MadePictureBytes();

@@ -15,30 +15,44 @@ constexpr int kStandartBackground = 130;
 constexpr Color kShadowOnStandart = Rgb(150, 69, 4);
 constexpr Color kShadowOnOthers = Rgb(6, 61, 143);
 
+// A ball and its shadow, at every pulse offset, lie inside the ball's cell.
+static_assert(frame_geometry::kBallInset - frame_geometry::kMaxPulse >= 0);
+static_assert(frame_geometry::kBallInset + frame_geometry::kMaxPulse + frame_geometry::kBallSize <=
+              frame_geometry::kCellSize);
+
 }  // namespace
 
 void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
-    // The background, whole. Nothing is kept from an earlier frame: every picture is
-    // loaded here and freed before the next one is.
+    // Each picture is a lookup in the picture cache.
     const CFrameGeometry g(frame.GetScale());
     CBitmap background;
     background.LoadBitmap(game.GetBackground(), g.Scale());
-    CBitmap* previous = source.SelectObject(&background);
-    frame.BitBlt(0, 0, g.BoardSize(), g.BoardSize(), &source, 0, 0);
-    source.SelectObject(previous);
-    background.DeleteObject();
+    // The frame is drawn over the last one: where the background does not cover the
+    // board (a missing or damaged picture) the board starts black, as on a new bitmap.
+    if (background.Width() < g.BoardSize() || background.Height() < g.BoardSize()) {
+        frame.FillRect(CRect{0, 0, g.BoardSize(), g.BoardSize()}, CBrush(Rgb(0, 0, 0)));
+    }
+    CDC backgroundSource;
+    backgroundSource.CreateCompatibleDC(&frame);
+    backgroundSource.SelectObject(&background);
 
     CBitmap strip;
     strip.LoadBitmap(game.GetTileset(), g.Scale());
-    previous = source.SelectObject(&strip);
+    CBitmap* previous = source.SelectObject(&strip);
+    // The background row by row of cells, each followed by that row's balls while its
+    // pixels are still at hand: each ball and shadow lies inside its cell, so the frame
+    // is the same as with the whole background first.
     const CBoardMarks* marks = game.GetMarks();
-    for (int x = 0; x < kBoardCells; ++x) {
-        for (int y = 0; y < kBoardCells; ++y) {
+    for (int y = 0; y < kBoardCells; ++y) {
+        frame.BitBlt(0, g.CellOrigin(y), g.BoardSize(), g.CellSize(), &backgroundSource, 0,
+                     g.CellOrigin(y));
+        for (int x = 0; x < kBoardCells; ++x) {
             if (marks == nullptr || !marks->HidesCell(x, y)) {
                 game.DrawCell(frame, source, x, y);
             }
         }
     }
+    backgroundSource.DeleteDC();
     if (game.GetHideNext() == 0) {
         for (int i = 0; i < 3; ++i) {
             game.DrawNextPreview(frame, source, i);
@@ -52,14 +66,13 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
 void CPuzzle::Draw(CDC& dc, int scheme) {
     m_skin = scheme;
 
+    // Composed off screen, in the bitmap the window keeps for its frames.
     const CFrameGeometry g(dc.GetScale());
     CDC frame;
     CDC source;
     frame.CreateCompatibleDC(&dc);
     source.CreateCompatibleDC(&dc);
-    CBitmap frameBitmap;
-    frameBitmap.CreateCompatibleBitmap(dc, g.FrameWidth(), g.FrameHeight());
-    CBitmap* previous = frame.SelectObject(&frameBitmap);
+    CBitmap* previous = frame.SelectObject(&dc.ComposingBitmap(g.FrameWidth(), g.FrameHeight()));
 
     ComposeBoard(*this, frame, source);
     DrawPanel(frame);
@@ -68,7 +81,6 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
     dc.BitBlt(0, 0, g.FrameWidth(), g.FrameHeight(), &frame, 0, 0);
 
     frame.SelectObject(previous);
-    frameBitmap.DeleteObject();
     source.DeleteDC();
     frame.DeleteDC();
 }
@@ -93,8 +105,14 @@ void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {
         return;
     }
     // The shadow p pixels up and left of the base corner, the ball p pixels down and
-    // right: a band 2p wide shows along the ball's top and left edges.
-    frame.FillRect(CRect{ox - p, oy - p, ox - p + size, oy - p + size}, shadow);
+    // right: a band 2p wide shows along the ball's top and left edges. When the strip
+    // holds the whole ball, the ball hides the rest of the shadow, which is not filled.
+    if (source.Width() >= size * (c + 1) && source.Height() >= size) {
+        frame.FillRect(CRect{ox - p, oy - p, ox - p + size, oy + p}, shadow);
+        frame.FillRect(CRect{ox - p, oy + p, ox + p, oy - p + size}, shadow);
+    } else {
+        frame.FillRect(CRect{ox - p, oy - p, ox - p + size, oy - p + size}, shadow);
+    }
     frame.BitBlt(ox + p, oy + p, size, size, &source, size * c, 0);
 }
 

@@ -15,6 +15,12 @@ void CPuzzle::DrawPanel(CDC& frame) {
     panel.CreateCompatibleDC(&frame);
     CBitmap picture;
     picture.LoadBitmap(PanelForScheme(m_skin), g.Scale());
+    // Drawn over the last frame's panel: where the picture does not cover the panel (a
+    // missing or damaged picture) it starts black, as on a new bitmap.
+    if (picture.Width() < g.PanelWidth() || picture.Height() < g.FrameHeight()) {
+        frame.FillRect(CRect{g.PanelLeft(), 0, g.PanelLeft() + g.PanelWidth(), g.FrameHeight()},
+                       CBrush(Rgb(0, 0, 0)));
+    }
     CBitmap* previous = panel.SelectObject(&picture);
     frame.BitBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0);
 

@@ -20,20 +20,19 @@ void CPuzzle::DrawPulse(CDC& dc) {
 }
 
 void CPuzzle::DrawBoard(CDC& dc) {
+    // Composed off screen in the board area of the bitmap the window keeps for its
+    // frames; only that area is copied.
     const CFrameGeometry g(dc.GetScale());
     CDC frame;
     CDC source;
     frame.CreateCompatibleDC(&dc);
     source.CreateCompatibleDC(&dc);
-    CBitmap frameBitmap;
-    frameBitmap.CreateCompatibleBitmap(dc, g.BoardSize(), g.BoardSize());
-    CBitmap* previous = frame.SelectObject(&frameBitmap);
+    CBitmap* previous = frame.SelectObject(&dc.ComposingBitmap(g.FrameWidth(), g.FrameHeight()));
 
     ComposeBoard(*this, frame, source);
     dc.BitBlt(0, 0, g.BoardSize(), g.BoardSize(), &frame, 0, 0);
 
     frame.SelectObject(previous);
-    frameBitmap.DeleteObject();
     source.DeleteDC();
     frame.DeleteDC();
 }

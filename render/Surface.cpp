@@ -91,17 +91,72 @@ Axis MakeAxis(std::int64_t from, std::int64_t to, std::int64_t dstLen, std::int6
     return axis;
 }
 
-// Sets n pixels to one colour, in blocks that the compiler writes with wide stores.
-void FillPixels(Color* out, std::size_t n, Color color) {
-    constexpr std::size_t kBlock = 32;
-    Color block[kBlock];
-    std::fill(std::begin(block), std::end(block), color);
-    std::size_t i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        std::memcpy(out + i, block, sizeof block);
+// The area averages of the destination pixels of two axes, row by row; a pixel whose
+// span is empty on either axis is left 0.
+std::vector<Color> AreaAverage(const Axis& across, const Axis& down, const Color* in,
+                               int sourceWidth) {
+    const std::size_t cols = across.spans.size();
+    const std::size_t rows = down.spans.size();
+    const std::size_t srcStride = static_cast<std::size_t>(sourceWidth);
+    std::vector<Color> result(cols * rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const Span& fy = down.spans[r];
+        if (fy.first == fy.last) {
+            continue;
+        }
+        for (std::size_t c = 0; c < cols; ++c) {
+            const Span& fx = across.spans[c];
+            if (fx.first == fx.last) {
+                continue;
+            }
+            double sum[4] = {0, 0, 0, 0};
+            double total = 0;
+            for (std::size_t k = fy.first; k < fy.last; ++k) {
+                const double wy = down.weights[fy.weightAt + k - fy.first];
+                const Color* line = in + k * srcStride;
+                const double* wx = across.weights.data() + fx.weightAt - fx.first;
+                for (std::size_t m = fx.first; m < fx.last; ++m) {
+                    const double weight = wy * wx[m];
+                    const Color p = line[m];
+                    sum[0] += weight * static_cast<double>(p >> 24);
+                    sum[1] += weight * static_cast<double>((p >> 16) & 0xFF);
+                    sum[2] += weight * static_cast<double>((p >> 8) & 0xFF);
+                    sum[3] += weight * static_cast<double>(p & 0xFF);
+                    total += weight;
+                }
+            }
+            const double scale = 1.0 / total;
+            Color out = 0;
+            for (double channel : sum) {
+                const double v = std::floor(channel * scale + 0.5);
+                out = (out << 8) | static_cast<Color>(std::clamp(v, 0.0, 255.0));
+            }
+            result[r * cols + c] = out;
+        }
     }
-    std::fill(out + i, out + n, color);
+    return result;
 }
+
+// Sets runs of pixels to one colour, in blocks that the compiler writes with wide
+// stores; the block is made once for all the rows of a fill.
+class ColorRun {
+public:
+    explicit ColorRun(Color color) : m_color(color) {
+        std::fill(std::begin(m_block), std::end(m_block), color);
+    }
+    void Fill(Color* out, std::size_t n) const {
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock) {
+            std::memcpy(out + i, m_block, sizeof m_block);
+        }
+        std::fill(out + i, out + n, m_color);
+    }
+
+private:
+    static constexpr std::size_t kBlock = 32;
+    Color m_color;
+    Color m_block[kBlock];
+};
 
 }  // namespace
 
@@ -149,7 +204,7 @@ bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
     m_width = width;
     m_height = height;
     m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    FillPixels(m_pixels.data(), m_pixels.size(), Rgb(0, 0, 0));
+    ColorRun(Rgb(0, 0, 0)).Fill(m_pixels.data(), m_pixels.size());
     return true;
 }
 
@@ -221,6 +276,15 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     const std::size_t rowBytes = static_cast<std::size_t>(cw) * sizeof(Color);
     const Color* in = from->Pixels();
+    if (static_cast<std::size_t>(cw) == dstStride && dstStride == srcStride) {
+        // Whole rows of equal bitmaps' width: one block, a single copy (memmove also
+        // when it overlaps itself).
+        std::memmove(out + static_cast<std::size_t>(dy) * dstStride,
+                     in + static_cast<std::size_t>(fy) * srcStride,
+                     rowBytes * static_cast<std::size_t>(ch));
+        Changed(changed, true);
+        return;
+    }
     // Within one bitmap the rows are copied in the order that never reads a row
     // already overwritten; memmove handles an overlap inside a row.
     const bool upward = dst == from && dy > fy;
@@ -251,6 +315,36 @@ void CDC::StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
     if (!ClipInterval(x0, x1, dst->Width()) || !ClipInterval(y0, y1, dst->Height())) {
         return;
     }
+    const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    const CRect changed{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                        static_cast<int>(y1)};
+    // Wholly inside both surfaces, the result depends on the source pixels alone: from a
+    // cached picture it is made once.
+    const bool inside = x0 == x && x1 == std::int64_t{x} + w && y0 == y &&
+                        y1 == std::int64_t{y} + h && sx >= 0 && sy >= 0 &&
+                        std::int64_t{sx} + sw <= from->Width() &&
+                        std::int64_t{sy} + sh <= from->Height();
+    if (inside && from->SharedPicture() != nullptr) {
+        const CPicture* made = FindMadePicture(from->SharedPicture(), {sx, sy, sw, sh, w, h}, [&] {
+            CPicture reduced;
+            reduced.width = w;
+            reduced.height = h;
+            reduced.pixels = AreaAverage(MakeAxis(0, w, w, sx, sw, from->Width()),
+                                         MakeAxis(0, h, h, sy, sh, from->Height()), from->Pixels(),
+                                         from->Width());
+            return reduced;
+        });
+        if (made != nullptr) {
+            Color* out = dst->Pixels();
+            for (int r = 0; r < h; ++r) {
+                std::memcpy(out + (static_cast<std::size_t>(y) + r) * dstStride + x,
+                            made->pixels.data() + static_cast<std::size_t>(r) * w,
+                            static_cast<std::size_t>(w) * sizeof(Color));
+            }
+            Changed(changed, true);
+            return;
+        }
+    }
     const Axis across = MakeAxis(x0 - x, x1 - x, w, sx, sw, from->Width());
     const Axis down = MakeAxis(y0 - y, y1 - y, h, sy, sh, from->Height());
     if (!across.any || !down.any) {
@@ -258,45 +352,7 @@ void CDC::StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
     }
     const std::size_t cols = static_cast<std::size_t>(x1 - x0);
     const std::size_t rows = static_cast<std::size_t>(y1 - y0);
-    const std::size_t srcStride = static_cast<std::size_t>(from->Width());
-    const Color* in = from->Pixels();
-    std::vector<Color> result(cols * rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        const Span& fy = down.spans[r];
-        if (fy.first == fy.last) {
-            continue;
-        }
-        for (std::size_t c = 0; c < cols; ++c) {
-            const Span& fx = across.spans[c];
-            if (fx.first == fx.last) {
-                continue;
-            }
-            double sum[4] = {0, 0, 0, 0};
-            double total = 0;
-            for (std::size_t k = fy.first; k < fy.last; ++k) {
-                const double wy = down.weights[fy.weightAt + k - fy.first];
-                const Color* line = in + k * srcStride;
-                const double* wx = across.weights.data() + fx.weightAt - fx.first;
-                for (std::size_t m = fx.first; m < fx.last; ++m) {
-                    const double weight = wy * wx[m];
-                    const Color p = line[m];
-                    sum[0] += weight * static_cast<double>(p >> 24);
-                    sum[1] += weight * static_cast<double>((p >> 16) & 0xFF);
-                    sum[2] += weight * static_cast<double>((p >> 8) & 0xFF);
-                    sum[3] += weight * static_cast<double>(p & 0xFF);
-                    total += weight;
-                }
-            }
-            const double scale = 1.0 / total;
-            Color out = 0;
-            for (double channel : sum) {
-                const double v = std::floor(channel * scale + 0.5);
-                out = (out << 8) | static_cast<Color>(std::clamp(v, 0.0, 255.0));
-            }
-            result[r * cols + c] = out;
-        }
-    }
-    const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    const std::vector<Color> result = AreaAverage(across, down, from->Pixels(), from->Width());
     Color* outPixels = dst->Pixels();
     for (std::size_t r = 0; r < rows; ++r) {
         if (down.spans[r].first == down.spans[r].last) {
@@ -310,9 +366,7 @@ void CDC::StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
             }
         }
     }
-    Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                  static_cast<int>(y1)},
-            true);
+    Changed(changed, true);
 }
 
 void CDC::FillRect(const CRect& rect, const CBrush& brush) {
@@ -326,13 +380,21 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
     }
     const std::size_t stride = static_cast<std::size_t>(dst->Width());
     Color* out = dst->Pixels();
+    const ColorRun run(brush.GetColor());
     for (std::int64_t r = y0; r < y1; ++r) {
-        FillPixels(out + static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(x0),
-                   static_cast<std::size_t>(x1 - x0), brush.GetColor());
+        run.Fill(out + static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(x0),
+                 static_cast<std::size_t>(x1 - x0));
     }
     Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                   static_cast<int>(y1)},
             false);
+}
+
+CBitmap& CDC::ComposingBitmap(int width, int height) {
+    if (m_composing.Width() != width || m_composing.Height() != height) {
+        m_composing.CreateCompatibleBitmap(*this, width, height);
+    }
+    return m_composing;
 }
 
 // --- CWindowDC

@@ -67,6 +67,8 @@ public:
     Color GetPixel(int x, int y) const;  // 0 outside the picture
     const Color* Pixels() const { return m_shared ? m_shared->pixels.data() : m_pixels.data(); }
     Color* Pixels();
+    // The cached picture whose pixels this bitmap shares; null when it has its own.
+    const CPicture* SharedPicture() const { return m_shared.get(); }
 
 private:
     int m_width = 0;
@@ -108,7 +110,9 @@ public:
     // every source pixel weighted by the fraction of it that is covered (all four
     // channels, rounded). Source area outside src is left out of the mean; a destination
     // pixel that covers none of src keeps its value. Zero or negative sizes copy nothing
-    // (no mirroring). Source and destination may be the same surface.
+    // (no mirroring). Source and destination may be the same surface. A reduction of a
+    // cached picture that lies wholly inside both surfaces is worked out once and kept
+    // in the picture cache (render/PictureCache.h); later ones are plain copies.
     void StretchBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy, int sw, int sh);
     // Fills left..right-1, top..bottom-1, clipped to the surface; an empty or inverted
     // rectangle fills nothing.
@@ -117,6 +121,11 @@ public:
     Color GetPixel(int x, int y) const;  // 0 outside the surface
     int Width() const;
     int Height() const;
+
+    // A bitmap of width x height that this surface keeps for composing its frames off
+    // screen, so that drawing a frame allocates nothing. Made black when first asked for
+    // at that size; after that it holds whatever the last frame left in it.
+    CBitmap& ComposingBitmap(int width, int height);
 
     // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
     // every length of the frame is multiplied by it. A surface made compatible with
@@ -135,6 +144,7 @@ protected:
 private:
     CBitmap* m_selected = nullptr;
     int m_scale = 1;
+    CBitmap m_composing;
 };
 
 // The surface that stands for the view's client area. Copies into it are what the

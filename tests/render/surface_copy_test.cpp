@@ -199,6 +199,37 @@ TEST(SurfaceCopy, OverlappingCopyWithinOneSurface) {
     }
 }
 
+// Whole rows between bitmaps of one width go as one block: clipped rows, a source
+// row offset, and within one surface a block that overlaps itself either way.
+TEST(SurfaceCopy, WholeRowsOfEqualWidths) {
+    for (const CopyCase& c :
+         {CopyCase{"Whole", 0, 0, 10, 5, 0, 0}, CopyCase{"RowsOffset", 0, 2, 10, 3, 0, 1},
+          CopyCase{"PastBottom", 0, 6, 10, 5, 0, 0}, CopyCase{"AboveTop", 0, -2, 10, 5, 0, 0},
+          CopyCase{"LeftOfBoth", -3, 1, 13, 4, -3, 0}}) {
+        Memory src(10, 5, 0);
+        FillPattern(src.bitmap);
+        Memory dst(10, 8, kMarker);
+        dst.dc.BitBlt(c.x, c.y, c.w, c.h, &src.dc, c.sx, c.sy);
+        EXPECT_EQ(Snapshot(dst.dc), ExpectedCopy(c, 10, 8, 10, 5)) << c.name;
+    }
+    for (const int shift : {1, 2, -1, -3}) {
+        Memory m(6, 5, 0);
+        FillPattern(m.bitmap);
+        const int y = std::max(shift, 0);
+        const int sy = std::max(-shift, 0);
+        m.dc.BitBlt(0, y, 6, 5, &m.dc, 0, sy);
+        for (int py = 0; py < 5; ++py) {
+            for (int px = 0; px < 6; ++px) {
+                const int from = py - y + sy;
+                const bool copied = py >= y && from < 5;
+                ASSERT_EQ(m.dc.GetPixel(px, py),
+                          copied ? SourcePixel(px, from) : SourcePixel(px, py))
+                    << "shift " << shift << " at " << px << "," << py;
+            }
+        }
+    }
+}
+
 TEST(SurfaceCopy, NothingHappensWithoutBitmaps) {
     Memory src(4, 4, Rgb(1, 1, 1));
     CDC empty;

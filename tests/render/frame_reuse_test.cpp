@@ -1,0 +1,245 @@
+// What frames keep between calls: the bitmap each window composes its frames in, and
+// the reduced balls worked out once from the cached ball strips. Neither may show: a
+// frame is the same whatever the window drew before, and a reduction of a cached picture
+// is the same as that of a private copy of its pixels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Puzzle.h"
+#include "render/Catalogue.h"
+#include "render/PictureCache.h"
+#include "render/Surface.h"
+#include "tests/render/frame_support.h"
+#include "tests/render/surface_support.h"
+
+using namespace frame_test;
+
+namespace {
+
+auto* const g_settings = ::testing::AddGlobalTestEnvironment(new PrivateSettings);
+
+::testing::AssertionResult SameSurface(const CWindowDC& got, const CWindowDC& want) {
+    if (got.Width() != want.Width() || got.Height() != want.Height()) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    const Color* a = got.Surface().Pixels();
+    const Color* b = want.Surface().Pixels();
+    const std::size_t count = static_cast<std::size_t>(want.Width()) * want.Height();
+    if (std::equal(a, a + count, b)) {
+        return ::testing::AssertionSuccess();
+    }
+    return RegionEquals(got, 0, 0, want.Width(), want.Height(), want.Surface(), 0, 0);
+}
+
+struct GameCase {
+    std::string name;
+    std::function<void(CPuzzle&)> setUp;
+    int scheme;
+};
+
+// Games whose frames differ everywhere a frame can differ: balls and shadows at every
+// offset, a selection, previews shown and hidden, another background and strip, and
+// missing pictures after frames that had them.
+std::vector<GameCase> Games() {
+    const auto busy = [](CPuzzle& game) {
+        StartEmptyGame(game, 7);
+        for (int i = 0; i < 40; ++i) {
+            game.SetCell((i * 3) % 8, (i * 5 + i / 8) % 8, i % 6);
+        }
+        game.SetAnimation(1);
+        game.ClickCell(3 * 50 + 25, 7 * 50 + 25);
+    };
+    return {
+        {"Busy", busy, 1},
+        {"EmptyBoardHiddenPreviews",
+         [](CPuzzle& game) {
+             StartEmptyGame(game, 11);
+             game.SetHideNext(1);
+         },
+         0},
+        {"OtherBackgroundAndStrip",
+         [&](CPuzzle& game) {
+             busy(game);
+             game.SetBackground(131);
+             game.SetTileset(145);
+         },
+         3},
+        {"MissingBackgroundAndStrip",
+         [](CPuzzle& game) {
+             StartEmptyGame(game, 3);
+             game.SetCell(0, 0, 4);
+             game.SetCell(5, 6, 2);
+             game.SetBackground(-5);
+             game.SetTileset(999);
+         },
+         2},
+        {"MissingBackgroundOnly",
+         [&](CPuzzle& game) {
+             busy(game);
+             game.SetBackground(-5);
+         },
+         1},
+    };
+}
+
+// Every game at every scale, drawn in turn into one window that is resized between
+// the scales: each full frame, and each pulse frame after it, equals the frame drawn in
+// a window of its own.
+TEST(ComposingBitmap, FrameIndependentOfWhatTheWindowDrewBefore) {
+    PrivateSettings::Forget();
+    CWindowDC shared(600, 401, 1);
+    for (int s = 1; s <= 3; ++s) {
+        shared.Resize(600 * s, 401 * s, s);
+        for (const GameCase& c : Games()) {
+            SCOPED_TRACE(c.name + " at scale " + std::to_string(s));
+            CPuzzle game;
+            c.setUp(game);
+            CWindowDC own(600 * s, 401 * s, s);
+            game.Draw(own, c.scheme);
+            game.Draw(shared, c.scheme);
+            EXPECT_TRUE(SameSurface(shared, own));
+            for (int tick = 0; tick < 2; ++tick) {
+                game.DrawPulse(shared);
+                CWindowDC ownPulse(600 * s, 401 * s, s);
+                game.Draw(ownPulse, c.scheme);
+                EXPECT_TRUE(SameSurface(shared, ownPulse)) << "tick " << tick;
+            }
+        }
+    }
+}
+
+// The window's frame bitmap is kept: drawing allocates it only when the frame's size
+// changes.
+TEST(ComposingBitmap, KeptWhileTheSizeStays) {
+    CWindowDC window(600, 401);
+    CBitmap& first = window.ComposingBitmap(600, 400);
+    const Color* pixels = first.Pixels();
+    first.Pixels()[0] = Rgb(1, 2, 3);
+    CBitmap& again = window.ComposingBitmap(600, 400);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.Pixels(), pixels);
+    EXPECT_EQ(again.GetPixel(0, 0), Rgb(1, 2, 3));
+    // Another size: a new black bitmap.
+    CBitmap& larger = window.ComposingBitmap(1200, 800);
+    EXPECT_EQ(larger.Width(), 1200);
+    EXPECT_EQ(larger.Height(), 800);
+    EXPECT_TRUE(RegionIs(window.ComposingBitmap(1200, 800), 0, 0, 1200, 800, Rgb(0, 0, 0)));
+    // A size no bitmap can have: empty, and nothing draws into it.
+    EXPECT_TRUE(window.ComposingBitmap(-1, 5).IsEmpty());
+}
+
+// A copy of `picture`'s pixels that the bitmap owns.
+void OwnCopy(const CBitmap& picture, Memory& into) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            into.Set(x, y, picture.GetPixel(x, y));
+        }
+    }
+}
+
+// Reduces cell c of `from` (ball size `ball`) to size x size at (x, y) of a fresh
+// marked surface, and returns that surface's pixels.
+std::vector<Color> Reduce(const CDC& from, int ball, int c, int size, int x, int y) {
+    Memory out(4 * ball, 2 * ball, Rgb(9, 9, 9));
+    out.dc.StretchBlt(x, y, size, size, &from, ball * c, 0, ball, ball);
+    const Color* pixels = out.bitmap.Pixels();
+    return std::vector<Color>(pixels, pixels + 8 * ball * ball);
+}
+
+// Every ball strip at every scale, every colour, at the sizes the frames reduce balls
+// to (previews and reach marks) and at sizes that enlarge: the reduction of the cached
+// strip, first made and then reused, equals that of an owned copy of its pixels. A
+// reduction that is clipped by the destination is worked out afresh each time.
+TEST(MadePictures, ReducedCachedStripEqualsReducedCopy) {
+    for (int s = 1; s <= 3; ++s) {
+        FreePictures();
+        for (const int number : {142, 143, 145, 146}) {
+            SCOPED_TRACE("strip " + std::to_string(number) + " at scale " + std::to_string(s));
+            CBitmap strip;
+            ASSERT_TRUE(strip.LoadBitmap(number, s));
+            ASSERT_NE(strip.SharedPicture(), nullptr);
+            Memory copy(strip.Width(), strip.Height(), 0);
+            OwnCopy(strip, copy);
+            CDC cached;
+            cached.CreateCompatibleDC(nullptr);
+            cached.SelectObject(&strip);
+            const int ball = 35 * s;
+            for (int c = 0; c < 6; ++c) {
+                for (const int size : {20 * s, 10 * s, 17, 36 * s}) {
+                    const std::vector<Color> want = Reduce(copy.dc, ball, c, size, 3, 5);
+                    for (int round = 0; round < 2; ++round) {
+                        EXPECT_EQ(Reduce(cached, ball, c, size, 3, 5), want)
+                            << "colour " << c << " size " << size << " round " << round;
+                    }
+                    // Partly outside the destination on the left and at the bottom.
+                    const int bottom = 2 * ball - size / 2;
+                    EXPECT_EQ(Reduce(cached, ball, c, size, -4, bottom),
+                              Reduce(copy.dc, ball, c, size, -4, bottom))
+                        << "clipped, colour " << c << " size " << size;
+                }
+            }
+            cached.SelectObject(nullptr);
+        }
+        EXPECT_GT(MadePictureBytes(), 0u);
+    }
+    FreePictures();
+    EXPECT_EQ(MadePictureBytes(), 0u);
+}
+
+// A picture the cache has let go of (a scale switch) while a bitmap still holds it is
+// reduced afresh and nothing is kept for it: its address may later be another's.
+TEST(MadePictures, NothingKeptForAPictureNoLongerCached) {
+    FreePictures();
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(142, 1));
+    Memory copy(strip.Width(), strip.Height(), 0);
+    OwnCopy(strip, copy);
+    CBitmap other;
+    ASSERT_TRUE(other.LoadBitmap(142, 2));  // frees the pictures of scale 1
+    CDC held;
+    held.CreateCompatibleDC(nullptr);
+    held.SelectObject(&strip);
+    EXPECT_EQ(Reduce(held, 35, 4, 20, 7, 7), Reduce(copy.dc, 35, 4, 20, 7, 7));
+    EXPECT_EQ(MadePictureBytes(), 0u);
+    held.SelectObject(nullptr);
+    FreePictures();
+}
+
+// The shadow under a ball whose strip holds only part of it: the part the strip lacks
+// shows the shadow, as if the whole square had been filled before the ball.
+TEST(ShadowUnderBall, StripTooNarrowForTheColourShowsTheWholeShadow) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    StartEmptyGame(game);
+    game.SetBackground(131);
+    game.SetCell(2, 3, 5);
+    CWindowDC window(600, 401);
+    PulseTo(game, window, 3);
+    ASSERT_EQ(game.GetPulse(), 3);
+    const Color kStrip = Rgb(200, 10, 30);
+    // A strip with 10 columns of colour 5's cell, with none of it, and with all of it.
+    for (const int width : {35 * 5 + 10, 35 * 5, 35 * 6}) {
+        SCOPED_TRACE("strip width " + std::to_string(width));
+        Memory strip(width, 35, kStrip);
+        Memory frame(600, 400, Rgb(9, 9, 9));
+        game.DrawCell(frame.dc, strip.dc, 2, 3);
+        const int ox = 50 * 2 + 7;
+        const int oy = 50 * 3 + 7;
+        const int shown = std::max(0, std::min(35, width - 35 * 5));
+        // The ball's columns that the strip has, then the shadow behind the rest of it
+        // (inside the shadow's square), then the background colour.
+        EXPECT_TRUE(RegionIs(frame.dc, ox + 3, oy + 3, shown, 35, kStrip));
+        EXPECT_TRUE(RegionIs(frame.dc, ox + 3 + shown, oy + 3, 29 - shown, 29, kShadowBlue));
+        EXPECT_TRUE(RegionIs(frame.dc, ox - 3, oy - 3, 35, 6, kShadowBlue));
+        EXPECT_TRUE(RegionIs(frame.dc, ox - 3, oy + 3, 6, 29, kShadowBlue));
+        EXPECT_TRUE(
+            RegionIs(frame.dc, ox + 32, oy + 32, 6, 6, shown == 35 ? kStrip : Rgb(9, 9, 9)));
+    }
+}
+
+}  // namespace
