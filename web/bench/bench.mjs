@@ -1,6 +1,7 @@
 // Benchmark of the web version (not a test): what a first visit transfers (plain and
-// gzip), the time from navigation to the first frame on localhost, and the cost of Draw
-// and DrawPulse in the browser against the native build.
+// gzip) and the time from navigation to the first frame on localhost, at device pixel
+// ratios 1 to 3, and the cost of Draw and DrawPulse in the browser against the native
+// build.
 //
 //   node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME]
 //
@@ -37,18 +38,35 @@ for (const name of files) {
 }
 console.log(`${'first visit'.padEnd(20)} ${String(plain).padStart(8)} ${String(packed).padStart(10)}`);
 
-// ---- load and drawing in the browser ----------------------------------------------
+// ---- the larger pictures, and load, at each device pixel ratio ---------------------
+// The program carries the scale-1 pictures; at 2x and 3x the page fetches those its
+// first frame needs from pictures/.
 const { server, url } = await serve(site);
 const browser = await launch();
-const loads = [];
-for (let i = 0; i < 7; ++i) {
-  const page = await newPage(browser);
-  await openGame(page, url);
-  loads.push(await page.evaluate(() => window.pebrixFirstFrame));
-  await page.closeAll();
+for (const ratio of [1, 2, 3]) {
+  const loads = [];
+  let pictures = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await newPage(browser, { width: 800, height: 600, deviceScaleFactor: ratio });
+    await openGame(page, url);
+    loads.push(await page.evaluate(() => window.pebrixFirstFrame));
+    pictures = await page.evaluate(() => performance.getEntriesByType('resource')
+      .map((entry) => new URL(entry.name).pathname.slice(1))
+      .filter((name) => name.startsWith('pictures/')));
+    await page.closeAll();
+  }
+  let picturePlain = 0;
+  let picturePacked = 0;
+  for (const name of pictures) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    picturePlain += bytes.length;
+    picturePacked += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`\n${ratio}x: ${pictures.length} larger pictures, ${picturePlain} bytes (gzip ${picturePacked}); ` +
+              `first visit ${plain + picturePlain} bytes (gzip ${packed + picturePacked})`);
+  console.log(`${ratio}x: navigation to first frame: median ${median(loads).toFixed(0)} ms ` +
+              `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
 }
-console.log(`\nnavigation to first frame: median ${median(loads).toFixed(0)} ms ` +
-            `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
 
 const page = await newPage(browser);
 await openGame(page, url);

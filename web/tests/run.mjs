@@ -27,6 +27,8 @@ const ID_FILE_NEW = 57600;
 const ID_OPTIONS_SHOWNEXT = 32773;
 const ID_SKIN_DARKBLUE = 32786;
 const ID_TILES_COLORS = 32774;
+const ID_BACK_STANDART = 32779;
+const ID_BACK_GRASS = 32783;
 const IDD_GAMEOVER = 132;
 const IDD_BESTRESULT = 133;
 const IDD_ABOUTBOX = 100;
@@ -375,16 +377,20 @@ async function frameLayout(page) {
   });
 }
 
-// Opens Options > Size.
-async function openSizeMenu(page) {
+// Opens Options > `label`.
+async function openSubmenu(page, label) {
   await openTopMenu(page, 'Options');
   for (const item of await page.$$('#menubar li.submenu')) {
-    if (await item.$eval('.label', (e) => e.textContent) === 'Size') {
+    if (await item.$eval('.label', (e) => e.textContent) === label) {
       await item.hover();
       return;
     }
   }
-  throw new Error('no Size menu');
+  throw new Error(`no ${label} menu`);
+}
+
+function openSizeMenu(page) {
+  return openSubmenu(page, 'Size');
 }
 
 async function chooseSize(page, id) {
@@ -423,6 +429,38 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   await chooseSize(page, ID_OPTIONS_SIZE_AUTO);
   assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '0');
   assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
+});
+
+// The larger pictures a frame needs, as the page fetched them.
+function fetchedPictures(page) {
+  return page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => new URL(entry.name).pathname.replace(/^.*\/pictures\//, 'pictures/'))
+    .filter((name) => name.startsWith('pictures/'))
+    .sort());
+}
+
+test('the larger pictures are fetched as a frame needs them, a new theme\'s when chosen', async (page, url) => {
+  await openGame(page, url);
+  assert.deepEqual(await fetchedPictures(page), [], 'none at 100% on a 1x screen');
+  await page.setViewport({ width: 1300, height: 950 });
+  await chooseSize(page, ID_OPTIONS_SIZE_200);
+  // Background, balls, panel and digits of this scheme.
+  await page.waitForFunction(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.name.includes('/pictures/2x/')).length === 4, { timeout: 5000 });
+  const first = await fetchedPictures(page);
+  assert.equal(first.length, 4, first.join(' '));
+  assert.ok(first.every((name) => /^pictures\/2x\/\d+\.png$/.test(name)), first.join(' '));
+  await openSubmenu(page, 'Back Picture');
+  await (await menuItem(page, ID_BACK_GRASS)).click();
+  await page.waitForFunction(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.name.includes('/pictures/2x/')).length === 5, { timeout: 5000 });
+  // Back to a background fetched before: nothing new.
+  await openSubmenu(page, 'Back Picture');
+  await (await menuItem(page, ID_BACK_STANDART)).click();
+  await sleep(300);
+  const after = await fetchedPictures(page);
+  assert.equal(after.length, new Set(after).size, `fetched once each: ${after.join(' ')}`);
+  assert.ok(after.length <= 6, after.join(' '));
 });
 
 test('a new device pixel ratio (browser zoom, another screen) draws the frame at its scale', async (page, url) => {
