@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  IDOK, canvasPoint, cell, chooseMove, clickAt, clickCell, launch, newPage, openGame, playMove,
+  IDOK, canvasPoint, cell, chooseMove, clickAt, clickCell, firstFrameShown, launch, newPage, openGame, playMove,
   reachable, serve, sleep, state,
 } from './support.mjs';
 
@@ -361,7 +361,7 @@ test('an option is kept across a reload', async (page, url) => {
   await (await menuItem(page, ID_OPTIONS_SHOWNEXT)).click();
   assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/next')), '1');
   await page.reload();
-  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  await firstFrameShown(page);
   await openTopMenu(page, 'Options');
   assert.equal(await checked(page, ID_OPTIONS_SHOWNEXT), 'false');
 });
@@ -415,7 +415,7 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   await page.mouse.click(box.x + (x + 1) * 100 - 0.5, box.y + (y + 1) * 100 - 0.5);
   assert.deepEqual((await state(page)).selected, move.from);
   await page.reload();
-  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  await firstFrameShown(page);
   assert.deepEqual(await frameLayout(page), { canvas: [1200, 802], css: [1200, 802] });
   await openSizeMenu(page);
   assert.equal(await checked(page, ID_OPTIONS_SIZE_200), 'true');
@@ -665,7 +665,7 @@ test('File > Exit ends the game and offers to play again', async (page, url) => 
   await page.click('#menubar li[data-id="57665"]');
   await page.waitForSelector('#ended:not([hidden])');
   await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
-  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null);
+  await firstFrameShown(page);
   assert.equal((await state(page)).history, 0);
 });
 

@@ -90,10 +90,17 @@ export async function newPage(browser, viewport = { width: 800, height: 600 }) {
   return page;
 }
 
+// Waits until the game has shown its first frame (at 2x and 3x after the larger pictures
+// it needs have arrived).
+export function firstFrameShown(page) {
+  return page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null &&
+    window.pebrixFirstFrame !== undefined, { timeout: 10000 });
+}
+
 // Opens the game and waits for its first frame.
 export async function openGame(page, url, query = '?clock=1700000000') {
   await page.goto(url + query);
-  await page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null, { timeout: 10000 });
+  await firstFrameShown(page);
 }
 
 export function state(page) {
