@@ -48,7 +48,7 @@ for (const ratio of [1, 2, 3]) {
   let pictures = [];
   for (let i = 0; i < 5; ++i) {
     const page = await newPage(browser, { width: 800, height: 600, deviceScaleFactor: ratio });
-    await openGame(page, url);
+    await openGame(page, url, '');  // no fixed clock: the page then keeps no copy of its first frame
     loads.push(await page.evaluate(() => window.pebrixFirstFrame));
     pictures = await page.evaluate(() => performance.getEntriesByType('resource')
       .map((entry) => new URL(entry.name).pathname.slice(1))
