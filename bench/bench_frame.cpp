@@ -200,29 +200,49 @@ void BM_DrawPulse(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPulse)->DenseRange(1, 3)->Apply(BestOfFive);
 
-// Switching to the scale in the argument: the cache is emptied and the first frame at
-// the new scale decodes its four pictures; reported in milliseconds of CPU time, with
-// the decoding of every picture of that scale beside it.
+// Switching to the scale in the argument from another one, as the view does: the
+// window takes the new size, and its first frame empties the cache and decodes the
+// pictures that frame shows (background, ball strip, panel, digit strip); reported in
+// milliseconds of CPU time. Beside it: decoding every picture of that scale at once,
+// which nothing in the game does (each other picture waits for the first frame that
+// shows it: a change of theme decodes one or two), and the slowest single picture.
 void BM_ScaleSwitch(benchmark::State& state) {
     const CFrameGeometry g(static_cast<int>(state.range(0)));
+    const CFrameGeometry other(g.Scale() == 1 ? 2 : 1);
     CPuzzle game;
     SetUpGame(game);
-    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
-    const double start = ThreadNs();
+    CWindowDC window(other.FrameWidth(), other.ClientHeight(), other.Scale());
+    double took = 0;
     for (auto _ : state) {
-        FreePictures();
+        state.PauseTiming();
+        window.Resize(other.FrameWidth(), other.ClientHeight(), other.Scale());
         game.Draw(window, 1);
+        state.ResumeTiming();
+        const double start = ThreadNs();
+        window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale());
+        game.Draw(window, 1);
+        took += ThreadNs() - start;
     }
-    const double took = ThreadNs() - start;
     state.counters["switch_ms"] = took / static_cast<double>(state.iterations()) / 1e6;
-    const double all = ThreadNs();
     FreePictures();
+    double all = 0;
+    double slowest = 0;
+    int slowestNumber = 0;
     for (const int number : {130, 143, 146, 151, 131, 138, 139, 140, 142, 145, 156,
                              134, 148, 149, 154, 155, 135, 147, 150, 152, 153}) {
+        const double start = ThreadNs();
         CBitmap bitmap;
         bitmap.LoadBitmap(number, g.Scale());
+        const double one = ThreadNs() - start;
+        all += one;
+        if (one > slowest) {
+            slowest = one;
+            slowestNumber = number;
+        }
     }
-    state.counters["decode_all_ms"] = (ThreadNs() - all) / 1e6;
+    state.counters["decode_all_ms"] = all / 1e6;
+    state.counters["slowest_ms"] = slowest / 1e6;
+    state.counters["slowest_picture"] = slowestNumber;
     state.counters["all_cached_kb"] = static_cast<double>(PictureCacheBytes()) / 1024;
     FreePictures();
 }

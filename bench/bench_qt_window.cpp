@@ -1,15 +1,21 @@
 // The Qt front end on the offscreen platform: from a new main window to its first
-// frame (the first paint creates the game and draws it), and a click on the board that
-// reaches the screen at once. The first benchmark also reports the resident set.
+// frame (the first paint creates the game and draws it), from the start of a new process
+// to its first frame, and a click on the board that reaches the screen at once. The
+// first benchmark also reports the resident set.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/PebrixView.h"
 #include "app/qt/MainFrame.h"
@@ -63,6 +69,48 @@ std::unique_ptr<CMainFrame> ShowFirstFrame() {
     return frame;
 }
 
+// A new process of this program as far as its first frame, at the device pixel ratio in
+// the argument (QT_SCALE_FACTOR): wall time per start, and the child's CPU time.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0) {
+            env.emplace_back(*e);
+        }
+    }
+    env.emplace_back("PEBRIX_FIRST_FRAME_PROBE=1");
+    env.emplace_back("QT_SCALE_FACTOR=" + std::to_string(state.range(0)));
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    static char self[] = "/proc/self/exe";
+    char* argv[] = {self, nullptr};
+    double childCpuMs = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        rusage usage{};
+        if (posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()) != 0 ||
+            wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            ++failures;
+            continue;
+        }
+        childCpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    }
+    state.counters["child_cpu_ms"] = childCpuMs / static_cast<double>(state.iterations());
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)
+    ->Arg(1)
+    ->Arg(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_MainWindowToFirstFrame(benchmark::State& state) {
     EnsureApplication();
     for (auto _ : state) {
@@ -92,3 +140,30 @@ void BM_BoardClickShownAtOnce(benchmark::State& state) {
 BENCHMARK(BM_BoardClickShownAtOnce)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Started again with PEBRIX_FIRST_FRAME_PROBE set, this program only makes the
+// application and its main window (sound left out), waits for the window's first frame
+// and ends at once: the parent times it from start to end. Otherwise it runs the
+// benchmarks.
+int main(int argc, char** argv) {
+    if (std::getenv("PEBRIX_FIRST_FRAME_PROBE") != nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        CPebrixApp app(argc, argv);
+        QTemporaryDir config;
+        setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        CMainFrame frame(std::make_unique<CNoSound>());
+        frame.show();
+        while (frame.ViewWidget().WindowDC().FrameCount() == 0) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        config.remove();
+        std::_Exit(0);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
