@@ -103,7 +103,8 @@ public:
     void Draw(CDC& dc, int scheme);
     void DrawCell(CDC& frame, CDC& source, int x, int y);
     void DrawNextPreview(CDC& frame, CDC& source, int i);
-    void DrawPanel(CDC& frame);
+    // The side panel with the score and `best`, the best result.
+    void DrawPanel(CDC& frame, int best);
     void DrawNumber(CDC& frame, int value, int y);
     void DrawPulse(CDC& dc);
     // The board area alone, composed afresh and copied to `dc`; the pulse stays.

@@ -20,7 +20,17 @@ struct CBoardMarks {
     bool HidesCell(int x, int y) const;
 };
 
-// Draws the marks of the game's CBoardMarks, if any, over the composed board in
-// `frame`: the reachable cells, the travelling ball, then the cursor. `source` holds
-// the ball strip.
-void DrawBoardMarks(CPuzzle& game, CDC& frame, CDC& source);
+// The marks that cell (x, y) shows of the game's CBoardMarks: the colour of the
+// selected ball when it can go there (-1: no mark), the colour of the travelling ball
+// when it is there (-1: none), and the cursor.
+struct CCellMarks {
+    int reach = -1;
+    int travel = -1;
+    bool cursor = false;
+    bool operator==(const CCellMarks&) const = default;
+};
+CCellMarks MarksOfCell(CPuzzle& game, int x, int y);
+
+// Draws the marks of cell (x, y) over the composed cell in `frame`: the reach mark, the
+// travelling ball, then the cursor, each inside the cell. `source` holds the ball strip.
+void DrawCellMarks(CDC& frame, CDC& source, int x, int y, const CCellMarks& marks);

@@ -23,12 +23,14 @@ struct Cache {
     // Made from the pictures above; emptied whenever they are.
     std::map<std::pair<const CPicture*, std::array<int, 6>>, CPicture> made;
     int decodes = 0;
+    std::uint64_t generation = 1;
     MissingPictureHandler missing = nullptr;
 };
 
 void Clear(Cache& cache) {
     cache.made.clear();
     cache.pictures.clear();
+    ++cache.generation;
 }
 
 Cache& TheCache() {
@@ -128,6 +130,10 @@ const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6
 
 void FreePictures() {
     Clear(TheCache());
+}
+
+std::uint64_t PictureGeneration() {
+    return TheCache().generation;
 }
 
 void SetMissingPictureHandler(MissingPictureHandler handler) {

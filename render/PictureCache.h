@@ -40,6 +40,11 @@ const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6
 // Frees every cached picture and every picture made from them.
 void FreePictures();
 
+// A number that changes whenever the cache lets go of its pictures, after which a
+// picture's address may be another picture's: what is noted by a picture's address is
+// valid only with the generation it was noted in.
+std::uint64_t PictureGeneration();
+
 // Called when a larger picture is not among the resources and the cache makes it from
 // the scale-1 picture. A program that can fetch it (the web page) adds it with
 // AddBitmapResource, then frees the cache and draws again. Null (the default): nothing

@@ -1,9 +1,14 @@
 #pragma once
 
-class CDC;
+#include <vector>
+
+#include "render/Surface.h"
+
 class CPuzzle;
 
-// The board half of a frame, shared by the full frame and the pulse frame: the
-// background copied whole to (0, 0) of `frame`, then every cell and the previews of
-// the coming balls. `source` is a scratch surface; it holds no bitmap on return.
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source);
+// The board half of a frame, shared by the full frame and the pulse frame, composed
+// at (0, 0) of `frame`, which holds the composing bitmap of `looks`: every cell whose
+// look differs from the one noted is drawn anew (its background, ball and shadow,
+// previews of the coming balls and marks) and its look noted. `source` is a scratch
+// surface; it holds no bitmap on return.
+void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>& looks);

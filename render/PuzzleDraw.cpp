@@ -1,12 +1,21 @@
 // The full frame: board, shadows, selected ball, previews of the coming balls, then
-// the side panel, composed off screen and shown in one copy.
+// the side panel, composed off screen and shown in one copy; and the board alone, for
+// the pulse frame.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/BoardMarks.h"
+#include "render/Catalogue.h"
+#include "render/PictureCache.h"
 #include "render/PuzzleBoard.h"
 #include "render/Surface.h"
+#include "store/SettingsStore.h"
 
 namespace {
 
@@ -15,6 +24,10 @@ constexpr int kStandartBackground = 130;
 constexpr Color kShadowOnStandart = Rgb(150, 69, 4);
 constexpr Color kShadowOnOthers = Rgb(6, 61, 143);
 
+Color ShadowColor(int background) {
+    return background == kStandartBackground ? kShadowOnStandart : kShadowOnOthers;
+}
+
 // A ball and its shadow, at every pulse offset, lie inside the ball's cell.
 static_assert(frame_geometry::kBallInset - frame_geometry::kMaxPulse >= 0);
 static_assert(frame_geometry::kBallInset + frame_geometry::kMaxPulse + frame_geometry::kBallSize <=
@@ -22,43 +35,116 @@ static_assert(frame_geometry::kBallInset + frame_geometry::kMaxPulse + frame_geo
 
 }  // namespace
 
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source) {
+namespace {
+
+// The parts of a composed frame whose looks are noted: the cells, column by column,
+// then the panel.
+constexpr std::size_t kPanelPart = kBoardCells * kBoardCells;
+constexpr std::size_t kPartCount = kPanelPart + 1;
+
+std::intptr_t Address(const CBitmap& bitmap) {
+    return reinterpret_cast<std::intptr_t>(bitmap.SharedPicture());
+}
+
+// The looks of a composing bitmap, one for each part; none matches a look that is
+// drawn (the generation of pictures is never 0).
+std::vector<CPartLook>& Looks(CComposing& composing) {
+    if (composing.looks.size() != kPartCount) {
+        composing.looks.assign(kPartCount, CPartLook{});
+    }
+    return composing.looks;
+}
+
+}  // namespace
+
+void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>& looks) {
     // Each picture is a lookup in the picture cache.
     const CFrameGeometry g(frame.GetScale());
     CBitmap background;
     background.LoadBitmap(game.GetBackground(), g.Scale());
-    // The frame is drawn over the last one: where the background does not cover the
-    // board (a missing or damaged picture) the board starts black, as on a new bitmap.
-    if (background.Width() < g.BoardSize() || background.Height() < g.BoardSize()) {
-        frame.FillRect(CRect{0, 0, g.BoardSize(), g.BoardSize()}, CBrush(Rgb(0, 0, 0)));
-    }
+    // Where the background does not cover the board (a missing or damaged picture) each
+    // cell starts black, as on a new bitmap.
+    const bool covered =
+        background.Width() >= g.BoardSize() && background.Height() >= g.BoardSize();
     CDC backgroundSource;
     backgroundSource.CreateCompatibleDC(&frame);
     backgroundSource.SelectObject(&background);
-
     CBitmap strip;
     strip.LoadBitmap(game.GetTileset(), g.Scale());
     CBitmap* previous = source.SelectObject(&strip);
-    // The background row by row of cells, each followed by that row's balls while its
-    // pixels are still at hand: each ball and shadow lies inside its cell, so the frame
-    // is the same as with the whole background first.
+
+    // Cell by cell: the background, the ball and its shadow, the previews of the coming
+    // balls, then the marks. Each of them lies inside its cell, so the board is the same
+    // as when each layer is drawn over the whole board in turn. A cell whose look is the
+    // one the composing bitmap holds is left as it is. Row by row of cells, the
+    // background of side-by-side changed cells goes in one copy.
     const CBoardMarks* marks = game.GetMarks();
+    const Color shadow = ShadowColor(game.GetBackground());
+    const auto generation = static_cast<std::intptr_t>(PictureGeneration());
     for (int y = 0; y < kBoardCells; ++y) {
-        frame.BitBlt(0, g.CellOrigin(y), g.BoardSize(), g.CellSize(), &backgroundSource, 0,
-                     g.CellOrigin(y));
+        std::array<CPartLook, kBoardCells> rowLooks;
+        std::array<CCellMarks, kBoardCells> rowMarks;
+        std::array<bool, kBoardCells> changed{};
         for (int x = 0; x < kBoardCells; ++x) {
+            const bool hidden = marks != nullptr && marks->HidesCell(x, y);
+            const int ball = hidden ? -1 : game.GetCell(x, y);
+            const bool flat = x == game.GetSelX() && y == game.GetSelY();
+            int preview = -1;  // the last one drawn on the cell shows
+            for (int i = 0; game.GetHideNext() == 0 && i < 3; ++i) {
+                if (game.GetNextColor(i) >= 0 && game.GetNextX(i) == x && game.GetNextY(i) == y) {
+                    preview = game.GetNextColor(i);
+                }
+            }
+            rowMarks[x] = MarksOfCell(game, x, y);
+            rowLooks[x] = CPartLook{generation,
+                                    g.Scale(),
+                                    Address(background),
+                                    Address(strip),
+                                    ball,
+                                    ball < 0 || flat ? -1 : game.GetPulse(),
+                                    ball < 0 || flat ? 0 : static_cast<std::intptr_t>(shadow),
+                                    preview,
+                                    rowMarks[x].reach,
+                                    rowMarks[x].travel,
+                                    rowMarks[x].cursor ? 1 : 0,
+                                    0};
+            changed[x] = rowLooks[x] != looks[static_cast<std::size_t>(x * kBoardCells + y)];
+        }
+        for (int x = 0; x < kBoardCells;) {
+            if (!changed[x]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < kBoardCells && changed[end]) {
+                ++end;
+            }
+            const CRect run{g.CellOrigin(x), g.CellOrigin(y), g.CellOrigin(end),
+                            g.CellOrigin(y + 1)};
+            if (!covered) {
+                frame.FillRect(run, CBrush(Rgb(0, 0, 0)));
+            }
+            frame.BitBlt(run.left, run.top, run.right - run.left, g.CellSize(), &backgroundSource,
+                         run.left, run.top);
+            x = end;
+        }
+        for (int x = 0; x < kBoardCells; ++x) {
+            if (!changed[x]) {
+                continue;
+            }
             if (marks == nullptr || !marks->HidesCell(x, y)) {
                 game.DrawCell(frame, source, x, y);
             }
+            for (int i = 0; game.GetHideNext() == 0 && i < 3; ++i) {
+                if (game.GetNextX(i) == x && game.GetNextY(i) == y) {
+                    game.DrawNextPreview(frame, source, i);
+                }
+            }
+            DrawCellMarks(frame, source, x, y, rowMarks[x]);
+            looks[static_cast<std::size_t>(x * kBoardCells + y)] = rowLooks[x];
         }
     }
     backgroundSource.DeleteDC();
-    if (game.GetHideNext() == 0) {
-        for (int i = 0; i < 3; ++i) {
-            game.DrawNextPreview(frame, source, i);
-        }
-    }
-    DrawBoardMarks(game, frame, source);
     source.SelectObject(previous);
     strip.DeleteObject();
 }
@@ -72,13 +158,55 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
     CDC source;
     frame.CreateCompatibleDC(&dc);
     source.CreateCompatibleDC(&dc);
-    CBitmap* previous = frame.SelectObject(&dc.ComposingBitmap(g.FrameWidth(), g.FrameHeight()));
+    CComposing& composing = dc.Composing(g.FrameWidth(), g.FrameHeight());
+    std::vector<CPartLook>& looks = Looks(composing);
+    CBitmap* previous = frame.SelectObject(&composing.bitmap);
 
-    ComposeBoard(*this, frame, source);
-    DrawPanel(frame);
+    ComposeBoard(*this, frame, source, looks);
+    // Read anew for every frame: a best result stored at the end of a game shows at once.
+    const int best = ReadBestScore();
+    CBitmap panel;
+    panel.LoadBitmap(PanelForScheme(m_skin), g.Scale());
+    CBitmap digits;
+    digits.LoadBitmap(DigitsForScheme(m_skin), g.Scale());
+    const CPartLook panelLook{static_cast<std::intptr_t>(PictureGeneration()),
+                              g.Scale(),
+                              Address(panel),
+                              Address(digits),
+                              m_score,
+                              best,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0};
+    if (looks[kPanelPart] != panelLook) {
+        DrawPanel(frame, best);
+        looks[kPanelPart] = panelLook;
+    }
 
     // The window sees only the finished frame, in one copy.
     dc.BitBlt(0, 0, g.FrameWidth(), g.FrameHeight(), &frame, 0, 0);
+
+    frame.SelectObject(previous);
+    source.DeleteDC();
+    frame.DeleteDC();
+}
+
+void CPuzzle::DrawBoard(CDC& dc) {
+    // Composed off screen in the board area of the bitmap the window keeps for its
+    // frames; only that area is copied.
+    const CFrameGeometry g(dc.GetScale());
+    CDC frame;
+    CDC source;
+    frame.CreateCompatibleDC(&dc);
+    source.CreateCompatibleDC(&dc);
+    CComposing& composing = dc.Composing(g.FrameWidth(), g.FrameHeight());
+    CBitmap* previous = frame.SelectObject(&composing.bitmap);
+
+    ComposeBoard(*this, frame, source, Looks(composing));
+    dc.BitBlt(0, 0, g.BoardSize(), g.BoardSize(), &frame, 0, 0);
 
     frame.SelectObject(previous);
     source.DeleteDC();
@@ -98,7 +226,7 @@ void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {
     const int ox = g.BallOrigin(x);
     const int oy = g.BallOrigin(y);
     const int size = g.BallSize();
-    const CBrush shadow(m_background == kStandartBackground ? kShadowOnStandart : kShadowOnOthers);
+    const CBrush shadow(ShadowColor(m_background));
     if (x == m_selX && y == m_selY) {
         // The selected ball lies flat at its base corner, without a shadow.
         frame.BitBlt(ox, oy, size, size, &source, size * c, 0);

@@ -57,35 +57,37 @@ bool CBoardMarks::HidesCell(int x, int y) const {
     return IsTravelling() && travelTo.x == x && travelTo.y == y;
 }
 
-void DrawBoardMarks(CPuzzle& game, CDC& frame, CDC& source) {
+CCellMarks MarksOfCell(CPuzzle& game, int x, int y) {
+    CCellMarks cell;
     const CBoardMarks* marks = game.GetMarks();
-    if (marks == nullptr) {
-        return;
+    if (marks == nullptr || !OnBoard(x, y)) {
+        return cell;
     }
+    const int selected = game.GetCell(game.GetSelX(), game.GetSelY());
+    // The cells where a click moves the ball: the test of the move itself.
+    if (marks->showReach && selected >= 0 && game.GetCell(x, y) == -1 && game.NoPath(x, y) == 0) {
+        cell.reach = selected;
+    }
+    if (marks->IsTravelling() && marks->travelColor >= 0 && marks->travelAt == CCell{x, y}) {
+        cell.travel = marks->travelColor;
+    }
+    cell.cursor = marks->cursor == CCell{x, y};
+    return cell;
+}
+
+void DrawCellMarks(CDC& frame, CDC& source, int x, int y, const CCellMarks& marks) {
     const CFrameGeometry g(frame.GetScale());
     const int ball = g.BallSize();
-    const int selX = game.GetSelX();
-    const int selY = game.GetSelY();
-    const int selected = game.GetCell(selX, selY);
-    if (marks->showReach && selected >= 0) {
-        // The cells where a click moves the ball: the test of the move itself.
-        for (int x = 0; x < kBoardCells; ++x) {
-            for (int y = 0; y < kBoardCells; ++y) {
-                if (game.GetCell(x, y) == -1 && game.NoPath(x, y) == 0) {
-                    frame.StretchBlt(g.CellOrigin(x) + g.Scaled(kReachMarkInset),
-                                     g.CellOrigin(y) + g.Scaled(kReachMarkInset),
-                                     g.Scaled(kReachMarkSize), g.Scaled(kReachMarkSize), &source,
-                                     ball * selected, 0, ball, ball);
-                }
-            }
-        }
+    if (marks.reach >= 0) {
+        frame.StretchBlt(g.CellOrigin(x) + g.Scaled(kReachMarkInset),
+                         g.CellOrigin(y) + g.Scaled(kReachMarkInset), g.Scaled(kReachMarkSize),
+                         g.Scaled(kReachMarkSize), &source, ball * marks.reach, 0, ball, ball);
     }
-    if (marks->IsTravelling() && marks->travelColor >= 0) {
+    if (marks.travel >= 0) {
         // Carried flat, as the selected ball lies.
-        frame.BitBlt(g.BallOrigin(marks->travelAt.x), g.BallOrigin(marks->travelAt.y), ball, ball,
-                     &source, ball * marks->travelColor, 0);
+        frame.BitBlt(g.BallOrigin(x), g.BallOrigin(y), ball, ball, &source, ball * marks.travel, 0);
     }
-    if (OnBoard(marks->cursor.x, marks->cursor.y)) {
-        DrawCursor(frame, g, marks->cursor);
+    if (marks.cursor) {
+        DrawCursor(frame, g, CCell{x, y});
     }
 }

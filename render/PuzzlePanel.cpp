@@ -7,9 +7,8 @@
 #include "model/Puzzle.h"
 #include "render/Catalogue.h"
 #include "render/Surface.h"
-#include "store/SettingsStore.h"
 
-void CPuzzle::DrawPanel(CDC& frame) {
+void CPuzzle::DrawPanel(CDC& frame, int best) {
     const CFrameGeometry g(frame.GetScale());
     CDC panel;
     panel.CreateCompatibleDC(&frame);
@@ -25,8 +24,7 @@ void CPuzzle::DrawPanel(CDC& frame) {
     frame.BitBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0);
 
     DrawNumber(frame, m_score, g.ScoreTop());
-    // Read anew for every frame: a best result stored at the end of a game shows at once.
-    DrawNumber(frame, ReadBestScore(), g.BestTop());
+    DrawNumber(frame, best, g.BestTop());
 
     panel.SelectObject(previous);
     picture.DeleteObject();

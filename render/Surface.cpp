@@ -390,11 +390,15 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
             false);
 }
 
-CBitmap& CDC::ComposingBitmap(int width, int height) {
-    if (m_composing.Width() != width || m_composing.Height() != height) {
-        m_composing.CreateCompatibleBitmap(*this, width, height);
+CComposing& CDC::Composing(int width, int height) {
+    if (!m_composing) {
+        m_composing = std::make_unique<CComposing>();
     }
-    return m_composing;
+    if (m_composing->bitmap.Width() != width || m_composing->bitmap.Height() != height) {
+        m_composing->bitmap.CreateCompatibleBitmap(*this, width, height);
+        m_composing->looks.clear();
+    }
+    return *m_composing;
 }
 
 // --- CWindowDC

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,19 @@ private:
     std::shared_ptr<const CPicture> m_shared;            // a cached picture
 };
 
+// What one part of a composed frame shows, as its composer describes it: equal looks
+// stand for equal pixels of that part.
+using CPartLook = std::array<std::intptr_t, 12>;
+
+// A bitmap a surface keeps for composing its frames (CDC::Composing), and the look of
+// each part of it as its composer last drew the part: a part whose look has not changed
+// since is still in the bitmap and need not be drawn again. Whoever draws into the
+// bitmap in any other way empties the looks.
+struct CComposing {
+    CBitmap bitmap;
+    std::vector<CPartLook> looks;
+};
+
 // A solid brush.
 class CBrush {
 public:
@@ -122,10 +136,11 @@ public:
     int Width() const;
     int Height() const;
 
-    // A bitmap of width x height that this surface keeps for composing its frames off
-    // screen, so that drawing a frame allocates nothing. Made black when first asked for
-    // at that size; after that it holds whatever the last frame left in it.
-    CBitmap& ComposingBitmap(int width, int height);
+    // The bitmap of width x height that this surface keeps for composing its frames off
+    // screen, so that drawing a frame allocates nothing, with its composer's notes. Made
+    // black, without notes, when first asked for at that size; after that it holds
+    // whatever the last frame left in it.
+    CComposing& Composing(int width, int height);
 
     // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
     // every length of the frame is multiplied by it. A surface made compatible with
@@ -144,7 +159,7 @@ protected:
 private:
     CBitmap* m_selected = nullptr;
     int m_scale = 1;
-    CBitmap m_composing;
+    std::unique_ptr<CComposing> m_composing;
 };
 
 // The surface that stands for the view's client area. Copies into it are what the

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Puzzle.h"
+#include "render/BoardMarks.h"
 #include "render/Catalogue.h"
 #include "render/PictureCache.h"
 #include "render/Surface.h"
+#include "store/SettingsStore.h"
 #include "tests/render/frame_support.h"
 #include "tests/render/surface_support.h"
 
@@ -113,24 +116,115 @@ TEST(ComposingBitmap, FrameIndependentOfWhatTheWindowDrewBefore) {
     }
 }
 
+// One game changed a little between frames, in every way a frame shows: each full
+// frame, and the pulse frame after it, equals the frame drawn in a window of its own.
+TEST(ComposingBitmap, EveryChangeShowsInTheNextFrame) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    StartEmptyGame(game, 5);
+    for (int i = 0; i < 30; ++i) {
+        game.SetCell((i * 3) % 8, (i * 5 + i / 8) % 8, i % 6);
+    }
+    game.SetCell(1, 1, -1);
+    game.SetCell(1, 2, -1);
+    game.SetAnimation(1);
+    CBoardMarks marks;
+    marks.cursor = {4, 4};
+    game.SetMarks(&marks);
+    int scheme = 1;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"Start", [] {}},
+        {"CursorMoves",
+         [&] {
+             marks.cursor = {5, 4};
+         }},
+        {"CursorLeaves",
+         [&] {
+             marks.cursor = {-1, -1};
+         }},
+        {"SelectBall",
+         [&] {
+             game.SetCell(2, 1, 4);
+             game.ClickCell(2 * 50 + 25, 1 * 50 + 25);
+             ASSERT_EQ(game.GetSelX(), 2);
+         }},
+        {"ReachShown", [&] { marks.showReach = true; }},
+        {"OtherSelection",
+         [&] {
+             game.SetCell(1, 0, 3);
+             game.ClickCell(1 * 50 + 25, 0 * 50 + 25);
+             ASSERT_EQ(game.GetSelY(), 0);
+             ASSERT_EQ(game.NoPath(1, 1), 0);
+         }},
+        {"ReachHidden", [&] { marks.showReach = false; }},
+        {"TravelStarts",
+         [&] {
+             marks.travelAt = {1, 1};
+             marks.travelTo = {1, 2};
+             marks.travelColor = 2;
+             game.SetCell(1, 2, 2);
+         }},
+        {"TravelMoves",
+         [&] {
+             marks.travelAt = {1, 0};
+         }},
+        {"TravelEnds",
+         [&] {
+             marks.travelAt = {-1, -1};
+         }},
+        {"BallRemoved", [&] { game.SetCell(1, 2, -1); }},
+        {"PreviewsHidden", [&] { game.SetHideNext(1); }},
+        {"PreviewsShown", [&] { game.SetHideNext(0); }},
+        {"NewComingBalls", [&] { game.PlaceNextBalls(); }},
+        {"ScoreRises", [&] { game.AddLineScore(5); }},
+        {"BestStored", [&] { ASSERT_TRUE(WriteSetting("Best\\Rez", "4321")); }},
+        {"OtherScheme", [&] { scheme = 2; }},
+        {"OtherBackground", [&] { game.SetBackground(131); }},
+        {"StandartBackground", [&] { game.SetBackground(130); }},
+        {"OtherStrip", [&] { game.SetTileset(146); }},
+        {"PicturesFreed", [&] { FreePictures(); }},
+        {"AnimationOff", [&] { game.SetAnimation(0); }},
+    };
+    for (int s = 1; s <= 3; s += 2) {
+        CWindowDC shared(600 * s, 401 * s, s);
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(name + " at scale " + std::to_string(s));
+            change();
+            CWindowDC own(600 * s, 401 * s, s);
+            game.Draw(own, scheme);
+            game.Draw(shared, scheme);
+            EXPECT_TRUE(SameSurface(shared, own));
+            game.DrawPulse(shared);
+            CWindowDC ownPulse(600 * s, 401 * s, s);
+            game.Draw(ownPulse, scheme);
+            EXPECT_TRUE(SameSurface(shared, ownPulse));
+        }
+        game.SetAnimation(1);
+    }
+    game.SetMarks(nullptr);
+}
+
 // The window's frame bitmap is kept: drawing allocates it only when the frame's size
 // changes.
 TEST(ComposingBitmap, KeptWhileTheSizeStays) {
     CWindowDC window(600, 401);
-    CBitmap& first = window.ComposingBitmap(600, 400);
-    const Color* pixels = first.Pixels();
-    first.Pixels()[0] = Rgb(1, 2, 3);
-    CBitmap& again = window.ComposingBitmap(600, 400);
+    CComposing& first = window.Composing(600, 400);
+    const Color* pixels = first.bitmap.Pixels();
+    first.bitmap.Pixels()[0] = Rgb(1, 2, 3);
+    first.looks.assign(3, CPartLook{7});
+    CComposing& again = window.Composing(600, 400);
     EXPECT_EQ(&again, &first);
-    EXPECT_EQ(again.Pixels(), pixels);
-    EXPECT_EQ(again.GetPixel(0, 0), Rgb(1, 2, 3));
-    // Another size: a new black bitmap.
-    CBitmap& larger = window.ComposingBitmap(1200, 800);
-    EXPECT_EQ(larger.Width(), 1200);
-    EXPECT_EQ(larger.Height(), 800);
-    EXPECT_TRUE(RegionIs(window.ComposingBitmap(1200, 800), 0, 0, 1200, 800, Rgb(0, 0, 0)));
+    EXPECT_EQ(again.bitmap.Pixels(), pixels);
+    EXPECT_EQ(again.bitmap.GetPixel(0, 0), Rgb(1, 2, 3));
+    EXPECT_EQ(again.looks.size(), 3u);
+    // Another size: a new black bitmap, and no looks.
+    CComposing& larger = window.Composing(1200, 800);
+    EXPECT_EQ(larger.bitmap.Width(), 1200);
+    EXPECT_EQ(larger.bitmap.Height(), 800);
+    EXPECT_TRUE(larger.looks.empty());
+    EXPECT_TRUE(RegionIs(larger.bitmap, 0, 0, 1200, 800, Rgb(0, 0, 0)));
     // A size no bitmap can have: empty, and nothing draws into it.
-    EXPECT_TRUE(window.ComposingBitmap(-1, 5).IsEmpty());
+    EXPECT_TRUE(window.Composing(-1, 5).bitmap.IsEmpty());
 }
 
 // A copy of `picture`'s pixels that the bitmap owns.
