@@ -307,6 +307,20 @@ inline Rows GetBoard(const CPuzzle& game) {
     return rows;
 }
 
+// A board with no two like balls next to each other in any direction, colours 0..4,
+// and two empty cells (bottom right): any click on it ends the game.
+inline Rows FullBoard() {
+    Rows rows;
+    for (int y = 0; y < 8; ++y) {
+        rows[y] = std::string(8, ' ');
+        for (int x = 0; x < 8; ++x) {
+            rows[y][x] = static_cast<char>('0' + (x + 2 * y) % 5);
+        }
+    }
+    rows[7][6] = rows[7][7] = '.';
+    return rows;
+}
+
 inline int CountBalls(const CPuzzle& game) {
     return 64 - game.CountEmpty();
 }

@@ -15,26 +15,13 @@
 
 using apptest::AppTest;
 using apptest::CountBalls;
+using apptest::FullBoard;
 using apptest::GetBoard;
 using apptest::Rows;
 using apptest::SetBoard;
 using Log = std::vector<std::string>;
 
 namespace {
-
-// A board with no two like balls next to each other, colours 0..4, and two empty
-// cells: any click on it ends the game.
-Rows FullBoard() {
-    Rows rows;
-    for (int y = 0; y < 8; ++y) {
-        rows[y] = std::string(8, ' ');
-        for (int x = 0; x < 8; ++x) {
-            rows[y][x] = static_cast<char>('0' + (x + 2 * y) % 5);
-        }
-    }
-    rows[7][6] = rows[7][7] = '.';
-    return rows;
-}
 
 // A serpentine from (0, 0) to (0, 6) between walls that hold no run: the ball travels
 // 33 cells between its start and its target.

@@ -17,6 +17,7 @@
 #include "store/ResultsTable.h"
 
 using apptest::AppTest;
+using apptest::FullBoard;
 using apptest::GetBoard;
 using apptest::Rows;
 using apptest::SetBoard;
@@ -26,25 +27,12 @@ namespace {
 
 constexpr long long kNow = 1700000000;  // the pinned clock: 2023-11-14T22:13:20Z
 
-// A board with two empty cells (bottom right) and no run: any click ends the game.
-Rows AlmostFull() {
-    Rows rows;
-    for (int y = 0; y < 8; ++y) {
-        rows[y] = std::string(8, ' ');
-        for (int x = 0; x < 8; ++x) {
-            rows[y][x] = static_cast<char>('0' + (x + 2 * y) % 5);
-        }
-    }
-    rows[7][6] = rows[7][7] = '.';
-    return rows;
-}
-
 // Ends the current game with `points`: the board fills up and a click selects a ball.
 void EndGameWith(AppTest& test, int points) {
     CBackOne state = g_puzzle->GetSnapshot();
     state.m_score = points;
     g_puzzle->RestoreGame(state, {});
-    SetBoard(*g_puzzle, AlmostFull());
+    SetBoard(*g_puzzle, FullBoard());
     test.ClickCell(0, 0);
 }
 

@@ -12,26 +12,13 @@
 
 using apptest::AppTest;
 using apptest::CountBalls;
+using apptest::FullBoard;
 using apptest::GetBoard;
 using apptest::Rows;
 using apptest::SetBoard;
 using Log = std::vector<std::string>;
 
 namespace {
-
-// A board with no two like balls next to each other in any direction, colours 0..4,
-// and two empty cells: any click on it ends the game.
-Rows FullBoard() {
-    Rows rows;
-    for (int y = 0; y < 8; ++y) {
-        rows[y] = std::string(8, ' ');
-        for (int x = 0; x < 8; ++x) {
-            rows[y][x] = static_cast<char>('0' + (x + 2 * y) % 5);
-        }
-    }
-    rows[7][6] = rows[7][7] = '.';
-    return rows;
-}
 
 // Scores 4 points with one move on an otherwise empty board: the three balls that
 // drop after it cannot form a run.
