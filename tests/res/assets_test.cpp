@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "render/Catalogue.h"
 #include "res/Resources.h"
 
 namespace {
@@ -127,28 +128,6 @@ private:
     std::uint32_t compression_ = 0, palette_ = 0;
 };
 
-enum class Family { Background, Balls, Panel, Digits };
-
-struct CatalogueEntry {
-    int number;
-    Family family;
-    int width, height, bpp;
-};
-
-constexpr std::array<CatalogueEntry, 21> kCatalogue = {{
-    {130, Family::Background, 400, 400, 4}, {143, Family::Background, 400, 400, 8},
-    {146, Family::Background, 400, 400, 8}, {151, Family::Background, 400, 400, 4},
-    {131, Family::Balls, 350, 35, 8},       {138, Family::Balls, 350, 35, 8},
-    {139, Family::Balls, 350, 35, 8},       {140, Family::Balls, 350, 35, 8},
-    {142, Family::Balls, 350, 35, 8},       {145, Family::Balls, 350, 35, 24},
-    {156, Family::Balls, 350, 35, 16},      {134, Family::Panel, 200, 400, 8},
-    {148, Family::Panel, 200, 400, 8},      {149, Family::Panel, 200, 400, 8},
-    {154, Family::Panel, 200, 400, 8},      {155, Family::Panel, 200, 400, 8},
-    {135, Family::Digits, 330, 30, 8},      {147, Family::Digits, 330, 30, 8},
-    {150, Family::Digits, 330, 30, 8},      {152, Family::Digits, 330, 30, 8},
-    {153, Family::Digits, 330, 30, 8},
-}};
-
 Picture Load(int number) {
     Picture p;
     std::string failure;
@@ -203,7 +182,7 @@ double PatternDistance(const std::vector<double>& a, const std::vector<double>& 
 }
 
 TEST(Pictures, EveryCatalogueNumberHasItsSizeAndFormat) {
-    for (const CatalogueEntry& e : kCatalogue) {
+    for (const CatalogueEntry& e : Catalogue()) {
         SCOPED_TRACE(e.number);
         const ResourceBytes bytes = FindBitmapResource(e.number);
         ASSERT_FALSE(bytes.empty());
@@ -212,10 +191,10 @@ TEST(Pictures, EveryCatalogueNumberHasItsSizeAndFormat) {
         ASSERT_TRUE(p.Parse(bytes, failure)) << failure;
         EXPECT_EQ(p.Width(), e.width);
         EXPECT_EQ(p.Height(), e.height);
-        EXPECT_EQ(p.Bpp(), e.bpp);
+        EXPECT_EQ(p.Bpp(), e.bitsPerPixel);
         EXPECT_EQ(p.Compression(), 0u);
-        if (e.bpp <= 8) {
-            EXPECT_EQ(p.PaletteEntries(), 1u << e.bpp);
+        if (e.bitsPerPixel <= 8) {
+            EXPECT_EQ(p.PaletteEntries(), 1u << e.bitsPerPixel);
         } else {
             EXPECT_EQ(p.PaletteEntries(), 0u);
         }
@@ -231,7 +210,7 @@ TEST(Pictures, EveryCatalogueNumberHasItsSizeAndFormat) {
 TEST(Pictures, NoOtherBitmapNumbersAreEmbedded) {
     for (int n = 0; n < 1000; ++n) {
         bool listed = false;
-        for (const CatalogueEntry& e : kCatalogue) {
+        for (const CatalogueEntry& e : Catalogue()) {
             listed = listed || e.number == n;
         }
         EXPECT_EQ(!FindBitmapResource(n).empty(), listed) << n;
@@ -244,8 +223,8 @@ TEST(Pictures, NoOtherBitmapNumbersAreEmbedded) {
 // colours stays well below the pattern threshold.
 TEST(Pictures, BallCellsDifferInColourAndInShape) {
     constexpr int kCell = 35, kInner = 25, kMargin = 5;
-    for (const CatalogueEntry& e : kCatalogue) {
-        if (e.family != Family::Balls) {
+    for (const CatalogueEntry& e : Catalogue()) {
+        if (e.family != PictureFamily::BallStrip) {
             continue;
         }
         SCOPED_TRACE(e.number);
@@ -271,8 +250,8 @@ TEST(Pictures, BallCellsDifferInColourAndInShape) {
 // Every glyph (the ten digits and the colon) differs clearly from every other.
 TEST(Pictures, DigitGlyphsDiffer) {
     constexpr int kGlyph = 30;
-    for (const CatalogueEntry& e : kCatalogue) {
-        if (e.family != Family::Digits) {
+    for (const CatalogueEntry& e : Catalogue()) {
+        if (e.family != PictureFamily::DigitStrip) {
             continue;
         }
         SCOPED_TRACE(e.number);
@@ -295,8 +274,8 @@ TEST(Pictures, BackgroundBordersLieOnMultiplesOf50) {
     auto distance = [](const Mean& a, const Mean& b) {
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
     };
-    for (const CatalogueEntry& e : kCatalogue) {
-        if (e.family != Family::Background) {
+    for (const CatalogueEntry& e : Catalogue()) {
+        if (e.family != PictureFamily::Background) {
             continue;
         }
         SCOPED_TRACE(e.number);

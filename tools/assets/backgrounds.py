@@ -79,13 +79,13 @@ def standard(fill_shades, ridge, cast, k=1):
     return ridges(img, opaque(ridge), k)
 
 
-def standart_130(k=1):
+def standart(k=1):
     shades = [rgb("#fbd6a6"), rgb("#fcdcb0"), rgb("#fde2ba"), rgb("#fee8c6")]
     ridge = (rgb("#f8b86c"), rgb("#ffd59a"), rgb("#f29a3c"), rgb("#d4741c"), rgb("#a85612"))
     return standard(shades, ridge, rgb("#f2c690"), k)
 
 
-def blue_151(k=1):
+def blue(k=1):
     shades = [rgb("#c4def6"), rgb("#cde4f8"), rgb("#d6eafa"), rgb("#dfeffc")]
     ridge = (rgb("#7cb2ea"), rgb("#b0d4f8"), rgb("#4a8ee0"), rgb("#2a66be"), rgb("#184a94"))
     return standard(shades, ridge, rgb("#b4d0ee"), k)
@@ -108,8 +108,8 @@ def flake(ctx, cx, cy, r, rot, width, kind):
     ctx.stroke()
 
 
-def snow_143(seed=143, k=1):
-    rng = np.random.default_rng(seed)
+def snow(k=1):
+    rng = np.random.default_rng(143)
     S = 2
     n = SIZE * S * k
     s = surface(n, n)
@@ -176,8 +176,8 @@ def grass_blade(ctx, rng, x, y, ln, angle, w, base, tip):
     ctx.stroke()
 
 
-def grass_146(seed=146, k=1):
-    rng = np.random.default_rng(seed)
+def grass(k=1):
+    rng = np.random.default_rng(146)
     S = 2
     n = SIZE * S * k
     s = surface(n, n)
@@ -219,12 +219,3 @@ def grass_146(seed=146, k=1):
                (rgb("#163e08"), 0.8)]
     return np.clip(ridges(img, profile, k), 0, 1)
 
-
-def make_all(k=1):
-    """Number -> (RGB float array, bits per pixel, dither amplitude) at scale k."""
-    return {
-        130: (standart_130(k), 4, 0.0),
-        143: (snow_143(k=k), 8, 0.0),
-        146: (grass_146(k=k), 8, 3.0),
-        151: (blue_151(k), 4, 0.0),
-    }

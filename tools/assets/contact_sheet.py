@@ -14,14 +14,16 @@ import cairo
 import numpy as np
 
 import bmp
+import catalogue
 from common import context, from_rgb
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-STRIPS = [(131, "Colors"), (138, "Primeval art"), (139, "Stones"), (140, "Flowers"), (142, "Snow"),
-          (145, "Fresh flowers"), (156, "Colorful")]
-BACKS = [(130, "Standart"), (143, "Snow"), (146, "Grass"), (151, "Blue")]
-SCHEMES = [(134, 135, "Orange"), (148, 147, "Light Blue"), (149, 150, "Dark Blue"), (154, 152, "Green"),
-           (155, 153, "Pink")]
+_ENTRIES = catalogue.read()
+STRIPS = [(e.number, e.name) for e in catalogue.of_family(_ENTRIES, "BallStrip")]
+BACKS = [(e.number, e.name) for e in catalogue.of_family(_ENTRIES, "Background")]
+# panel, digit strip and name of every colour scheme
+SCHEMES = [(p.number, d.number, p.name)
+           for p, d in zip(catalogue.of_family(_ENTRIES, "Panel"), catalogue.of_family(_ENTRIES, "DigitStrip"))]
 
 # A sample position: colour per cell (-1 empty).
 BOARD = [

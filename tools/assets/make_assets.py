@@ -10,29 +10,19 @@ Deterministic: fixed seeds, no time stamps; a second run gives identical bytes.
 import os
 import sys
 
-import backgrounds
-import balls
 import bmp
+import catalogue
 import icons
-import panels
 import png
 import sounds
 
 SCALES = (1, 2, 3)
 # The larger pictures are palette PNG files of 256 colours chosen for each, which
 # inflate to a third of the bytes of true colour when the game switches scale,
-# and take a fraction of the space. Exceptions: the number of colours of a
-# palette where fewer look the same and save much (the two textured
+# and take a fraction of the space. The catalogue names the exceptions: fewer
+# colours where fewer look the same and save much (the two textured
 # backgrounds), or 0 for true colour where a palette shows bands (the smooth
 # gradients of "Colorful").
-PNG_COLOURS = {143: 64, 146: 32, 156: 0}
-
-
-def pictures(k=1):
-    out = {}
-    for module in (balls, backgrounds, panels):
-        out.update(module.make_all(k))
-    return out
 
 
 def write(path, data):
@@ -45,15 +35,16 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     res = os.path.join(root, "res")
     scales = [int(a) for a in sys.argv[2:]] or SCALES
+    entries = sorted(catalogue.read())
     if 1 in scales:
-        for number, (img, bpp, dither) in sorted(pictures().items()):
-            write(os.path.join(res, "bitmaps", "%d.bmp" % number), bmp.encode(img, bpp, dither))
+        for e in entries:
+            write(os.path.join(res, "bitmaps", "%d.bmp" % e.number), bmp.encode(catalogue.draw(e), e.bits, e.dither))
     for k in scales:
         if k == 1:
             continue
-        for number, (img, _, _) in sorted(pictures(k).items()):
-            data = png.encode(img, PNG_COLOURS.get(number, 256))
-            write(os.path.join(res, "bitmaps", "%dx" % k, "%d.png" % number), data)
+        for e in entries:
+            data = png.encode(catalogue.draw(e, k), e.colours)
+            write(os.path.join(res, "bitmaps", "%dx" % k, "%d.png" % e.number), data)
     if 1 not in scales:
         return
     for name, data in sounds.make_all().items():

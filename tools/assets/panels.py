@@ -8,13 +8,14 @@ import cairo
 from common import (FONT, context, darker, draw_text, lighter, polygon, rgb, rounded_rect, surface,
                     text_centered, to_rgb)
 
-# name, panel number, digit number, panel surface, button face, digit tile, text on the panel
+# The colour schemes in their order (the catalogue's choice): panel surface,
+# button face, digit tile, text on the panel.
 SCHEMES = [
-    ("Orange", 134, 135, rgb("#f7b15c"), rgb("#f08a1e"), rgb("#e07412"), rgb("#5a2a00")),
-    ("Light Blue", 148, 147, rgb("#a9d3f5"), rgb("#4e9fe6"), rgb("#3388d6"), rgb("#0f3a6a")),
-    ("Dark Blue", 149, 150, rgb("#27418a"), rgb("#3b62c4"), rgb("#1c3680"), rgb("#eef3ff")),
-    ("Green", 154, 152, rgb("#96d48a"), rgb("#3aa64a"), rgb("#2b8c3a"), rgb("#12401a")),
-    ("Pink", 155, 153, rgb("#f6b6d4"), rgb("#e2609e"), rgb("#d04888"), rgb("#6a1038")),
+    (rgb("#f7b15c"), rgb("#f08a1e"), rgb("#e07412"), rgb("#5a2a00")),  # Orange
+    (rgb("#a9d3f5"), rgb("#4e9fe6"), rgb("#3388d6"), rgb("#0f3a6a")),  # Light Blue
+    (rgb("#27418a"), rgb("#3b62c4"), rgb("#1c3680"), rgb("#eef3ff")),  # Dark Blue
+    (rgb("#96d48a"), rgb("#3aa64a"), rgb("#2b8c3a"), rgb("#12401a")),  # Green
+    (rgb("#f6b6d4"), rgb("#e2609e"), rgb("#d04888"), rgb("#6a1038")),  # Pink
 ]
 
 GLYPH = 30
@@ -66,7 +67,7 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
 
 
 def panel(scheme, k=1):
-    name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
+    surf_c, btn_c, tile_c, text_c = SCHEMES[scheme]
     W, H = 200, 400
     s = surface(W * k, H * k)
     ctx = context(s)
@@ -129,7 +130,7 @@ def panel(scheme, k=1):
 
 
 def digits(scheme, k=1):
-    name, pnum, dnum, surf_c, btn_c, tile_c, text_c = scheme
+    surf_c, btn_c, tile_c, text_c = SCHEMES[scheme]
     s = surface(330 * k, GLYPH * k)
     ctx = context(s)
     ctx.scale(k, k)
@@ -172,11 +173,3 @@ def digits(scheme, k=1):
         ctx.restore()
     return to_rgb(s)
 
-
-def make_all(k=1):
-    """Number -> (RGB float array, bits per pixel, dither amplitude) at scale k."""
-    out = {}
-    for sc in SCHEMES:
-        out[sc[1]] = (panel(sc, k), 8, 0.0)
-        out[sc[2]] = (digits(sc, k), 8, 0.0)
-    return out
