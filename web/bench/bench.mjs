@@ -25,7 +25,10 @@ function median(values) {
 }
 
 // ---- bytes of a first visit -------------------------------------------------------
-const files = ['index.html', 'pebrix.css', 'pebrix.js', 'pebrix-wasm.js', 'pebrix-wasm.wasm'];
+// The page's modules are every script of the site but the program and the test hooks.
+const modules = fs.readdirSync(site).filter((name) => name.endsWith('.js') &&
+  name !== 'pebrix-wasm.js' && name !== 'test-hooks.js').sort();
+const files = ['index.html', 'pebrix.css', ...modules, 'pebrix-wasm.js', 'pebrix-wasm.wasm'];
 let plain = 0;
 let packed = 0;
 console.log('file                  bytes      gzip -9');

@@ -669,6 +669,24 @@ test('File > Exit ends the game and offers to play again', async (page, url) => 
   assert.equal((await state(page)).history, 0);
 });
 
+test('without the test hooks the game starts as it is served, and none of them is loaded', async (page, url) => {
+  const tab = await newPage(page.browserContext().browser(), undefined, { testHooks: false });
+  const paths = [];
+  tab.on('request', (request) => paths.push(new URL(request.url()).pathname));
+  await tab.goto(url + `?clock=${CLOCK}`);
+  // The menu bar is built and the first frame drawn over the black of a new canvas.
+  await tab.waitForFunction(() => {
+    const canvas = document.getElementById('frame');
+    const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
+    return document.querySelector('#menubar .top') !== null && r + g + b > 0;
+  });
+  assert.equal(await tab.evaluate(() => typeof window.pebrix), 'undefined');
+  assert.deepEqual(paths.filter((p) => p.endsWith('/test-hooks.js')), []);
+  assert.ok(paths.some((p) => p.endsWith('/menu.js')), 'the page\'s modules come from the site');
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
+});
+
 test('the texts follow the browser\'s language where a catalogue has them, never clipped', async (page, url) => {
   await openGame(page, url);
   const languages = await page.evaluate(() => window.pebrix.languages());

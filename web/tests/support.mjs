@@ -65,11 +65,17 @@ export async function launch() {
 }
 
 // A page of its own (own storage) that records console errors, page errors and failed
-// requests in `problems`.
-export async function newPage(browser, viewport = { width: 800, height: 600 }) {
+// requests in `problems`. Unless `testHooks` is false, the game's page loads its test
+// hooks there (window.pebrix, the fixed ?clock=, the time of the first frame).
+export async function newPage(browser, viewport = { width: 800, height: 600 }, { testHooks = true } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
+  if (testHooks) {
+    await page.evaluateOnNewDocument(() => {
+      window.pebrixTestHooks = true;
+    });
+  }
   page.problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warn') {

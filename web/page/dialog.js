@@ -1,0 +1,321 @@
+// Modal dialogs: the program's message boxes and its template dialogs, laid out in
+// dialog units. The program waits in CHost::DoModal until the promise of `modal`
+// settles; buttons and Esc reach the dialog's own handlers meanwhile.
+
+import { focusBoard } from './frame.js';
+import { closeMenus } from './menu.js';
+import { program, programJson } from './program.js';
+
+const IDOK = 1;
+const IDCANCEL = 2;
+// Dialog units to pixels, as for the 8-point dialog font: 4 units across an average
+// character 6 pixels wide, 8 units down a line 13 pixels high.
+const DLU_X = 6 / 4;
+const DLU_Y = 13 / 8;
+
+let openDialogs = 0;
+let iconUrl = null;
+
+// Whether a dialog is open: the board and the menus then wait.
+export function dialogOpen() {
+  return openDialogs > 0;
+}
+
+// The picture of the dialogs' icon controls (an object URL).
+export function setDialogIcon(url) {
+  iconUrl = url;
+}
+
+function focusableIn(root) {
+  return [...root.querySelectorAll('button, input')].filter((e) => !e.disabled && e.tabIndex >= 0);
+}
+
+// A text longer than its control's place in the template (a translation, say) widens
+// the control about its centre and grows it downwards, pushing what lies below; then
+// nothing may stand closer to an edge than the template's margin of 7 units, and the
+// dialog grows to hold it all.
+function fitTexts(body, description) {
+  const MARGIN = 7;
+  const controls = [...body.querySelectorAll('.control')];
+  const place = (e) => ({ left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight });
+  const texts = controls.filter((e) => e.matches('.static, button'))
+    .sort((a, b) => a.offsetTop - b.offsetTop);
+  for (const element of texts) {
+    const box = place(element);
+    const needWidth = element.scrollWidth + (element.tagName === 'BUTTON' ? 8 : 0);
+    if (needWidth > box.width) {
+      const grow = needWidth - box.width;
+      element.style.left = `${box.left - Math.floor(grow / 2)}px`;
+      element.style.width = `${needWidth}px`;
+    }
+    if (element.scrollHeight > box.height) {
+      const grow = element.scrollHeight - box.height;
+      for (const other of controls) {
+        if (other !== element && other.offsetTop >= box.top + box.height) {
+          other.style.top = `${other.offsetTop + grow}px`;
+        }
+      }
+      element.style.height = `${element.scrollHeight}px`;
+    }
+  }
+  const boxes = controls.map(place);
+  const left = Math.min(...boxes.map((b) => b.left));
+  const top = Math.min(...boxes.map((b) => b.top));
+  const shiftX = Math.max(0, Math.round(MARGIN * DLU_X) - left);
+  const shiftY = Math.max(0, Math.round(MARGIN * DLU_Y) - top);
+  for (const element of controls) {
+    element.style.left = `${element.offsetLeft + shiftX}px`;
+    element.style.top = `${element.offsetTop + shiftY}px`;
+  }
+  const right = Math.max(...controls.map((e) => e.offsetLeft + e.offsetWidth));
+  const bottom = Math.max(...controls.map((e) => e.offsetTop + e.offsetHeight));
+  body.style.width = `${Math.max(Math.round(description.cx * DLU_X), right + Math.round(MARGIN * DLU_X))}px`;
+  body.style.height = `${Math.max(Math.round(description.cy * DLU_Y), bottom + Math.round(MARGIN * DLU_Y))}px`;
+}
+
+// A list control: a table under its column headings, the marked row in bold.
+function fillList(element, control) {
+  const table = document.createElement('table');
+  const head = table.createTHead().insertRow();
+  for (const heading of control.text.split('\t')) {
+    const cell = document.createElement('th');
+    cell.textContent = heading;
+    head.append(cell);
+  }
+  const rows = table.createTBody();
+  control.rows.forEach((cells, index) => {
+    const row = rows.insertRow();
+    if (index === control.marked) {
+      row.className = 'marked';
+    }
+    for (const text of cells) {
+      const cell = row.insertCell();
+      cell.textContent = text;
+      if (/^-?\d+$/.test(text)) {
+        cell.className = 'number';
+      }
+    }
+  });
+  element.replaceChildren(table);
+}
+
+function placeControl(element, control) {
+  element.style.left = Math.round(control.x * DLU_X) + 'px';
+  element.style.top = Math.round(control.y * DLU_Y) + 'px';
+  element.style.width = Math.round(control.cx * DLU_X) + 'px';
+  element.style.height = Math.round(control.cy * DLU_Y) + 'px';
+}
+
+// The element of one control of a template; `press(id)` is its button's action.
+function controlElement(control, press) {
+  let element;
+  if (control.kind === 'icon') {
+    element = document.createElement('img');
+    element.alt = '';
+    if (iconUrl) {
+      element.src = iconUrl;
+    }
+  } else if (control.kind === 'static') {
+    element = document.createElement('div');
+    element.textContent = control.text;
+  } else if (control.kind === 'list') {
+    element = document.createElement('div');
+    element.tabIndex = control.tabStop ? 0 : -1;
+    fillList(element, control);
+  } else if (control.kind === 'edit') {
+    element = document.createElement('input');
+    element.type = 'text';
+    element.value = control.text;
+    element.spellcheck = false;
+    element.autocomplete = 'off';
+  } else {
+    element = document.createElement('button');
+    element.type = 'button';
+    element.textContent = control.text;
+    element.addEventListener('click', () => press(control.id));
+    if (control.kind === 'default') {
+      element.classList.add('default');
+    }
+  }
+  element.classList.add('control', control.kind);
+  if (control.id > 0) {
+    element.dataset.id = String(control.id);
+  }
+  if (control.center) {
+    element.classList.add('center');
+  }
+  placeControl(element, control);
+  if (element.tagName === 'BUTTON' || element.tagName === 'INPUT') {
+    element.tabIndex = control.tabStop ? 0 : -1;
+  }
+  return element;
+}
+
+// Fills the body of a dialog: a message with its OK button, or the controls of a
+// template. Returns its edits ({ id, input }), default button and first tab stop.
+function fillBody(body, description, press) {
+  if (description.id === 0) {
+    body.classList.add('message');
+    const text = document.createElement('p');
+    text.textContent = description.message;
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', () => press(IDOK));
+    body.append(text, ok);
+    return { edits: [], defaultButton: ok, firstTabStop: ok };
+  }
+  const parts = { edits: [], defaultButton: null, firstTabStop: null };
+  body.style.width = Math.round(description.cx * DLU_X) + 'px';
+  body.style.height = Math.round(description.cy * DLU_Y) + 'px';
+  for (const control of description.controls) {
+    const element = controlElement(control, press);
+    if (control.kind === 'edit') {
+      parts.edits.push({ id: control.id, input: element });
+    } else if (control.kind === 'default') {
+      parts.defaultButton = element;
+    }
+    if (control.tabStop && !parts.firstTabStop && (element.tagName === 'BUTTON' || element.tagName === 'INPUT')) {
+      parts.firstTabStop = element;
+    }
+    body.append(element);
+  }
+  return parts;
+}
+
+// Shows the texts and rows a command left in the dialog.
+function refresh(body, now) {
+  if (!now) {
+    return;
+  }
+  for (const control of now.controls) {
+    const element = control.id > 0 ? body.querySelector(`[data-id="${control.id}"]`) : null;
+    if (!element) {
+      continue;
+    }
+    if (control.kind === 'list') {
+      fillList(element, control);
+    } else if (control.kind === 'static' || control.kind === 'default' || control.kind === 'button') {
+      element.textContent = control.text;
+    }
+  }
+}
+
+// The frame of a dialog: its caption with the close button, and the body.
+function dialogFrame(description) {
+  const dialog = document.createElement('dialog');
+  dialog.className = 'win-dialog';
+  dialog.dataset.id = String(description.id);
+  const caption = document.createElement('div');
+  caption.className = 'caption';
+  const title = document.createElement('span');
+  title.id = 'dialog-title-' + description.id;
+  title.textContent = description.caption;
+  dialog.setAttribute('aria-labelledby', title.id);
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.className = 'close';
+  close.tabIndex = -1;
+  close.setAttribute('aria-label', 'Close');
+  close.textContent = '\u2715';
+  caption.append(title, close);
+  const body = document.createElement('div');
+  body.className = 'body';
+  dialog.append(caption, body);
+  return { dialog, close, body };
+}
+
+// Enter presses the focused button or the default one, Esc cancels (never the
+// browser's own closing), and Tab goes round the dialog's controls without leaving it.
+function handleKeys(dialog, close, body, defaultButton, press) {
+  dialog.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    press(IDCANCEL);
+  });
+  dialog.addEventListener('keydown', (event) => {
+    event.stopPropagation();
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      const focused = document.activeElement;
+      if (focused && focused.tagName === 'BUTTON' && dialog.contains(focused) && focused !== close) {
+        focused.click();
+      } else if (defaultButton) {
+        defaultButton.click();
+      } else {
+        press(IDOK);
+      }
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      press(IDCANCEL);
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      const order = focusableIn(body);
+      if (order.length === 0) {
+        return;
+      }
+      const at = order.indexOf(document.activeElement);
+      const step = event.shiftKey ? -1 : 1;
+      order[(at + step + order.length) % order.length].focus();
+    }
+  });
+}
+
+export function modal(description) {
+  openDialogs += 1;
+  closeMenus();
+  return new Promise((resolve) => {
+    const { dialog, close, body } = dialogFrame(description);
+    let finished = false;
+    let parts = null;
+
+    const finish = (result) => {
+      if (finished) {
+        return;
+      }
+      finished = true;
+      dialog.close();
+      dialog.remove();
+      openDialogs -= 1;
+      focusBoard();
+      resolve(result);
+    };
+
+    // A button of a dialog of the program; a message box just closes.
+    const press = (id) => {
+      if (description.id === 0) {
+        finish(id);
+        return;
+      }
+      if (id === IDOK) {
+        for (const edit of parts.edits) {
+          program.ccall('pebrix_dialog_set_text', null, ['number', 'string'], [edit.id, edit.input.value]);
+        }
+      }
+      if (program._pebrix_dialog_button(id)) {
+        finish(id);
+      } else if (id !== IDOK && id !== IDCANCEL) {
+        refresh(body, programJson('dialog_describe'));
+      }
+    };
+
+    parts = fillBody(body, description, press);
+    close.addEventListener('click', () => press(IDCANCEL));
+    handleKeys(dialog, close, body, parts.defaultButton, press);
+    document.body.append(dialog);
+    dialog.showModal();
+    if (description.id !== 0) {
+      fitTexts(body, description);
+    }
+    (parts.firstTabStop || parts.defaultButton || close).focus();
+  });
+}
+
+// A question while a dialog is open: the browser's own modal box, which the program
+// can wait for at once.
+export function confirmQuestion(text) {
+  return window.confirm(text);
+}
+
+export function alertMessage(text) {
+  window.alert(text);
+}

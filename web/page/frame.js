@@ -1,0 +1,168 @@
+// The frame: the canvas the program draws into, its layout at the screen's device
+// pixel ratio, the larger pictures fetched as frames need them, and the program's
+// timers, which run once the first frame is shown.
+
+import { program } from './program.js';
+
+export const canvas = document.getElementById('frame');
+const context = canvas.getContext('2d', { alpha: false });
+
+export function focusBoard() {
+  canvas.focus({ preventScroll: true });
+}
+
+// The program draws the frame at the scale that the Size chosen and the screen's
+// device pixel ratio ask for, and lays the canvas out at the size's CSS pixels. Where
+// one canvas pixel is one screen pixel it is shown as it is; otherwise (ratios like
+// 1.25, or 300% on a 2x screen) the browser scales it smoothly.
+let layout = { width: 600, height: 401 };
+
+function fitCanvas() {
+  canvas.style.width = `${layout.width}px`;
+  canvas.style.height = `${layout.height}px`;
+  const exact = Math.abs(canvas.width - layout.width * (window.devicePixelRatio || 1)) < 1e-3;
+  canvas.classList.toggle('smooth', !exact);
+}
+
+export function setLayout(width, height) {
+  layout = { width, height };
+  fitCanvas();
+}
+
+// Browser zoom or a move to another screen changes the ratio. Browsers tell it by the
+// resolution media query, some only by a resize: both are heard.
+let ratioSeen = 0;
+
+function ratioChanged() {
+  const ratio = window.devicePixelRatio || 1;
+  if (ratio === ratioSeen || !program) {
+    return;
+  }
+  ratioSeen = ratio;
+  program._pebrix_set_ratio(ratio);
+  fitCanvas();
+}
+
+export function watchRatio() {
+  ratioSeen = window.devicePixelRatio || 1;
+  matchMedia(`(resolution: ${ratioSeen}dppx)`).addEventListener('change', () => {
+    ratioChanged();
+    watchRatio();
+  }, { once: true });
+}
+window.addEventListener('resize', ratioChanged);
+
+// The larger pictures live beside the program; the program asks for those a frame
+// needs and shows the scale-1 picture enlarged until they are here. The first frame
+// waits for them, so that the game opens sharp; the animations start with it.
+const requested = new Set();
+let picturesInFlight = 0;
+let shown = false;
+let firstFrameSeen = null;
+
+function addPicture(number, scale, buffer) {
+  const address = program._malloc(buffer.byteLength);
+  program.HEAPU8.set(new Uint8Array(buffer), address);
+  program._pebrix_add_picture(number, scale, address, buffer.byteLength);
+  program._free(address);
+}
+
+export function fetchPicture(number, scale) {
+  const name = `pictures/${scale}x/${number}.png`;
+  if (requested.has(name)) {
+    return;
+  }
+  requested.add(name);
+  ++picturesInFlight;
+  fetch(name)
+    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .then((buffer) => {
+      if (buffer && buffer.byteLength > 0) {
+        addPicture(number, scale, buffer);
+      }
+    })
+    .catch(() => {})
+    .finally(() => {
+      if (--picturesInFlight === 0) {
+        program._pebrix_pictures_arrived();
+      }
+    });
+}
+
+// `seen(context, width, height)` hears of the first frame shown, once.
+export function onFirstFrame(seen) {
+  firstFrameSeen = seen;
+}
+
+export function present(rgba, width, height, x, y, w, h) {
+  if (!shown && picturesInFlight > 0) {
+    return;  // drawn anew when the pictures are here
+  }
+  const first = !shown;
+  shown = true;
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    fitCanvas();
+  }
+  const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
+                              width, height);
+  context.putImageData(image, 0, 0, x, y, w, h);
+  if (first && firstFrameSeen) {
+    firstFrameSeen(context, width, height);
+  }
+}
+
+let paintPending = false;
+
+export function requestPaint() {
+  if (paintPending) {
+    return;
+  }
+  paintPending = true;
+  requestAnimationFrame(() => {
+    paintPending = false;
+    program._pebrix_paint();
+  });
+}
+
+// The canvas pixel under a pointer event.
+export function canvasPoint(event) {
+  const box = canvas.getBoundingClientRect();
+  return {
+    x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
+    y: Math.floor((event.clientY - box.top) * canvas.height / box.height),
+  };
+}
+
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+// ---- timers and caption -------------------------------------------------------
+
+const timers = new Map();
+
+export function setTimer(id, periodMs) {
+  killTimer(id);
+  timers.set(id, setInterval(() => {
+    if (shown) {
+      program._pebrix_timer(id);
+    }
+  }, periodMs));
+}
+
+export function killTimer(id) {
+  if (timers.has(id)) {
+    clearInterval(timers.get(id));
+    timers.delete(id);
+  }
+}
+
+export function killAllTimers() {
+  for (const id of [...timers.keys()]) {
+    killTimer(id);
+  }
+}
+
+export function setCaption(text) {
+  document.title = text;
+}

@@ -1,0 +1,42 @@
+// The texts in the browser's language when the program has a catalogue for it: the
+// first of the browser's languages that is English or has one wins.
+
+import { program, programLanguages } from './program.js';
+
+export function chooseLanguage(available) {
+  for (const wanted of navigator.languages || [navigator.language || 'en']) {
+    const [base, region] = wanted.split('-');
+    if (base.toLowerCase() === 'en') {
+      return null;
+    }
+    const exact = `${base.toLowerCase()}${region ? '_' + region.toUpperCase() : ''}`;
+    const match = available.find((l) => l === exact) ||
+                  available.find((l) => l === base.toLowerCase()) ||
+                  available.find((l) => l.split('_')[0] === base.toLowerCase());
+    if (match) {
+      return match;
+    }
+  }
+  return null;
+}
+
+export async function loadTranslation() {
+  const language = chooseLanguage(programLanguages());
+  if (!language) {
+    return;
+  }
+  try {
+    const response = await fetch(`translations/${language}.json`);
+    const catalogue = await response.json();
+    for (const [context, texts] of Object.entries(catalogue)) {
+      for (const [text, translation] of Object.entries(texts)) {
+        program.ccall('pebrix_add_translation', null, ['string', 'string', 'string'],
+                      [context, text, translation]);
+      }
+    }
+    program.ccall('pebrix_set_language', null, ['string'], [language]);
+    document.documentElement.lang = language.replace('_', '-');
+  } catch (error) {
+    // Without its catalogue the page shows the English texts.
+  }
+}

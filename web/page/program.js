@@ -1,0 +1,30 @@
+// The bridge to the program (pebrix-wasm.js): the instance once it has started, and
+// the calls that pass texts and JSON across.
+
+// The program's module instance; null until it has loaded.
+export let program = null;
+
+export function attach(instance) {
+  program = instance;
+}
+
+// The JSON text that a pebrix_* entry point returns, parsed.
+export function programJson(entry) {
+  return JSON.parse(program.UTF8ToString(program[`_pebrix_${entry}`]()));
+}
+
+// The languages the program has catalogues for.
+export function programLanguages() {
+  return program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean);
+}
+
+// An embedded resource as an object URL, or null when the program has none by that name.
+export function resourceUrl(name, type, mime) {
+  const address = program.ccall('pebrix_resource_data', 'number', ['string', 'string'], [name, type]);
+  const size = program.ccall('pebrix_resource_size', 'number', ['string', 'string'], [name, type]);
+  if (!address || !size) {
+    return null;
+  }
+  const bytes = program.HEAPU8.slice(address, address + size);
+  return URL.createObjectURL(new Blob([bytes], { type: mime }));
+}
