@@ -793,6 +793,7 @@
       const edits = [];
       let defaultButton = null;
       let firstTabStop = null;
+      let chosenStart = null; // the control the dialog chose to start on
       let finished = false;
 
       const finish = (result) => {
@@ -892,6 +893,9 @@
           element.classList.add('control', control.kind);
           if (control.id > 0) {
             element.dataset.id = String(control.id);
+            if (control.id === description.focus) {
+              chosenStart = element;
+            }
           }
           if (control.center) {
             element.classList.add('center');
@@ -949,7 +953,12 @@
       if (description.id !== 0) {
         fitTexts(body, description);
       }
-      (firstTabStop || defaultButton || close).focus();
+      // An edit field to start on has its text selected: typing replaces it.
+      const start = chosenStart || firstTabStop || defaultButton || close;
+      start.focus();
+      if (start.tagName === 'INPUT') {
+        start.select();
+      }
     });
   }
 
