@@ -31,6 +31,9 @@ add_custom_command(OUTPUT ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml
 add_custom_target(pebrix_desktop_files ALL
                   DEPENDS ${desktop_dir}/${PEBRIX_APP_ID}.desktop
                           ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml)
+# The catalogues are made by a target of app/qt: a file dependency alone does not order
+# the two folders' rules (a fresh build with one job failed on it).
+add_dependencies(pebrix_desktop_files pebrix_qt_lrelease)
 
 find_program(GZIP_PROGRAM gzip REQUIRED)
 add_custom_command(OUTPUT ${desktop_dir}/pebrix.6.gz
