@@ -41,7 +41,14 @@ public:
     const CListRows& GetListRows(int id) const;
     void SetListRows(int id, CListRows rows);
 
+    // Sets the texts before the dialog shows. The focus then starts on the control that
+    // GotoDlgCtrl chose, else on the first control with a tab stop.
     virtual bool OnInitDialog() { return true; }
+    // The focus starts on control `id`; an edit control's text is then selected, so that
+    // typing replaces it.
+    void GotoDlgCtrl(int id) { m_focus = id; }
+    // The control chosen by GotoDlgCtrl; 0 when none was.
+    int GetFocusControl() const { return m_focus; }
     virtual void OnOK() { EndDialog(IDOK); }
     // Esc and the close box.
     virtual void OnCancel() { EndDialog(IDCANCEL); }
@@ -56,6 +63,7 @@ private:
     const CDialogTemplate* m_template;
     std::map<int, std::string> m_texts;
     std::map<int, CListRows> m_lists;
+    int m_focus = 0;
     bool m_ended = false;
     int m_result = IDCANCEL;
 };

@@ -35,7 +35,8 @@ bool CNameDlg::OnInitDialog() {
     SetDlgItemText(IDC_BEST_POINTS, PointsText(m_points));
     SetDlgItemText(IDC_NAME, TruncateUtf8(ReadSetting(setting_key::kBestName).value_or(""),
                                           kBestNameMaxChars));
-    return true;
+    GotoDlgCtrl(IDC_NAME);
+    return false;
 }
 
 void CNameDlg::OnOK() {

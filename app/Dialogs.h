@@ -29,8 +29,9 @@ private:
     int m_points;
 };
 
-// Dialog 133: a new best score. Opens with the stored best name; OK stores the score,
-// then the name (its first kBestNameMaxChars characters). Esc and the close box store nothing.
+// Dialog 133: a new best score. Opens with the stored best name, selected in the focused
+// name field, so that typing replaces it and Enter keeps it; OK stores the score, then the
+// name (its first kBestNameMaxChars characters). Esc and the close box store nothing.
 class CNameDlg : public CDialog {
 public:
     explicit CNameDlg(int points);

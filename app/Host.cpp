@@ -17,6 +17,11 @@ std::string CHost::ShortDate(long long time) {
     return std::string(text, length);
 }
 
+bool CHost::ZoomFits(int zoom) {
+    (void)zoom;
+    return true;
+}
+
 std::string CHost::AccountName() {
     std::vector<char> buffer(16384);
     passwd entry{};

@@ -22,13 +22,17 @@ public:
     virtual void SetCaption(const std::string& text) = 0;
     virtual void SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;
-    // Gives the main window the size of the game's frame and moves it to (0, 0).
+    // Gives the main window the size of the game's frame and places it: where the player
+    // left it, or centred on its screen at first start.
     virtual void FitMainWindow() = 0;
     // Shows the frame at zoom `zoom` (0: automatic, 1 to 3): the view's size becomes
     // 600z x 401z in the desktop's units and the window fits around it; the window
     // context takes the scale that suits the zoom and the screen (GetWindowDC may then
     // give it another size), and the window is invalidated.
     virtual void SetZoom(int zoom) = 0;
+    // Whether the window at zoom `zoom` (0: automatic, 1 to 3) fits the screen's area for
+    // windows; by default every zoom fits.
+    virtual bool ZoomFits(int zoom);
     // Shows the dialog modally, centred over the main window, and returns its result.
     // Timer ticks go on while it is open.
     virtual int DoModal(CDialog& dialog) = 0;

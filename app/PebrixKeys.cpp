@@ -67,6 +67,7 @@ bool CPebrixView::OnKeyDown(CKey key, bool ctrl, bool repeat) {
         case CKey::N:
         case CKey::C:
         case CKey::F1:
+        case CKey::Q:
             break;
     }
     return false;

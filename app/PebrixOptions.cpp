@@ -219,6 +219,8 @@ bool CPebrixView::OnUpdateCommand(int id, CCmdUI& ui) const {
             break;
         case Option::Size:
             ui.SetCheck(m_zoom == command->position);
+            // A size whose window would not fit the screen cannot be chosen.
+            ui.Enable(m_host.ZoomFits(command->position));
             break;
     }
     return true;

@@ -23,10 +23,12 @@ extern CPuzzle* g_puzzle;
 struct CCmdUI {
     bool checkSet = false;  // false: leave the check mark as it is
     bool checked = false;
+    bool enabled = true;  // false: greyed out, it cannot be chosen
     void SetCheck(bool on) {
         checkSet = true;
         checked = on;
     }
+    void Enable(bool on) { enabled = on; }
 };
 
 // The game view: owns the current game, turns clicks and keys into turns, runs the

@@ -72,6 +72,7 @@ constexpr CAccelerator kAccelerators[] = {
     {true, CKey::N, ID_FILE_NEW},
     {true, CKey::C, ID_EDIT_COPY},
     {false, CKey::F1, ID_HELP},
+    {true, CKey::Q, ID_APP_EXIT},
 };
 
 struct CStringEntry {

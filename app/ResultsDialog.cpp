@@ -26,6 +26,10 @@ void CResultsDlg::OnCommand(int id) {
     CDialog confirm(IDD_CLEAR_RESULTS);
     if (confirm.DoModal(m_host) == IDOK) {
         ClearResults();
+        // The panel's Best goes with the table: a score no row shows any more would
+        // stand there for ever. The best name stays, to offer for the next best.
+        WriteSetting(setting_key::kBestScore, "0");
+        m_host.Invalidate();
         Fill();
     }
 }

@@ -15,8 +15,8 @@ std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CRe
 
 // Dialog 134: the table of the best results (File > Best Results...). The row of `marked`,
 // the game just finished, is marked. When no table exists yet but a best result is stored,
-// that result is the first row. "Clear…" asks first (dialog 135), then empties the table;
-// the stored best result stays.
+// that result is the first row. "Clear…" asks first (dialog 135), then empties the table
+// and sets the stored best score back to 0 (the best name stays).
 class CResultsDlg : public CDialog {
 public:
     CResultsDlg(CHost& host, std::optional<CResult> marked);

@@ -31,12 +31,28 @@ add_custom_command(OUTPUT ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml
 add_custom_target(pebrix_desktop_files ALL
                   DEPENDS ${desktop_dir}/${PEBRIX_APP_ID}.desktop
                           ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml)
+# The catalogues are made by a target of app/qt: a file dependency alone does not order
+# the two folders' rules (a fresh build with one job failed on it).
+add_dependencies(pebrix_desktop_files pebrix_qt_lrelease)
 
 find_program(GZIP_PROGRAM gzip REQUIRED)
 add_custom_command(OUTPUT ${desktop_dir}/pebrix.6.gz
                    COMMAND ${GZIP_PROGRAM} -9 -n -c ${desktop_dir}/pebrix.6 > ${desktop_dir}/pebrix.6.gz
                    DEPENDS ${desktop_dir}/pebrix.6 VERBATIM)
 add_custom_target(pebrix_manual ALL DEPENDS ${desktop_dir}/pebrix.6.gz)
+
+# The changelog, installed compressed as Debian keeps a native package's. Its latest
+# entry is this version's.
+file(STRINGS debian/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^pebrix \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "debian/changelog starts with \"${changelog_top}\": its latest entry "
+                        "must be version ${PROJECT_VERSION}")
+endif()
+add_custom_command(OUTPUT ${desktop_dir}/changelog.gz
+                   COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_SOURCE_DIR}/debian/changelog >
+                           ${desktop_dir}/changelog.gz
+                   DEPENDS debian/changelog VERBATIM)
+add_custom_target(pebrix_changelog ALL DEPENDS ${desktop_dir}/changelog.gz)
 
 install(FILES ${desktop_dir}/${PEBRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -55,12 +71,21 @@ endforeach()
 # The Debian package. Its dependencies are computed from the program's shared libraries
 # (dpkg-shlibdeps); Qt's platform plugins are loaded at run time, so the package names
 # the ones a desktop needs.
-install(FILES res/desktop/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pebrix)
+install(FILES debian/copyright ${desktop_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pebrix)
+# A stripped program (the package strips it) also loses the sections that only name
+# the compiler, as Debian's own packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                          --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/pebrix\"
+                                  COMMAND_ERROR_IS_FATAL ANY)
+              endif()")
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "pebrix")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "The Pebrix developers <pebrix@${PEBRIX_WEB_HOST}>")
+set(CPACK_PACKAGE_CONTACT "The Pebrix authors <pebrix@${PEBRIX_WEB_HOST}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: move coloured balls into lines of four or more")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Pebrix is a puzzle of coloured balls on an 8 x 8 board. Select a ball, then\n\
@@ -97,8 +122,10 @@ if(PEBRIX_BUILD_TESTS)
 endif()
 
 # The package test installs the .deb into this machine (as root; skipped otherwise).
-# Only the normal build is packaged: a sanitizer build is not a program to ship.
-if(PEBRIX_BUILD_TESTS AND NOT PEBRIX_SANITIZE)
+# Only the normal build is packaged: a sanitizer build is not a program to ship, and
+# a second build of the test command leaves it out.
+option(PEBRIX_TEST_PACKAGE "Test the Debian package of this build (lintian, install, run, remove)" ON)
+if(PEBRIX_BUILD_TESTS AND PEBRIX_TEST_PACKAGE AND NOT PEBRIX_SANITIZE)
     add_test(NAME package_install_run_remove
              COMMAND ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(package_install_run_remove PROPERTIES SKIP_RETURN_CODE 77

@@ -1,7 +1,16 @@
-# Warnings are errors for the project's own code. Use pebrix_warnings(target) on every target.
+# The project's warnings. Use pebrix_warnings(target) on every target.
+#
+# PEBRIX_WERROR makes them errors: the project's own test builds (scripts/test) turn it
+# on; it is off by default, so that another compiler's new warnings never stop a
+# packager's build.
+option(PEBRIX_WERROR "Treat the project's warnings as errors" OFF)
+
 function(pebrix_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
         -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
-        -Wimplicit-fallthrough -Werror)
+        -Wimplicit-fallthrough)
+    if(PEBRIX_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()

@@ -17,17 +17,20 @@ std::optional<std::string> AbsoluteVariable(const char* name) {
     return std::string(value);
 }
 
+// The base folder, then the fallback below HOME when there is no base, then the
+// program's folder: appended in place to one string (an operator+ chain of temporaries
+// trips GCC's -Wrestrict false positive at -O3).
 std::optional<std::string> ProgramFolderBelow(const char* variable, std::string_view fallback) {
-    std::optional<std::string> base = AbsoluteVariable(variable);
-    if (!base) {
-        if (auto home = AbsoluteVariable("HOME")) {
-            base = *home + std::string(fallback);
+    std::optional<std::string> folder = AbsoluteVariable(variable);
+    if (!folder) {
+        folder = AbsoluteVariable("HOME");
+        if (!folder) {
+            return std::nullopt;
         }
+        folder->append(fallback);
     }
-    if (!base) {
-        return std::nullopt;
-    }
-    return *base + std::string(kProgramFolder);
+    folder->append(kProgramFolder);
+    return folder;
 }
 
 }  // namespace

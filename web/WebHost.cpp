@@ -78,7 +78,7 @@ std::string DescribeDialog(const CDialog& dialog) {
     std::string out = "{\"id\":" + std::to_string(tmpl.id) +
                       ",\"caption\":" + JsonString(Translate(tr_context::kDialog, tmpl.caption)) +
                       ",\"cx\":" + std::to_string(tmpl.cx) + ",\"cy\":" + std::to_string(tmpl.cy) +
-                      ",\"controls\":[";
+                      ",\"focus\":" + std::to_string(dialog.GetFocusControl()) + ",\"controls\":[";
     bool first = true;
     for (const CControlTemplate& control : tmpl.controls) {
         // A template's text is translated here; a text the dialog set is shown as it is

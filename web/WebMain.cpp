@@ -104,6 +104,7 @@ constexpr KeyName kKeyNames[] = {
     {CKey::C, "c"},
     {CKey::F1, "F1"},
     {CKey::Z, "z"},
+    {CKey::Q, "q"},
     {CKey::Backspace, "Backspace"},
     {CKey::Left, "ArrowLeft"},
     {CKey::Right, "ArrowRight"},

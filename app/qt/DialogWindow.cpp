@@ -154,8 +154,15 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
     }
     ShowLists();
     FitTexts();
-    if (firstTabStop != nullptr) {
-        firstTabStop->setFocus();
+    QWidget* start = Control(m_dialog.GetFocusControl());
+    if (start == nullptr) {
+        start = firstTabStop;
+    }
+    if (start != nullptr) {
+        start->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(start)) {
+            edit->selectAll();
+        }
     }
 }
 

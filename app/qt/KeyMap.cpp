@@ -20,6 +20,7 @@ constexpr KeyPair kKeys[] = {
     {CKey::Space, Qt::Key_Space},
     {CKey::Enter, Qt::Key_Return},
     {CKey::Escape, Qt::Key_Escape},
+    {CKey::Q, Qt::Key_Q},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/qt/MainFrame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,10 +14,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <string>
+#include <vector>
 
 #include "app/Commands.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/WindowPlace.h"
 #include "app/qt/AudioSinkOut.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MenuBuilder.h"
@@ -30,6 +33,10 @@ QKeySequence ToKeySequence(const CAccelerator& accel) {
     const Qt::Key key = ToQtKey(accel.key);
     return QKeySequence(accel.ctrl ? QKeyCombination(Qt::ControlModifier, key)
                                    : QKeyCombination(key));
+}
+
+CDesktopArea AreaOf(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 }  // namespace
@@ -127,6 +134,7 @@ void CMainFrame::UpdateAction(int id, QAction& action) {
     if (ui.checkSet) {
         action.setChecked(ui.checked);
     }
+    action.setEnabled(ui.enabled);
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
@@ -140,6 +148,13 @@ void CMainFrame::changeEvent(QEvent* event) {
     }
 }
 
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        KeepWindowPlace({pos().x(), pos().y()});
+    }
+}
+
 void CMainFrame::OnCommand(int id) {
     RouteCommand(*m_view, *m_host, id);
 }
@@ -148,6 +163,22 @@ void CMainFrame::OnTimer(int id) {
     if (m_view) {
         m_view->OnTimer(id);
     }
+}
+
+bool CMainFrame::ZoomFits(int zoom) const {
+    const QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (target == nullptr) {
+        return true;
+    }
+    // The window around the view at that zoom: what the window adds to the view (menu
+    // bar, edge and, once shown, the window manager's border) stays the same.
+    const int z = frame_geometry::EffectiveZoom(zoom);
+    const QSize border = frameGeometry().size() - size();
+    const QSize around = border + layout()->minimumSize() - m_viewWidget->minimumSize();
+    const QSize window =
+        around + QSize(frame_geometry::kFrameWidth * z, frame_geometry::kClientHeight * z);
+    const QSize available = target->availableGeometry().size();
+    return window.width() <= available.width() && window.height() <= available.height();
 }
 
 void CMainFrame::SetZoom(int zoom) {
@@ -162,5 +193,15 @@ void CMainFrame::FitMainWindow() {
     // The layout keeps the window at its natural size: the menu bar over the view.
     adjustSize();
     const QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    move(target != nullptr ? target->geometry().topLeft() : QPoint(0, 0));
+    if (target == nullptr) {
+        return;
+    }
+    std::vector<CDesktopArea> screens;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        screens.push_back(AreaOf(each->availableGeometry()));
+    }
+    const QSize outer = frameGeometry().size();
+    const CWindowPlace place = ChooseWindowPlace(ReadWindowPlace(), outer.width(), outer.height(),
+                                                 AreaOf(target->availableGeometry()), screens);
+    move(place.x, place.y);
 }

@@ -30,15 +30,20 @@ public:
     // application's own (About, Exit).
     void OnCommand(int id);
     void OnTimer(int id);
-    // The view at its size under the menu bar; the window goes to the screen's
-    // top-left corner.
+    // The view at its size under the menu bar; the window goes where the player left
+    // it (when that still lies on a screen), else to the middle of its screen.
     void FitMainWindow();
     // The view at zoom `zoom` (0: automatic), the window refitted around it.
     void SetZoom(int zoom);
+    // Whether the window at zoom `zoom` fits its screen's area for windows (the Size
+    // menu greys out the sizes that do not).
+    bool ZoomFits(int zoom) const;
 
 protected:
     // A request to maximise (from the window manager, a key or a program) is undone.
     void changeEvent(QEvent* event) override;
+    // The window's place is kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildAccelerators();

@@ -16,7 +16,8 @@ bool IsSet(const char* name) {
 }  // namespace
 
 CPebrixApp::CPebrixApp(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Pebrix"));
+    setApplicationName(QString::fromUtf8(build_texts::kAppName.data(),
+                                         static_cast<qsizetype>(build_texts::kAppName.size())));
     setDesktopFileName(QString::fromUtf8(build_texts::kAppId.data(),
                                          static_cast<qsizetype>(build_texts::kAppId.size())));
     InstallCoreTranslator();

@@ -73,6 +73,10 @@ void CQtHost::SetZoom(int zoom) {
     m_frame.SetZoom(zoom);
 }
 
+bool CQtHost::ZoomFits(int zoom) {
+    return m_frame.ZoomFits(zoom);
+}
+
 int CQtHost::DoModal(CDialog& dialog) {
     CDialogWindow window(dialog, m_frame.windowIcon(), &m_frame);
     // A nested event loop: the view's timer goes on ticking under the dialog.

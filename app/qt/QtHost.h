@@ -29,6 +29,7 @@ public:
     void KillTimer(int id) override;
     void FitMainWindow() override;
     void SetZoom(int zoom) override;
+    bool ZoomFits(int zoom) override;
     int DoModal(CDialog& dialog) override;
     void PlayWave(ResourceBytes wave) override;
     void OpenUrl(const std::string& url) override;

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     CPebrixApp app(argc, argv);
     qInstallMessageHandler(previous);
     CMainFrame frame;
+    // Placed before it shows, so that it opens where it belongs.
+    frame.FitMainWindow();
     frame.show();
     return CPebrixApp::exec();
 }

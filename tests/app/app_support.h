@@ -83,6 +83,7 @@ public:
         window.Resize(600 * s, 401 * s, s);
         Log("zoom " + std::to_string(zoom));
     }
+    bool ZoomFits(int zoom) override { return zoom <= largestFittingZoom; }
     int DoModal(CDialog& dialog) override {
         dialog.OnInitDialog();
         ShownDialog shown{dialog.GetTemplate().id, {}, 0, {}};
@@ -159,6 +160,8 @@ public:
     std::vector<std::string> messages;
     int exits = 0;
     std::string accountName = "Account Name";
+    // The screen's room for the window: zooms above this do not fit.
+    int largestFittingZoom = 3;
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };

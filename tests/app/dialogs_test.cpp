@@ -62,6 +62,8 @@ TEST_F(AppTest, BestResultDialogPrefillsTheStoredName) {
     CNameDlg dialog(13);
     dialog.DoModal(host);
     EXPECT_EQ(host.dialogs[0].texts[IDC_NAME], "Zoë");
+    // The name field, not OK, has the focus: typing goes there at once.
+    EXPECT_EQ(dialog.GetFocusControl(), IDC_NAME);
 }
 
 TEST_F(AppTest, BestResultOkStoresScoreAndTheFirst98CharactersOfTheName) {
@@ -213,10 +215,11 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
 
 TEST(ResourceTables, AcceleratorsAndStrings) {
     const auto keys = Accelerators();
-    ASSERT_EQ(keys.size(), 3u);
+    ASSERT_EQ(keys.size(), 4u);
     EXPECT_TRUE(keys[0].ctrl && keys[0].key == CKey::N && keys[0].id == ID_FILE_NEW);
     EXPECT_TRUE(keys[1].ctrl && keys[1].key == CKey::C && keys[1].id == ID_EDIT_COPY);
     EXPECT_TRUE(!keys[2].ctrl && keys[2].key == CKey::F1 && keys[2].id == ID_HELP);
+    EXPECT_TRUE(keys[3].ctrl && keys[3].key == CKey::Q && keys[3].id == ID_APP_EXIT);
 
     EXPECT_EQ(LoadString(IDR_MAINFRAME), "Pebrix\n\nPebrix\n\n\nPebrix.Document\nPebrix Document");
     EXPECT_EQ(LoadString(IDS_APP_TITLE), "Pebrix");

@@ -162,7 +162,7 @@ TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
     EXPECT_EQ(shown.lists[IDC_RESULTS_LIST].marked, 2);
 }
 
-TEST_F(AppTest, ClearAsksFirstAndLeavesTheBestResult) {
+TEST_F(AppTest, ClearAsksFirstAndSetsTheBestScoreBack) {
     ASSERT_TRUE(AddResult({30, kNow, "Bo"}, std::nullopt));
     ASSERT_TRUE(WriteSetting("Best\\Rez", "30"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Bo"));
@@ -185,13 +185,17 @@ TEST_F(AppTest, ClearAsksFirstAndLeavesTheBestResult) {
     EXPECT_EQ(host.dialogs[0].id, IDD_CLEAR_RESULTS);
     EXPECT_EQ(seen.back().rows.size(), 1u);
     EXPECT_EQ(ReadResults(), (std::vector<CResult>{{30, kNow, "Bo"}}));
+    EXPECT_EQ(ReadBestScore(), 30);
 
     shown = OpenTable(*this, host, *view, clearThen(IDOK));
     EXPECT_EQ(seen.back(), CListRows{}) << "the dialog shows the emptied table at once";
     EXPECT_EQ(ReadResults(), std::vector<CResult>{});
-    EXPECT_EQ(ReadSetting("Best\\Rez"), "30");
+    // The panel's Best agrees with the emptied table (and is redrawn); the name stays
+    // to be offered for the next best.
+    EXPECT_EQ(ReadBestScore(), 0);
     EXPECT_EQ(ReadSetting("Best\\Name"), "Bo");
-    // A cleared table stays empty: the stored best does not come back into it.
+    EXPECT_GT(host.invalidations, 0);
+    // A cleared table stays empty.
     shown = OpenTable(*this, host, *view, [](CDialog& d) { d.OnOK(); });
     EXPECT_EQ(shown.lists[IDC_RESULTS_LIST], CListRows{});
 }

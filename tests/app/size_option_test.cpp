@@ -35,6 +35,32 @@ TEST_F(SizeOptionTest, EachChoiceIsStoredMarkedAndGivenToTheHost) {
     }
 }
 
+// A size whose window the screen cannot hold is greyed out; the mark still shows the
+// stored choice, and Automatic can always be chosen.
+TEST_F(SizeOptionTest, SizesTooLargeForTheScreenAreGreyed) {
+    struct Case {
+        int largestFitting;
+        bool enabled[4];  // Automatic, 100%, 200%, 300%
+    };
+    const Case cases[] = {
+        {3, {true, true, true, true}},
+        {2, {true, true, true, false}},
+        {1, {true, true, false, false}},
+    };
+    ASSERT_TRUE(WriteSetting("Zoom", "3"));
+    MakeView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largestFitting);
+        host.largestFittingZoom = c.largestFitting;
+        for (int zoom = 0; zoom < 4; ++zoom) {
+            CCmdUI ui;
+            ASSERT_TRUE(view->OnUpdateCommand(kSizeIds[zoom], ui));
+            EXPECT_EQ(ui.enabled, c.enabled[zoom]) << zoom;
+            EXPECT_EQ(ui.checked, zoom == 3) << zoom;
+        }
+    }
+}
+
 TEST_F(SizeOptionTest, SizeMenuIsAGroupOfRadioChoicesUnderOptions) {
     const CMenuItem* size = nullptr;
     for (const CMenuItem& top : MainMenu()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package of a build folder: built with CPack, installed into this machine
-# with apt-get, run (--version, then a second on the offscreen platform), removed, and
-# checked to leave nothing behind. Needs root; skipped (status 77) otherwise.
+# The Debian package of a build folder: built with CPack, checked by lintian (any error
+# or warning fails), installed into this machine with apt-get, run (--version, then a
+# second on the offscreen platform), removed, and checked to leave nothing behind.
+# Needs root; skipped (status 77) otherwise.
 # Usage: tests/package/package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -28,7 +29,12 @@ debs=("$work"/out/pebrix_*.deb)
 [[ -f "${debs[0]}" ]] || { echo "no package built"; cat "$work/cpack.log"; exit 1; }
 deb=${debs[0]}
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, built in ${SECONDS}s"
-dpkg-deb -f "$deb" Depends Recommends Section
+dpkg-deb -f "$deb" Depends Recommends Section Installed-Size
+
+# Lintian's word on the package: errors and warnings fail, the rest is shown.
+command -v lintian >/dev/null || { echo "lintian is missing: run scripts/setup-deps"; exit 1; }
+echo "lintian:"
+lintian --fail-on error,warning --display-info "$deb" || { echo "lintian found errors or warnings"; exit 1; }
 
 apt_get=(apt-get -o DPkg::Lock::Timeout=600 -y -q)
 export DEBIAN_FRONTEND=noninteractive
@@ -38,9 +44,14 @@ cd "$work/out"
 remove() { "${apt_get[@]}" remove --purge pebrix >"$work/remove.log" 2>&1; }
 
 status=0
+# The game lies in /usr/games; /usr/bin holds a link, so that it is found on any PATH.
+[[ -x /usr/games/pebrix && ! -L /usr/games/pebrix ]] || { echo "missing: /usr/games/pebrix"; status=1; }
+[[ "$(readlink -f /usr/bin/pebrix)" == /usr/games/pebrix ]] ||
+    { echo "/usr/bin/pebrix does not lead to /usr/games/pebrix"; status=1; }
 version=$(/usr/bin/pebrix --version | head -n 1) || status=1
 [[ "$version" == Pebrix\ * ]] || { echo "pebrix --version said: $version"; status=1; }
-for file in /usr/share/man/man6/pebrix.6.gz /usr/share/doc/pebrix/copyright; do
+for file in /usr/share/man/man6/pebrix.6.gz /usr/share/doc/pebrix/copyright \
+    /usr/share/doc/pebrix/changelog.gz; do
     [[ -f "$file" ]] || { echo "missing: $file"; status=1; }
 done
 ls /usr/share/applications/*.Pebrix.desktop /usr/share/metainfo/*.Pebrix.metainfo.xml \

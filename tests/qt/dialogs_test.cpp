@@ -124,14 +124,37 @@ TEST_F(DialogsTest, BestResultOkStoresScoreAndName) {
     EXPECT_GT(g_puzzle->CountEmpty(), 50);
 }
 
-TEST_F(DialogsTest, BestResultEnterAtOnceKeepsThePrefilledName) {
-    ASSERT_TRUE(WriteSetting("Best\\Name", "Ann"));
-    Start();
-    EndGameWith(1);
-    WithModalDialog([this] { ClickNoButton(); },
-                    [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Enter); });
-    EXPECT_EQ(ReadBestScore(), 16);
-    EXPECT_EQ(ReadSetting("Best\\Name").value_or("?"), "Ann");
+// The keys go where the focus starts, the name field with its text selected: typing
+// replaces the prefilled name, Enter at once keeps it.
+TEST_F(DialogsTest, BestResultNameFieldHasTheFocusWithItsTextSelected) {
+    struct Case {
+        const char* typed;
+        int enterKey;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"", Qt::Key_Enter, "Ann"},
+        {"", Qt::Key_Return, "Ann"},
+        {"Zoe", Qt::Key_Return, "Zoe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(WriteSetting("Best\\Name", "Ann"));
+        ASSERT_TRUE(WriteSetting("Best\\Rez", "0"));
+        Start();
+        EndGameWith(1);
+        WithModalDialog([this] { ClickNoButton(); },
+                        [&c](QDialog& dialog) {
+                            auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
+                            ASSERT_NE(edit, nullptr) << "the focus is not in the name field";
+                            EXPECT_EQ(edit->selectedText(), "Ann");
+                            QTest::keyClicks(edit, c.typed);
+                            QTest::keyClick(edit, static_cast<Qt::Key>(c.enterKey));
+                        });
+        EXPECT_EQ(ReadBestScore(), 16);
+        EXPECT_EQ(ReadSetting("Best\\Name").value_or("?"), c.stored);
+        m_frame.reset();
+    }
 }
 
 TEST_F(DialogsTest, BestResultKeepsTheFirst98CharactersOfALongName) {

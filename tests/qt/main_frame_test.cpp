@@ -5,12 +5,15 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/HomePage.h"
 #include "app/ResourceTables.h"
 #include "app/qt/QtHost.h"
+#include "store/RecordStore.h"
 #include "tests/qt/QtTestSupport.h"
 
 namespace {
@@ -136,13 +139,81 @@ TEST_F(MainWindowTest, ClientAreaIsTheFrameAndOneSpareRowUnderTheMenuBar) {
     EXPECT_EQ(m_frame->findChild<QToolBar*>(), nullptr);
 }
 
-TEST_F(MainWindowTest, FirstPaintMovesTheWindowToTheTopLeftCorner) {
-    m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
-    m_frame->move(150, 120);
-    m_frame->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
+// Where the window opens, by what the state folder keeps: centred on its screen at
+// first start and when the kept place lies on no screen, else at the kept place.
+TEST_F(MainWindowTest, OpensWhereItWasLeftElseCentredOnItsScreen) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> kept;
+        std::optional<QPoint> expected;  // nothing: centred
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, std::nullopt},
+        {"kept", "40 50\n", QPoint(40, 50)},
+        {"off every screen", "5000 5000\n", std::nullopt},
+        {"damaged", "40 5O\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kept) {
+            ASSERT_TRUE(RecordStore().Write(CStoreArea::State, "window", *c.kept));
+        } else {
+            RecordStore().Keep(CStoreArea::State, "window", std::nullopt);
+            RecordStore().Flush();
+        }
+        m_frame = std::make_unique<CMainFrame>(std::make_unique<CRecordingSoundOut>(m_sounds));
+        m_frame->move(150, 120);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_puzzle != nullptr; }, 2000));
+        QApplication::processEvents();
+        if (c.expected) {
+            EXPECT_EQ(m_frame->pos(), *c.expected);
+        } else {
+            const QRect area = m_frame->screen()->availableGeometry();
+            const QRect window = m_frame->frameGeometry();
+            EXPECT_LE(std::abs(window.center().x() - area.center().x()), 1) << window.x();
+            EXPECT_LE(std::abs(window.center().y() - area.center().y()), 1) << window.y();
+        }
+        m_frame.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ClosingKeepsThePlaceForTheNextStart) {
+    Start();
+    m_frame->move(70, 60);
     QApplication::processEvents();
-    EXPECT_EQ(m_frame->pos(), m_frame->screen()->geometry().topLeft());
+    m_frame->close();
+    RecordStore().Flush();
+    EXPECT_EQ(RecordStore().Read(CStoreArea::State, "window", 100), "70 60\n");
+    m_frame.reset();
+    Start();
+    EXPECT_EQ(m_frame->pos(), QPoint(70, 60));
+}
+
+// The offscreen screen is 800 x 600: the window at 100% fits, at 200% and 300% not.
+TEST_F(MainWindowTest, SizesWhoseWindowDoesNotFitTheScreenAreGreyed) {
+    Start();
+    ASSERT_EQ(m_frame->screen()->availableGeometry().size(), QSize(800, 600));
+    // The menus as they open.
+    for (QMenu* menu : m_frame->menuBar()->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+    }
+    const struct {
+        int id;
+        bool enabled;
+    } items[] = {{ID_OPTIONS_SIZE_AUTO, true},
+                 {ID_OPTIONS_SIZE_100, true},
+                 {ID_OPTIONS_SIZE_200, false},
+                 {ID_OPTIONS_SIZE_300, false}};
+    for (const auto& item : items) {
+        EXPECT_EQ(m_frame->MenuAction(item.id)->isEnabled(), item.enabled) << item.id;
+    }
+    // A greyed size cannot be chosen: the window keeps its size.
+    const QSize before = m_frame->size();
+    m_frame->MenuAction(ID_OPTIONS_SIZE_300)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->size(), before);
+    EXPECT_EQ(m_frame->ViewWidget().Zoom(), 0);
 }
 
 TEST_F(MainWindowTest, FirstPaintStartsGameTimerAndCaption) {
@@ -197,11 +268,20 @@ TEST_F(MainWindowTest, FileNewFromTheMenuStartsANewGameObject) {
     EXPECT_EQ(g_puzzle->GetTileset(), 142);
 }
 
-TEST_F(MainWindowTest, ExitClosesTheWindow) {
-    Start();
-    m_frame->MenuAction(ID_APP_EXIT)->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(m_frame->isVisible());
+TEST_F(MainWindowTest, ExitAndCtrlQCloseTheWindow) {
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "Ctrl+Q" : "File > Exit");
+        Start();
+        if (key) {
+            m_frame->activateWindow();
+            QTest::keyClick(m_frame.get(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            m_frame->MenuAction(ID_APP_EXIT)->trigger();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(m_frame->isVisible());
+        m_frame.reset();
+    }
 }
 
 TEST_F(MainWindowTest, WindowHasTheProgramIcon) {

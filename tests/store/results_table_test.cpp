@@ -344,7 +344,8 @@ TEST_F(Results, TwoWritersLoseNothing) {
             if (children[w] == 0) {
                 ::close(gate[1]);
                 char byte;
-                (void)::read(gate[0], &byte, 1);
+                // Returns when the parent opens the gate (the result is of no use).
+                [[maybe_unused]] const ssize_t opened = ::read(gate[0], &byte, 1);
                 for (int i = 0; i < kPerWriter; ++i) {
                     if (!AddResult(R(1 + w + 2 * i, kT0 + i, "writer " + std::to_string(w)),
                                    std::nullopt)) {

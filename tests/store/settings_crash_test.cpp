@@ -170,7 +170,8 @@ TEST_F(Crash, ConcurrentWritersLoseNothing) {
         if (children[w] == 0) {
             ::close(gate[1]);
             char byte;
-            (void)::read(gate[0], &byte, 1);  // returns when the parent opens the gate
+            // Returns when the parent opens the gate (the result is of no use).
+            [[maybe_unused]] const ssize_t opened = ::read(gate[0], &byte, 1);
             const char prefix = static_cast<char>('a' + w);
             for (int i = 0; i < kWrites; ++i) {
                 const std::string value = prefix + std::to_string(i);

@@ -165,7 +165,8 @@ function fillBody(body, description, press) {
     body.append(text, ok);
     return { edits: [], defaultButton: ok, firstTabStop: ok };
   }
-  const parts = { edits: [], defaultButton: null, firstTabStop: null };
+  // chosenStart: the control the dialog chose to start on.
+  const parts = { edits: [], defaultButton: null, firstTabStop: null, chosenStart: null };
   body.style.width = Math.round(description.cx * DLU_X) + 'px';
   body.style.height = Math.round(description.cy * DLU_Y) + 'px';
   for (const control of description.controls) {
@@ -174,6 +175,9 @@ function fillBody(body, description, press) {
       parts.edits.push({ id: control.id, input: element });
     } else if (control.kind === 'default') {
       parts.defaultButton = element;
+    }
+    if (control.id > 0 && control.id === description.focus) {
+      parts.chosenStart = element;
     }
     if (control.tabStop && !parts.firstTabStop && (element.tagName === 'BUTTON' || element.tagName === 'INPUT')) {
       parts.firstTabStop = element;
@@ -306,7 +310,12 @@ export function modal(description) {
     if (description.id !== 0) {
       fitTexts(body, description);
     }
-    (parts.firstTabStop || parts.defaultButton || close).focus();
+    // An edit field to start on has its text selected: typing replaces it.
+    const start = parts.chosenStart || parts.firstTabStop || parts.defaultButton || close;
+    start.focus();
+    if (start.tagName === 'INPUT') {
+      start.select();
+    }
   });
 }
 

@@ -509,6 +509,7 @@ test('stored values are read with the same rules and bounds as the files', async
 
 test('a whole game ends in the name dialog and the result is kept', async (page, url) => {
   await openGame(page, url);
+  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/best/name', 'Bob'));
   const end = await playToEnd(page);
   assert.equal(end, 'dialog');
   assert.equal(await dialogId(page), IDD_BESTRESULT);
@@ -516,17 +517,24 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   assert.ok(final.score > 0);
   const text = await page.$eval('dialog[open] [data-id="1002"]', (e) => e.textContent);
   assert.equal(text, `You have ${final.score} points`);
-  // Focus starts on OK and stays inside the dialog; Tab reaches the name field.
+  // Focus starts in the name field with the prefilled name selected, so typing replaces
+  // it; it stays inside the dialog.
+  assert.equal(await focusedId(page), String(IDC_NAME));
+  const field = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return [e.value, e.selectionStart, e.selectionEnd];
+  });
+  assert.deepEqual(await field(), ['Bob', 0, 3]);
+  await page.keyboard.type('Ada');
+  assert.deepEqual(await field(), ['Ada', 3, 3]);
+  await page.keyboard.press('Tab');
   assert.equal(await focusedId(page), String(IDOK));
   await page.keyboard.press('Tab');
   assert.equal(await focusedId(page), String(IDC_NAME));
-  await page.keyboard.press('Tab');
-  assert.equal(await focusedId(page), String(IDOK));
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
-  assert.equal(await focusedId(page), String(IDC_NAME));
-  await page.keyboard.type('Ada');
+  assert.equal(await focusedId(page), String(IDOK));
   // The board cannot be clicked while the dialog is open.
   await clickCell(page, 0, 0);
   await page.keyboard.press('Enter');
@@ -659,14 +667,22 @@ test('a tap on the board selects like a click', async (page, url) => {
   assert.deepEqual((await state(page)).selected, ball);
 });
 
-test('File > Exit ends the game and offers to play again', async (page, url) => {
-  await openGame(page, url);
-  await openTopMenu(page, 'File');
-  await page.click('#menubar li[data-id="57665"]');
-  await page.waitForSelector('#ended:not([hidden])');
-  await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
-  await firstFrameShown(page);
-  assert.equal((await state(page)).history, 0);
+test('File > Exit and Ctrl+Q end the game and offer to play again', async (page, url) => {
+  for (const how of ['menu', 'Ctrl+Q']) {
+    await openGame(page, url);
+    if (how === 'menu') {
+      await openTopMenu(page, 'File');
+      await page.click('#menubar li[data-id="57665"]');
+    } else {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('q');
+      await page.keyboard.up('Control');
+    }
+    await page.waitForSelector('#ended:not([hidden])');
+    await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
+    await firstFrameShown(page);
+    assert.equal((await state(page)).history, 0, how);
+  }
 });
 
 test('without the test hooks the game starts as it is served, and none of them is loaded', async (page, url) => {
