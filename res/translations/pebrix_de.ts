@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Neues BESTES Ergebnis! Bitte geben Sie Ihren Namen ein.</translation>
+        <translation>Neuer Rekord! Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Spiel vorbei.</translation>
+        <translation>Spiel beendet</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Bestes Ergebnis.</translation>
+        <translation>Bestes Ergebnis</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +102,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Farben</translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Urzeitkunst</translation>
+        <translation>&amp;Urzeitkunst</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Steine</translation>
+        <translation>S&amp;teine</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Blumen</translation>
+        <translation>&amp;Blumen</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Schnee</translation>
+        <translation>&amp;Schnee</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Frische Blumen</translation>
+        <translation>F&amp;rische Blumen</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Farbenfroh</translation>
+        <translation>F&amp;arbenfroh</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Standard</translation>
+        <translation>S&amp;tandard</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Gras</translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Blau</translation>
+        <translation>B&amp;lau</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Orange</translation>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Hellblau</translation>
+        <translation>&amp;Hellblau</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Dunkelblau</translation>
+        <translation>&amp;Dunkelblau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Grün</translation>
+        <translation>&amp;Grün</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rosa</translation>
+        <translation>&amp;Rosa</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animation</translation>
+        <translation>&amp;Animation</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Nächste zeigen</translation>
+        <translation>&amp;Nächste Kugeln anzeigen</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Kugeln wählen</translation>
+        <translation>&amp;Kugeln wählen</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Hintergrundbild</translation>
+        <translation>&amp;Hintergrundbild</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Ton</translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Farbe wählen</translation>
+        <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Größe</translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <translation>&amp;Automatisch</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Homepage</translation>
+        <translation>Home&amp;page</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Hilfe	F1</translation>
+        <translation>&amp;Hilfe	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +230,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Züge animieren</translation>
+        <translation>&amp;Züge animieren</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Bestenliste...</translation>
+        <translation>Be&amp;stenliste...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Letztes Spiel fortsetzen</translation>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Erreichbare Felder zeigen</translation>
+        <translation>&amp;Erreichbare Felder anzeigen</translation>
     </message>
 </context>
 <context>

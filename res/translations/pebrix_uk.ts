@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Гру закінчено.</translation>
+        <translation>Гру закінчено</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Рекорд.</translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +102,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Кольори</translation>
+        <translation>&amp;Кольори</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Первісне мистецтво</translation>
+        <translation>&amp;Первісне мистецтво</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Камені</translation>
+        <translation>К&amp;амені</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Квіти</translation>
+        <translation>К&amp;віти</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Сніг</translation>
+        <translation>&amp;Сніг</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Свіжі квіти</translation>
+        <translation>Св&amp;іжі квіти</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Барвисті</translation>
+        <translation>&amp;Барвисті</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Стандартне</translation>
+        <translation>С&amp;тандартне</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Трава</translation>
+        <translation>Т&amp;рава</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Синє</translation>
+        <translation>С&amp;инє</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Помаранчевий</translation>
+        <translation>&amp;Помаранчевий</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Блакитний</translation>
+        <translation>&amp;Блакитний</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Темно-синій</translation>
+        <translation>&amp;Темно-синій</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Зелений</translation>
+        <translation>&amp;Зелений</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Рожевий</translation>
+        <translation>&amp;Рожевий</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Анімація</translation>
+        <translation>&amp;Анімація</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Показувати наступні</translation>
+        <translation>&amp;Показувати наступні</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Вибрати кулі</translation>
+        <translation>&amp;Вибрати кулі</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Тло</translation>
+        <translation>&amp;Тло</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Звук</translation>
+        <translation>&amp;Звук</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Вибрати колір</translation>
+        <translation>Вибрати &amp;колір</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Розмір</translation>
+        <translation>&amp;Розмір</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Автоматично</translation>
+        <translation>&amp;Автоматично</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Домашня сторінка</translation>
+        <translation>&amp;Сайт програми</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Довідка	F1</translation>
+        <translation>&amp;Довідка	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Параметри</translation>
+        <translation>&amp;Параметри</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +230,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Анімувати ходи</translation>
+        <translation>Анімувати &amp;ходи</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Найкращі результати...</translation>
+        <translation>Най&amp;кращі результати...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Продовжувати останню гру</translation>
+        <translation>Продовжувати &amp;останню гру</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Показувати досяжні клітинки</translation>
+        <translation>Показувати &amp;досяжні клітинки</translation>
     </message>
 </context>
 <context>

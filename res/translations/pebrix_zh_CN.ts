@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>游戏结束。</translation>
+        <translation>游戏结束</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>最高纪录。</translation>
+        <translation>最高纪录</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Rank	Name	Points	Date</source>
-        <translation>名次	姓名	得分	日期</translation>
+        <translation>名次	名字	得分	日期</translation>
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
@@ -102,119 +102,119 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>色彩</translation>
+        <translation>色彩(&amp;C)</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>原始艺术</translation>
+        <translation>原始艺术(&amp;P)</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>宝石</translation>
+        <translation>宝石(&amp;T)</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>花朵</translation>
+        <translation>花朵(&amp;F)</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>雪</translation>
+        <translation>雪(&amp;S)</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>鲜花</translation>
+        <translation>鲜花(&amp;R)</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>缤纷</translation>
+        <translation>缤纷(&amp;O)</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>标准</translation>
+        <translation>标准(&amp;T)</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>草地</translation>
+        <translation>草地(&amp;G)</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>蓝色</translation>
+        <translation>蓝色(&amp;B)</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>橙色</translation>
+        <translation>橙色(&amp;O)</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>浅蓝</translation>
+        <translation>浅蓝色(&amp;L)</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>深蓝</translation>
+        <translation>深蓝色(&amp;D)</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>绿色</translation>
+        <translation>绿色(&amp;G)</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>粉红</translation>
+        <translation>粉红色(&amp;P)</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>动画</translation>
+        <translation>动画(&amp;A)</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>显示下一组</translation>
+        <translation>显示下一组(&amp;N)</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>选择彩球</translation>
+        <translation>选择彩球(&amp;T)</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>背景图片</translation>
+        <translation>背景图片(&amp;B)</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>声音</translation>
+        <translation>声音(&amp;S)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>选择颜色</translation>
+        <translation>选择颜色(&amp;C)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>大小</translation>
+        <translation>大小(&amp;Z)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>自动</translation>
+        <translation>自动(&amp;A)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
-        <translation>关于 Pebrix(&amp;A)...</translation>
+        <translation>关于 Pebrix(&amp;A)…</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation>主页</translation>
+        <translation>主页(&amp;P)</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>帮助	F1</translation>
+        <translation>帮助(&amp;H)	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>选项</translation>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +230,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>移动动画</translation>
+        <translation>移动动画(&amp;M)</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>最佳成绩...</translation>
+        <translation>最佳成绩(&amp;B)…</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>继续上一局</translation>
+        <translation>继续上一局(&amp;L)</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>显示可到达的格子</translation>
+        <translation>显示可到达的格子(&amp;R)</translation>
     </message>
 </context>
 <context>

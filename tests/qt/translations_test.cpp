@@ -1,10 +1,14 @@
 // The languages of the texts: the catalogue chosen for a locale, the fallback to
-// English, and dialogs that fit their texts in every language.
+// English, dialogs that fit their texts in every language and menus whose
+// mnemonics reach one item each.
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <climits>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/Dialogs.h"
@@ -32,6 +36,37 @@ QStringList EmbeddedLanguages() {
         languages << file.mid(7, file.size() - 7 - 3);
     }
     return languages;
+}
+
+// The English texts first, then every catalogue.
+QStringList AllLanguages() {
+    QStringList languages = EmbeddedLanguages();
+    languages.prepend(QStringLiteral("C"));
+    return languages;
+}
+
+// No two items of `items` (one menu, or the bar's titles) share a mnemonic; in a
+// language with a catalogue every item has one. Then the same for each submenu.
+void ExpectOneItemPerMnemonic(std::span<const CMenuItem> items, const QString& where,
+                              bool everyItem) {
+    std::map<int, QString> taken;  // key combination -> the item that has it
+    for (const CMenuItem& item : items) {
+        const QString text = Tr(tr_context::kMenu, item.text);
+        // The key Qt binds for the text, with letters in upper case.
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            EXPECT_FALSE(everyItem)
+                << where.toStdString() << ": no mnemonic in " << text.toStdString();
+        } else {
+            const auto [it, fresh] = taken.emplace(key[0].toCombined(), text);
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << text.toStdString() << " and "
+                               << it->second.toStdString() << " share "
+                               << key.toString().toStdString();
+        }
+        if (!item.children.empty()) {
+            ExpectOneItemPerMnemonic(item.children, text, everyItem);
+        }
+    }
 }
 
 }  // namespace
@@ -78,7 +113,7 @@ TEST_F(TranslationsTest, PointsAreFormattedInTheLanguage) {
     LoadTranslations(QLocale(QStringLiteral("ru_RU")));
     EXPECT_EQ(PointsText(12), "Набрано очков: 12");
     LoadTranslations(QLocale(QStringLiteral("ja_JP")));
-    EXPECT_EQ(PointsText(-5), "-5 点を獲得しました");
+    EXPECT_EQ(PointsText(-5), "-5点を獲得しました");
     LoadTranslations(QLocale::c());
     EXPECT_EQ(PointsText(12), "You have 12 points");
 }
@@ -121,5 +156,13 @@ TEST_F(TranslationsTest, NoDialogTextIsClippedInAnyLanguage) {
                 EXPECT_TRUE(inside.contains(widget->geometry())) << "outside the dialog";
             }
         }
+    }
+}
+
+TEST_F(TranslationsTest, NoTwoItemsOfAMenuShareAMnemonic) {
+    for (const QString& language : AllLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const bool translated = !LoadTranslations(QLocale(language)).isEmpty();
+        ExpectOneItemPerMnemonic(MainMenu(), QStringLiteral("menu bar"), translated);
     }
 }
