@@ -8,9 +8,9 @@ include(GNUInstallDirs)
 
 set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
 # The translated lines come from the compiled catalogues at build time
-# (tools/desktop-texts); configuring keeps their marks for that step.
+# (tools/desktop-texts); configuring keeps their marks for that step (the metainfo's
+# "@PEBRIX_TEXT:...@" marks are no variable names, so configuring leaves them).
 set(PEBRIX_DESKTOP_TRANSLATIONS "@PEBRIX_DESKTOP_TRANSLATIONS@")
-set(PEBRIX_METAINFO_TRANSLATIONS "@PEBRIX_METAINFO_TRANSLATIONS@")
 configure_file(res/desktop/pebrix.desktop.in ${desktop_dir}/pebrix.desktop.untranslated @ONLY)
 configure_file(res/desktop/pebrix.metainfo.xml.in ${desktop_dir}/pebrix.metainfo.untranslated @ONLY)
 configure_file(res/desktop/pebrix.6.in ${desktop_dir}/pebrix.6 @ONLY)

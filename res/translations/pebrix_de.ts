@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>Puzzle;Denkspiel;Kugeln;Reihen;Farben;Brett;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix ist ein Denkspiel mit farbigen Kugeln auf einem Brett von 8 × 8 Feldern. Wählen Sie eine Kugel mit einem Klick und klicken Sie dann auf ein leeres Feld, das sie über leere Felder erreichen kann: Sie springt dorthin. Vier oder mehr Kugeln einer Farbe in einer Zeile, Spalte oder Diagonale verschwinden und bringen Punkte.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Nach jedem Zug fallen drei angekündigte Kugeln auf das Brett, und das Spiel endet, wenn das Brett fast voll ist. Jeder Zug lässt sich zurücknehmen. Sieben Kugelsätze, vier Hintergründe und fünf Farben der Leiste stehen zur Wahl.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Ein laufendes Spiel mit den Kugeln „Schnee“ auf dem blauen Hintergrund</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Der Kugelsatz „Steine“ auf Gras</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

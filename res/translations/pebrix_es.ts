@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>rompecabezas;lógica;bolas;líneas;colores;tablero;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix es un juego de lógica con bolas de colores en un tablero de 8 × 8. Selecciona una bola con un clic y luego haz clic en una casilla vacía a la que pueda llegar por casillas vacías: se mueve allí. Cuatro o más bolas de un mismo color en una fila, columna o diagonal desaparecen y dan puntos.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Después de cada movimiento caen en el tablero tres bolas anunciadas, y la partida termina cuando el tablero está casi lleno. Cada movimiento se puede deshacer. Hay siete juegos de bolas, cuatro fondos y cinco colores de panel para elegir.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Una partida en curso con las bolas «Nieve» sobre el fondo azul</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>El juego de bolas «Piedras» sobre hierba</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

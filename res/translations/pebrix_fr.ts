@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>casse-tête;réflexion;billes;lignes;couleurs;plateau;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix est un jeu de réflexion avec des billes de couleur sur un plateau de 8 × 8 cases. Choisissez une bille d’un clic, puis cliquez sur une case vide qu’elle peut atteindre par des cases vides&#xa0;: elle s’y rend. Quatre billes ou plus d’une même couleur alignées sur une ligne, une colonne ou une diagonale disparaissent et rapportent des points.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Après chaque coup, trois billes annoncées tombent sur le plateau, et la partie se termine quand le plateau est presque plein. Chaque coup peut être annulé. Sept jeux de billes, quatre fonds et cinq couleurs de panneau sont au choix.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Une partie en cours avec les billes «&#xa0;Neige&#xa0;» sur le fond bleu</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Le jeu de billes «&#xa0;Pierres&#xa0;» sur l’herbe</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

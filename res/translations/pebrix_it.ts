@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>rompicapo;palline;linee;colori;tavoliere;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix è un rompicapo di palline colorate su un tavoliere di 8 × 8 caselle. Seleziona una pallina con un clic, poi fai clic su una casella vuota che può raggiungere attraverso caselle vuote: ci si sposta. Quattro o più palline dello stesso colore in una riga, colonna o diagonale spariscono e danno punti.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Dopo ogni mossa tre palline annunciate cadono sul tavoliere, e la partita finisce quando il tavoliere è quasi pieno. Ogni mossa si può annullare. Si può scegliere tra sette serie di palline, quattro sfondi e cinque colori del pannello.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Una partita in corso con le palline «Neve» sullo sfondo blu</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>La serie di palline «Pietre» sull’erba</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

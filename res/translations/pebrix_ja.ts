@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>パズル;玉;ライン;色;盤;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix は 8 × 8 の盤で色とりどりの玉を動かすパズルです。玉をクリックして選び、空きマスを通ってたどり着ける空きマスをクリックすると、玉がそこへ移ります。同じ色の玉が縦、横、斜めに四つ以上並ぶと消えて得点になります。</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>一手ごとに予告された玉が三つ盤に落ち、盤がほぼ埋まるとゲームは終わります。どの手も取り消せます。七種類の玉、四種類の背景、五色のパネルから選べます。</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>青の背景に「雪」の玉で遊んでいるゲーム</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>草原の背景に「石」の玉</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

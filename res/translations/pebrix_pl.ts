@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>łamigłówka;kule;linie;kolory;plansza;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix to łamigłówka z kolorowymi kulami na planszy 8 × 8. Zaznacz kulę kliknięciem, a potem kliknij puste pole, do którego może dojść przez puste pola: kula się tam przenosi. Cztery lub więcej kul jednego koloru w wierszu, kolumnie lub po przekątnej znikają i dają punkty.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Po każdym ruchu na planszę spadają trzy zapowiedziane kule, a gra kończy się, gdy plansza jest prawie pełna. Każdy ruch można cofnąć. Do wyboru jest siedem zestawów kul, cztery tła i pięć kolorów panelu.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Trwająca gra z kulami „Śnieg” na niebieskim tle</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Zestaw kul „Kamienie” na trawie</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>quebra-cabeça;bolas;linhas;cores;tabuleiro;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix é um quebra-cabeça de bolas coloridas em um tabuleiro de 8 × 8. Selecione uma bola com um clique e depois clique em uma casa vazia que ela possa alcançar por casas vazias: ela vai para lá. Quatro ou mais bolas da mesma cor em uma linha, coluna ou diagonal desaparecem e valem pontos.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Depois de cada jogada, três bolas anunciadas caem no tabuleiro, e o jogo termina quando o tabuleiro está quase cheio. Toda jogada pode ser desfeita. Há sete conjuntos de bolas, quatro fundos e cinco cores de painel para escolher.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Um jogo em andamento com as bolas “Neve” sobre o fundo azul</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>O conjunto de bolas “Pedras” sobre a grama</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

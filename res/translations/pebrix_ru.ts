@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>головоломка;шары;линии;цвета;поле;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix — головоломка с цветными шарами на поле 8 × 8. Выберите шар щелчком, затем щёлкните по пустой клетке, до которой он может добраться по пустым клеткам: шар переместится туда. Четыре и более шара одного цвета в строке, столбце или по диагонали исчезают и приносят очки.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>После каждого хода на поле падают три объявленных шара, а игра заканчивается, когда поле почти заполнено. Любой ход можно отменить. На выбор семь наборов шаров, четыре фона и пять цветов панели.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Идущая игра с шарами «Снег» на синем фоне</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Набор шаров «Камни» на траве</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>головоломка;кулі;лінії;кольори;поле;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix — головоломка з кольоровими кулями на полі 8 × 8. Виберіть кулю клацанням, потім клацніть порожню клітинку, до якої вона може дістатися порожніми клітинками: куля переміститься туди. Чотири й більше кулі одного кольору в рядку, стовпці чи по діагоналі зникають і приносять очки.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Після кожного ходу на поле падають три оголошені кулі, а гра закінчується, коли поле майже заповнене. Будь-який хід можна скасувати. На вибір сім наборів куль, чотири тла та п’ять кольорів панелі.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Гра в розпалі з кулями «Сніг» на синьому тлі</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Набір куль «Камені» на траві</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

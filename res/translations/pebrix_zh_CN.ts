@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>益智;彩球;连线;颜色;棋盘;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix 是一款在 8 × 8 棋盘上玩的彩球益智游戏。单击选中一个球，再单击一个它能经由空格到达的空格，球就会移过去。同一颜色的四个或更多球排成一行、一列或一条斜线时就会消失并得分。</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>每走一步后，三个预告的球会落到棋盘上；棋盘快满时游戏结束。每一步都可以撤销。有七套彩球、四种背景和五种面板颜色可供选择。</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>一局进行中的游戏：蓝色背景上的“雪”彩球</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>草地上的“宝石”彩球</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
