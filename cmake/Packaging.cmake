@@ -94,6 +94,17 @@ if(PEBRIX_BUILD_TESTS)
     add_test(NAME metainfo_valid
              COMMAND ${appstreamcli_PROGRAM} validate --no-net --pedantic
                      ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml)
+    set(qm_languages)
+    foreach(qm ${PEBRIX_QM_FILES})
+        get_filename_component(name ${qm} NAME_WE)
+        string(REGEX REPLACE "^pebrix_" "" name ${name})
+        list(APPEND qm_languages ${name})
+    endforeach()
+    string(REPLACE ";" "\\;" qm_languages "${qm_languages}")
+    add_test(NAME metainfo_translated
+             COMMAND ${CMAKE_COMMAND} -DMETAINFO=${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml
+                     -DLANGUAGES=${qm_languages}
+                     -P ${PROJECT_SOURCE_DIR}/tests/package/metainfo_translated.cmake)
 endif()
 
 # The package test installs the .deb into this machine (as root; skipped otherwise).
