@@ -8,9 +8,9 @@ include(GNUInstallDirs)
 
 set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
 # The translated lines come from the compiled catalogues at build time
-# (tools/desktop-texts); configuring keeps their marks for that step.
+# (tools/desktop-texts); configuring keeps their marks for that step (the metainfo's
+# "@PEBRIX_TEXT:...@" marks are no variable names, so configuring leaves them).
 set(PEBRIX_DESKTOP_TRANSLATIONS "@PEBRIX_DESKTOP_TRANSLATIONS@")
-set(PEBRIX_METAINFO_TRANSLATIONS "@PEBRIX_METAINFO_TRANSLATIONS@")
 configure_file(res/desktop/pebrix.desktop.in ${desktop_dir}/pebrix.desktop.untranslated @ONLY)
 configure_file(res/desktop/pebrix.metainfo.xml.in ${desktop_dir}/pebrix.metainfo.untranslated @ONLY)
 configure_file(res/desktop/pebrix.6.in ${desktop_dir}/pebrix.6 @ONLY)
@@ -119,6 +119,17 @@ if(PEBRIX_BUILD_TESTS)
     add_test(NAME metainfo_valid
              COMMAND ${appstreamcli_PROGRAM} validate --no-net --pedantic
                      ${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml)
+    set(qm_languages)
+    foreach(qm ${PEBRIX_QM_FILES})
+        get_filename_component(name ${qm} NAME_WE)
+        string(REGEX REPLACE "^pebrix_" "" name ${name})
+        list(APPEND qm_languages ${name})
+    endforeach()
+    string(REPLACE ";" "\\;" qm_languages "${qm_languages}")
+    add_test(NAME metainfo_translated
+             COMMAND ${CMAKE_COMMAND} -DMETAINFO=${desktop_dir}/${PEBRIX_APP_ID}.metainfo.xml
+                     -DLANGUAGES=${qm_languages}
+                     -P ${PROJECT_SOURCE_DIR}/tests/package/metainfo_translated.cmake)
 endif()
 
 # The package test installs the .deb into this machine (as root; skipped otherwise).

@@ -2,12 +2,34 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <utility>
 
 #include "app/Translate.h"
 #include "app/qt/Translation.h"
+
+namespace {
+
+// A command's text as the menu shows it: the shortcut after the tab, written in the
+// table as "Ctrl+N", is named the way the desktop names keys in its language ("Strg+N"
+// in German, from Qt's own translations). A shortcut text that is no key sequence stays
+// as it is.
+QString ShownText(const QString& text) {
+    const qsizetype tab = text.indexOf('\t');
+    if (tab < 0) {
+        return text;
+    }
+    const QKeySequence keys =
+        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    if (keys.isEmpty() || keys.toString(QKeySequence::PortableText) != text.mid(tab + 1)) {
+        return text;
+    }
+    return text.left(tab + 1) + keys.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 CMenuBuilder::CMenuBuilder(Handler onCommand, Updater onUpdate)
     : m_onCommand(std::move(onCommand)), m_onUpdate(std::move(onUpdate)) {}
@@ -41,7 +63,7 @@ void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
         }
         // The text after the tab is shown as the item's shortcut text; the keys
         // themselves come from the accelerator table.
-        QAction* action = menu.addAction(Tr(tr_context::kMenu, item.text));
+        QAction* action = menu.addAction(ShownText(Tr(tr_context::kMenu, item.text)));
         const int id = item.id;
         // The updater makes the items with an update handler checkable. Such an action
         // flips its own mark when chosen; the update handler sets the true mark the

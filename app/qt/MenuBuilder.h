@@ -12,8 +12,9 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// Builds a menu bar from the menu table: '&' mnemonics and the shortcut text after
-// "\t" are kept, every command becomes an action that reports its id.
+// Builds a menu bar from the menu table: '&' mnemonics are kept, the shortcut text after
+// "\t" is shown in the desktop's words for its keys, every command becomes an action
+// that reports its id.
 class CMenuBuilder {
 public:
     using Handler = std::function<void(int id)>;

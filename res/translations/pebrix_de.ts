@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>Puzzle;Denkspiel;Kugeln;Reihen;Farben;Brett;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix ist ein Denkspiel mit farbigen Kugeln auf einem Brett von 8 × 8 Feldern. Wählen Sie eine Kugel mit einem Klick und klicken Sie dann auf ein leeres Feld, das sie über leere Felder erreichen kann: Sie springt dorthin. Vier oder mehr Kugeln einer Farbe in einer Zeile, Spalte oder Diagonale verschwinden und bringen Punkte.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Nach jedem Zug fallen drei angekündigte Kugeln auf das Brett, und das Spiel endet, wenn das Brett fast voll ist. Jeder Zug lässt sich zurücknehmen. Sieben Kugelsätze, vier Hintergründe und fünf Farben der Leiste stehen zur Wahl.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Ein laufendes Spiel mit den Kugeln „Schnee“ auf dem blauen Hintergrund</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Der Kugelsatz „Steine“ auf Gras</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -43,7 +59,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Neues BESTES Ergebnis! Bitte geben Sie Ihren Namen ein.</translation>
+        <translation>Neuer Rekord! Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Spiel vorbei.</translation>
+        <translation>Spiel beendet</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Bestes Ergebnis.</translation>
+        <translation>Bestes Ergebnis</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Farben</translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Urzeitkunst</translation>
+        <translation>&amp;Urzeitkunst</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Steine</translation>
+        <translation>S&amp;teine</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Blumen</translation>
+        <translation>&amp;Blumen</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Schnee</translation>
+        <translation>&amp;Schnee</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Frische Blumen</translation>
+        <translation>F&amp;rische Blumen</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Farbenfroh</translation>
+        <translation>F&amp;arbenfroh</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Standard</translation>
+        <translation>S&amp;tandard</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Gras</translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Blau</translation>
+        <translation>B&amp;lau</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Orange</translation>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Hellblau</translation>
+        <translation>&amp;Hellblau</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Dunkelblau</translation>
+        <translation>&amp;Dunkelblau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Grün</translation>
+        <translation>&amp;Grün</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rosa</translation>
+        <translation>&amp;Rosa</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animation</translation>
+        <translation>&amp;Animation</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Nächste zeigen</translation>
+        <translation>&amp;Nächste Kugeln anzeigen</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Kugeln wählen</translation>
+        <translation>&amp;Kugeln wählen</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Hintergrundbild</translation>
+        <translation>&amp;Hintergrundbild</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Ton</translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Farbe wählen</translation>
+        <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Größe</translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <translation>&amp;Automatisch</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Homepage</translation>
+        <translation>Home&amp;page</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Hilfe	F1</translation>
+        <translation>&amp;Hilfe	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Züge animieren</translation>
+        <translation>&amp;Züge animieren</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Bestenliste...</translation>
+        <translation>Be&amp;stenliste...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Letztes Spiel fortsetzen</translation>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Erreichbare Felder zeigen</translation>
+        <translation>&amp;Erreichbare Felder anzeigen</translation>
     </message>
 </context>
 <context>

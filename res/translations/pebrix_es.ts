@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>rompecabezas;lógica;bolas;líneas;colores;tablero;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix es un juego de lógica con bolas de colores en un tablero de 8 × 8. Selecciona una bola con un clic y luego haz clic en una casilla vacía a la que pueda llegar por casillas vacías: se mueve allí. Cuatro o más bolas de un mismo color en una fila, columna o diagonal desaparecen y dan puntos.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Después de cada movimiento caen en el tablero tres bolas anunciadas, y la partida termina cuando el tablero está casi lleno. Cada movimiento se puede deshacer. Hay siete juegos de bolas, cuatro fondos y cinco colores de panel para elegir.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Una partida en curso con las bolas «Nieve» sobre el fondo azul</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>El juego de bolas «Piedras» sobre hierba</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Fin de la partida.</translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Mejor resultado.</translation>
+        <translation>Mejor resultado</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -87,7 +103,7 @@
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
-        <translation>¿Quitar todos los resultados de la tabla de mejores resultados?</translation>
+        <translation>¿Borrar todos los resultados de la tabla de mejores resultados?</translation>
     </message>
 </context>
 <context>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Colores</translation>
+        <translation>&amp;Colores</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Arte prehistórico</translation>
+        <translation>&amp;Arte prehistórico</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Piedras</translation>
+        <translation>&amp;Piedras</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Flores</translation>
+        <translation>&amp;Flores</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Nieve</translation>
+        <translation>&amp;Nieve</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Flores frescas</translation>
+        <translation>Flores f&amp;rescas</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Multicolor</translation>
+        <translation>&amp;Multicolor</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Estándar</translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Hierba</translation>
+        <translation>&amp;Hierba</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Azul</translation>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Naranja</translation>
+        <translation>&amp;Naranja</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Azul claro</translation>
+        <translation>Azul &amp;claro</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Azul oscuro</translation>
+        <translation>Azul &amp;oscuro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Verde</translation>
+        <translation>&amp;Verde</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rosa</translation>
+        <translation>&amp;Rosa</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animación</translation>
+        <translation>&amp;Animación</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Mostrar las siguientes</translation>
+        <translation>&amp;Mostrar las siguientes</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Elegir las bolas</translation>
+        <translation>Elegir las &amp;bolas</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Imagen de fondo</translation>
+        <translation>&amp;Imagen de fondo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Sonido</translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Elegir el color</translation>
+        <translation>&amp;Elegir el color</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Tamaño</translation>
+        <translation>&amp;Tamaño</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automático</translation>
+        <translation>&amp;Automático</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Página web</translation>
+        <translation>&amp;Página web</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Ayuda	F1</translation>
+        <translation>A&amp;yuda	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Opciones</translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Animar los movimientos</translation>
+        <translation>Animar los mo&amp;vimientos</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Mejores resultados...</translation>
+        <translation>&amp;Mejores resultados...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Continuar la última partida</translation>
+        <translation>Co&amp;ntinuar la última partida</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Mostrar las casillas alcanzables</translation>
+        <translation>Mostrar las &amp;casillas alcanzables</translation>
     </message>
 </context>
 <context>

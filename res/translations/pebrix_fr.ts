@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>casse-tête;réflexion;billes;lignes;couleurs;plateau;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix est un jeu de réflexion avec des billes de couleur sur un plateau de 8 × 8 cases. Choisissez une bille d’un clic, puis cliquez sur une case vide qu’elle peut atteindre par des cases vides&#xa0;: elle s’y rend. Quatre billes ou plus d’une même couleur alignées sur une ligne, une colonne ou une diagonale disparaissent et rapportent des points.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Après chaque coup, trois billes annoncées tombent sur le plateau, et la partie se termine quand le plateau est presque plein. Chaque coup peut être annulé. Sept jeux de billes, quatre fonds et cinq couleurs de panneau sont au choix.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Une partie en cours avec les billes «&#xa0;Neige&#xa0;» sur le fond bleu</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Le jeu de billes «&#xa0;Pierres&#xa0;» sur l’herbe</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Partie terminée.</translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Meilleur score.</translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -87,7 +103,7 @@
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
-        <translation>Retirer tous les résultats du tableau des meilleurs scores ?</translation>
+        <translation>Effacer tous les résultats du tableau des meilleurs scores&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Couleurs</translation>
+        <translation>&amp;Couleurs</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Art préhistorique</translation>
+        <translation>&amp;Art préhistorique</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Pierres</translation>
+        <translation>&amp;Pierres</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Fleurs</translation>
+        <translation>&amp;Fleurs</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Neige</translation>
+        <translation>&amp;Neige</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Fleurs fraîches</translation>
+        <translation>Fleurs f&amp;raîches</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Multicolore</translation>
+        <translation>&amp;Multicolore</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Standard</translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Herbe</translation>
+        <translation>&amp;Herbe</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Bleu</translation>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Orange</translation>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Bleu clair</translation>
+        <translation>&amp;Bleu clair</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Bleu foncé</translation>
+        <translation>Bleu &amp;foncé</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Vert</translation>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rose</translation>
+        <translation>&amp;Rose</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animation</translation>
+        <translation>&amp;Animation</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Afficher les suivantes</translation>
+        <translation>Afficher les &amp;prochaines billes</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Choisir les billes</translation>
+        <translation>&amp;Choisir les billes</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Image de fond</translation>
+        <translation>&amp;Image de fond</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Son</translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Choisir la couleur</translation>
+        <translation>Choisir la co&amp;uleur</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Taille</translation>
+        <translation>&amp;Taille</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatique</translation>
+        <translation>&amp;Automatique</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100&#xa0;%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200&#xa0;%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Site web</translation>
+        <translation>&amp;Site web</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Aide	F1</translation>
+        <translation>&amp;Aide	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Animer les déplacements</translation>
+        <translation>Animer les &amp;déplacements</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Meilleurs scores...</translation>
+        <translation>&amp;Meilleurs scores...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Reprendre la dernière partie</translation>
+        <translation>&amp;Reprendre la dernière partie</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Afficher les cases accessibles</translation>
+        <translation>Afficher les cas&amp;es accessibles</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>rompicapo;palline;linee;colori;tavoliere;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix è un rompicapo di palline colorate su un tavoliere di 8 × 8 caselle. Seleziona una pallina con un clic, poi fai clic su una casella vuota che può raggiungere attraverso caselle vuote: ci si sposta. Quattro o più palline dello stesso colore in una riga, colonna o diagonale spariscono e danno punti.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Dopo ogni mossa tre palline annunciate cadono sul tavoliere, e la partita finisce quando il tavoliere è quasi pieno. Ogni mossa si può annullare. Si può scegliere tra sette serie di palline, quattro sfondi e cinque colori del pannello.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Una partita in corso con le palline «Neve» sullo sfondo blu</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>La serie di palline «Pietre» sull’erba</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Partita finita.</translation>
+        <translation>Partita terminata</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Record.</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Colori</translation>
+        <translation>&amp;Colori</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Arte primitiva</translation>
+        <translation>&amp;Arte preistorica</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Pietre</translation>
+        <translation>&amp;Pietre</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Fiori</translation>
+        <translation>&amp;Fiori</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Neve</translation>
+        <translation>&amp;Neve</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Fiori freschi</translation>
+        <translation>Fiori f&amp;reschi</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Variopinto</translation>
+        <translation>&amp;Multicolore</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Standard</translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Erba</translation>
+        <translation>&amp;Erba</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Blu</translation>
+        <translation>&amp;Blu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Arancione</translation>
+        <translation>&amp;Arancione</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Azzurro</translation>
+        <translation>A&amp;zzurro</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Blu scuro</translation>
+        <translation>&amp;Blu scuro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Verde</translation>
+        <translation>&amp;Verde</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rosa</translation>
+        <translation>&amp;Rosa</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animazione</translation>
+        <translation>&amp;Animazione</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Mostra le prossime</translation>
+        <translation>Mostra le &amp;prossime</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Scegli le palline</translation>
+        <translation>&amp;Scegli le palline</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Sfondo</translation>
+        <translation>S&amp;fondo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Suono</translation>
+        <translation>S&amp;uono</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Scegli il colore</translation>
+        <translation>Scegli il c&amp;olore</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensione</translation>
+        <translation>&amp;Dimensione</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatica</translation>
+        <translation>&amp;Automatica</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Sito web</translation>
+        <translation>Sito &amp;web</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Guida	F1</translation>
+        <translation>&amp;Guida	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Opzioni</translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Anima le mosse</translation>
+        <translation>Anima le &amp;mosse</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Migliori risultati...</translation>
+        <translation>&amp;Migliori risultati...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Riprendi l’ultima partita</translation>
+        <translation>&amp;Riprendi l’ultima partita</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Mostra le caselle raggiungibili</translation>
+        <translation>Mostra le &amp;caselle raggiungibili</translation>
     </message>
 </context>
 <context>

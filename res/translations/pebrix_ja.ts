@@ -22,12 +22,28 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>パズル;玉;ライン;色;盤;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix は 8 × 8 の盤で色とりどりの玉を動かすパズルです。玉をクリックして選び、空きマスを通ってたどり着ける空きマスをクリックすると、玉がそこへ移ります。同じ色の玉が縦、横、斜めに四つ以上並ぶと消えて得点になります。</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>一手ごとに予告された玉が三つ盤に落ち、盤がほぼ埋まるとゲームは終わります。どの手も取り消せます。七種類の玉、四種類の背景、五色のパネルから選べます。</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>青の背景に「雪」の玉で遊んでいるゲーム</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>草原の背景に「石」の玉</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>You have %d points</source>
-        <translation>%d 点を獲得しました</translation>
+        <translation>%d点を獲得しました</translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>カラー</translation>
+        <translation>カラー(&amp;C)</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>原始アート</translation>
+        <translation>原始アート(&amp;P)</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>石</translation>
+        <translation>石(&amp;T)</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>花</translation>
+        <translation>花(&amp;F)</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>雪</translation>
+        <translation>雪(&amp;S)</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>摘みたての花</translation>
+        <translation>摘みたての花(&amp;R)</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>カラフル</translation>
+        <translation>カラフル(&amp;O)</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>標準</translation>
+        <translation>標準(&amp;T)</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>草原</translation>
+        <translation>草原(&amp;G)</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>青</translation>
+        <translation>青(&amp;B)</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>オレンジ</translation>
+        <translation>オレンジ(&amp;O)</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>水色</translation>
+        <translation>水色(&amp;L)</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>紺色</translation>
+        <translation>紺色(&amp;D)</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>緑</translation>
+        <translation>緑(&amp;G)</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>ピンク</translation>
+        <translation>ピンク(&amp;P)</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>アニメーション</translation>
+        <translation>アニメーション(&amp;A)</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>次の玉を表示</translation>
+        <translation>次の玉を表示(&amp;N)</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>玉を選ぶ</translation>
+        <translation>玉の種類(&amp;T)</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>背景</translation>
+        <translation>背景(&amp;B)</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>サウンド</translation>
+        <translation>サウンド(&amp;S)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>色を選ぶ</translation>
+        <translation>パネルの色(&amp;C)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>サイズ</translation>
+        <translation>サイズ(&amp;Z)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>自動</translation>
+        <translation>自動(&amp;A)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>ホームページ</translation>
+        <translation>ホームページ(&amp;P)</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>ヘルプ	F1</translation>
+        <translation>ヘルプ(&amp;H)	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>オプション</translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>移動をアニメーション</translation>
+        <translation>移動をアニメーション表示(&amp;M)</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>ベスト記録一覧...</translation>
+        <translation>ベスト記録一覧(&amp;B)...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>前回のゲームを続ける</translation>
+        <translation>前回のゲームを再開(&amp;L)</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>移動できるマスを表示</translation>
+        <translation>移動できるマスを表示(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>łamigłówka;kule;linie;kolory;plansza;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix to łamigłówka z kolorowymi kulami na planszy 8 × 8. Zaznacz kulę kliknięciem, a potem kliknij puste pole, do którego może dojść przez puste pola: kula się tam przenosi. Cztery lub więcej kul jednego koloru w wierszu, kolumnie lub po przekątnej znikają i dają punkty.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Po każdym ruchu na planszę spadają trzy zapowiedziane kule, a gra kończy się, gdy plansza jest prawie pełna. Każdy ruch można cofnąć. Do wyboru jest siedem zestawów kul, cztery tła i pięć kolorów panelu.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Trwająca gra z kulami „Śnieg” na niebieskim tle</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Zestaw kul „Kamienie” na trawie</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -31,7 +47,7 @@
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
-        <translation>Pebrix wersja 1.67</translation>
+        <translation>Pebrix, wersja 1.67</translation>
     </message>
     <message>
         <source>OK</source>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Koniec gry.</translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Najlepszy wynik.</translation>
+        <translation>Najlepszy wynik</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Kolory</translation>
+        <translation>&amp;Kolory</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Sztuka pierwotna</translation>
+        <translation>&amp;Sztuka pierwotna</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Kamienie</translation>
+        <translation>K&amp;amienie</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Kwiaty</translation>
+        <translation>K&amp;wiaty</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Śnieg</translation>
+        <translation>Ś&amp;nieg</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Świeże kwiaty</translation>
+        <translation>Świ&amp;eże kwiaty</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Różnobarwne</translation>
+        <translation>&amp;Różnobarwne</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Standardowe</translation>
+        <translation>&amp;Standardowe</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Trawa</translation>
+        <translation>&amp;Trawa</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Niebieskie</translation>
+        <translation>Nie&amp;bieskie</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Pomarańczowy</translation>
+        <translation>&amp;Pomarańczowy</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Jasnoniebieski</translation>
+        <translation>&amp;Jasnoniebieski</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Ciemnoniebieski</translation>
+        <translation>&amp;Ciemnoniebieski</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Zielony</translation>
+        <translation>&amp;Zielony</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Różowy</translation>
+        <translation>&amp;Różowy</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animacja</translation>
+        <translation>&amp;Animacja</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Pokaż następne</translation>
+        <translation>&amp;Pokazuj następne kule</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Wybierz kule</translation>
+        <translation>&amp;Wybierz kule</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Obraz tła</translation>
+        <translation>&amp;Obraz tła</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Dźwięk</translation>
+        <translation>&amp;Dźwięk</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Wybierz kolor</translation>
+        <translation>Wybierz &amp;kolor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Rozmiar</translation>
+        <translation>&amp;Rozmiar</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatyczny</translation>
+        <translation>&amp;Automatyczny</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Strona domowa</translation>
+        <translation>&amp;Strona domowa</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Pomoc	F1</translation>
+        <translation>&amp;Pomoc	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Opcje</translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Animuj ruchy</translation>
+        <translation>Animuj r&amp;uchy</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Najlepsze wyniki...</translation>
+        <translation>Naj&amp;lepsze wyniki...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Kontynuuj ostatnią grę</translation>
+        <translation>Kontynuuj ostatnią &amp;grę</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Pokaż osiągalne pola</translation>
+        <translation>Pokazuj o&amp;siągalne pola</translation>
     </message>
 </context>
 <context>

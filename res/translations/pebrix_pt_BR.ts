@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>quebra-cabeça;bolas;linhas;cores;tabuleiro;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix é um quebra-cabeça de bolas coloridas em um tabuleiro de 8 × 8. Selecione uma bola com um clique e depois clique em uma casa vazia que ela possa alcançar por casas vazias: ela vai para lá. Quatro ou mais bolas da mesma cor em uma linha, coluna ou diagonal desaparecem e valem pontos.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Depois de cada jogada, três bolas anunciadas caem no tabuleiro, e o jogo termina quando o tabuleiro está quase cheio. Toda jogada pode ser desfeita. Há sete conjuntos de bolas, quatro fundos e cinco cores de painel para escolher.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Um jogo em andamento com as bolas “Neve” sobre o fundo azul</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>O conjunto de bolas “Pedras” sobre a grama</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Fim de jogo.</translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Melhor resultado.</translation>
+        <translation>Melhor resultado</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -87,7 +103,7 @@
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
-        <translation>Remover todos os resultados da tabela de melhores resultados?</translation>
+        <translation>Apagar todos os resultados da tabela de melhores resultados?</translation>
     </message>
 </context>
 <context>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Cores</translation>
+        <translation>&amp;Cores</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Arte primitiva</translation>
+        <translation>&amp;Arte primitiva</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Pedras</translation>
+        <translation>&amp;Pedras</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Flores</translation>
+        <translation>&amp;Flores</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Neve</translation>
+        <translation>&amp;Neve</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Flores frescas</translation>
+        <translation>Flores f&amp;rescas</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Colorido</translation>
+        <translation>C&amp;olorido</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Padrão</translation>
+        <translation>&amp;Padrão</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Grama</translation>
+        <translation>&amp;Grama</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Azul</translation>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Laranja</translation>
+        <translation>&amp;Laranja</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Azul-claro</translation>
+        <translation>Azul-&amp;claro</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Azul-escuro</translation>
+        <translation>Azul-&amp;escuro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Verde</translation>
+        <translation>&amp;Verde</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Rosa</translation>
+        <translation>&amp;Rosa</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Animação</translation>
+        <translation>&amp;Animação</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Mostrar as próximas</translation>
+        <translation>&amp;Mostrar as próximas</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Escolher as bolas</translation>
+        <translation>Escolher as &amp;bolas</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Imagem de fundo</translation>
+        <translation>&amp;Imagem de fundo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Som</translation>
+        <translation>&amp;Som</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Escolher a cor</translation>
+        <translation>&amp;Escolher a cor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Tamanho</translation>
+        <translation>&amp;Tamanho</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automático</translation>
+        <translation>&amp;Automático</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Site</translation>
+        <translation>S&amp;ite</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Ajuda	F1</translation>
+        <translation>A&amp;juda	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Opções</translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Animar os movimentos</translation>
+        <translation>Animar os mo&amp;vimentos</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Melhores resultados...</translation>
+        <translation>&amp;Melhores resultados...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Continuar o último jogo</translation>
+        <translation>&amp;Continuar o último jogo</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Mostrar as casas alcançáveis</translation>
+        <translation>Mostrar as casas a&amp;lcançáveis</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>головоломка;шары;линии;цвета;поле;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix — головоломка с цветными шарами на поле 8 × 8. Выберите шар щелчком, затем щёлкните по пустой клетке, до которой он может добраться по пустым клеткам: шар переместится туда. Четыре и более шара одного цвета в строке, столбце или по диагонали исчезают и приносят очки.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>После каждого хода на поле падают три объявленных шара, а игра заканчивается, когда поле почти заполнено. Любой ход можно отменить. На выбор семь наборов шаров, четыре фона и пять цветов панели.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Идущая игра с шарами «Снег» на синем фоне</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Набор шаров «Камни» на траве</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Игра окончена.</translation>
+        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Рекорд.</translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Цвета</translation>
+        <translation>&amp;Цвета</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Первобытное искусство</translation>
+        <translation>&amp;Первобытное искусство</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Камни</translation>
+        <translation>&amp;Камни</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Цветы</translation>
+        <translation>Ц&amp;веты</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Снег</translation>
+        <translation>&amp;Снег</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Свежие цветы</translation>
+        <translation>Св&amp;ежие цветы</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Разноцветные</translation>
+        <translation>&amp;Разноцветные</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Стандартный</translation>
+        <translation>С&amp;тандартный</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Трава</translation>
+        <translation>Т&amp;рава</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Синий</translation>
+        <translation>С&amp;иний</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Оранжевый</translation>
+        <translation>&amp;Оранжевый</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Голубой</translation>
+        <translation>&amp;Голубой</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Тёмно-синий</translation>
+        <translation>&amp;Тёмно-синий</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Зелёный</translation>
+        <translation>&amp;Зелёный</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Розовый</translation>
+        <translation>&amp;Розовый</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Анимация</translation>
+        <translation>&amp;Анимация</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Показывать следующие</translation>
+        <translation>&amp;Показывать следующие</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Выбрать шары</translation>
+        <translation>&amp;Выбрать шары</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Фон</translation>
+        <translation>&amp;Фон</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Звук</translation>
+        <translation>&amp;Звук</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Выбрать цвет</translation>
+        <translation>Выбрать &amp;цвет</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Размер</translation>
+        <translation>&amp;Размер</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Автоматически</translation>
+        <translation>&amp;Автоматически</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Домашняя страница</translation>
+        <translation>Сайт &amp;программы</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Справка	F1</translation>
+        <translation>&amp;Справка	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Настройки</translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Анимировать ходы</translation>
+        <translation>Анимировать &amp;ходы</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Лучшие результаты...</translation>
+        <translation>&amp;Лучшие результаты...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Продолжать последнюю игру</translation>
+        <translation>Продолжать последнюю &amp;игру</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Показывать доступные клетки</translation>
+        <translation>Показывать &amp;доступные клетки</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>головоломка;кулі;лінії;кольори;поле;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix — головоломка з кольоровими кулями на полі 8 × 8. Виберіть кулю клацанням, потім клацніть порожню клітинку, до якої вона може дістатися порожніми клітинками: куля переміститься туди. Чотири й більше кулі одного кольору в рядку, стовпці чи по діагоналі зникають і приносять очки.</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>Після кожного ходу на поле падають три оголошені кулі, а гра закінчується, коли поле майже заповнене. Будь-який хід можна скасувати. На вибір сім наборів куль, чотири тла та п’ять кольорів панелі.</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>Гра в розпалі з кулями «Сніг» на синьому тлі</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>Набір куль «Камені» на траві</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>Гру закінчено.</translation>
+        <translation>Гру закінчено</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Рекорд.</translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -102,107 +118,107 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>Кольори</translation>
+        <translation>&amp;Кольори</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>Первісне мистецтво</translation>
+        <translation>&amp;Первісне мистецтво</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>Камені</translation>
+        <translation>К&amp;амені</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>Квіти</translation>
+        <translation>К&amp;віти</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>Сніг</translation>
+        <translation>&amp;Сніг</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>Свіжі квіти</translation>
+        <translation>Св&amp;іжі квіти</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>Барвисті</translation>
+        <translation>&amp;Барвисті</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>Стандартне</translation>
+        <translation>С&amp;тандартне</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>Трава</translation>
+        <translation>Т&amp;рава</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Синє</translation>
+        <translation>С&amp;инє</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Помаранчевий</translation>
+        <translation>&amp;Помаранчевий</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>Блакитний</translation>
+        <translation>&amp;Блакитний</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>Темно-синій</translation>
+        <translation>&amp;Темно-синій</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Зелений</translation>
+        <translation>&amp;Зелений</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>Рожевий</translation>
+        <translation>&amp;Рожевий</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>Анімація</translation>
+        <translation>&amp;Анімація</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Показувати наступні</translation>
+        <translation>&amp;Показувати наступні</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>Вибрати кулі</translation>
+        <translation>&amp;Вибрати кулі</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>Тло</translation>
+        <translation>&amp;Тло</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Звук</translation>
+        <translation>&amp;Звук</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>Вибрати колір</translation>
+        <translation>Вибрати &amp;колір</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Розмір</translation>
+        <translation>&amp;Розмір</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Автоматично</translation>
+        <translation>&amp;Автоматично</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
@@ -210,11 +226,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Домашня сторінка</translation>
+        <translation>&amp;Сайт програми</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>Довідка	F1</translation>
+        <translation>&amp;Довідка	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Параметри</translation>
+        <translation>&amp;Параметри</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>Анімувати ходи</translation>
+        <translation>Анімувати &amp;ходи</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>Найкращі результати...</translation>
+        <translation>Най&amp;кращі результати...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Продовжувати останню гру</translation>
+        <translation>Продовжувати &amp;останню гру</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>Показувати досяжні клітинки</translation>
+        <translation>Показувати &amp;досяжні клітинки</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@
         <source>puzzle;balls;lines;colors;board;</source>
         <translation>益智;彩球;连线;颜色;棋盘;</translation>
     </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
+        <translation>Pebrix 是一款在 8 × 8 棋盘上玩的彩球益智游戏。单击选中一个球，再单击一个它能经由空格到达的空格，球就会移过去。同一颜色的四个或更多球排成一行、一列或一条斜线时就会消失并得分。</translation>
+    </message>
+    <message>
+        <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
+        <translation>每走一步后，三个预告的球会落到棋盘上；棋盘快满时游戏结束。每一步都可以撤销。有七套彩球、四种背景和五种面板颜色可供选择。</translation>
+    </message>
+    <message>
+        <source>A game in progress with the Snow balls on the blue background</source>
+        <translation>一局进行中的游戏：蓝色背景上的“雪”彩球</translation>
+    </message>
+    <message>
+        <source>The Stones ball set on grass</source>
+        <translation>草地上的“宝石”彩球</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -51,11 +67,11 @@
     </message>
     <message>
         <source>Game Over.</source>
-        <translation>游戏结束。</translation>
+        <translation>游戏结束</translation>
     </message>
     <message>
         <source>Best results.</source>
-        <translation>最高纪录。</translation>
+        <translation>最高纪录</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -83,7 +99,7 @@
     </message>
     <message>
         <source>Rank	Name	Points	Date</source>
-        <translation>名次	姓名	得分	日期</translation>
+        <translation>名次	名字	得分	日期</translation>
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
@@ -102,119 +118,119 @@
     </message>
     <message>
         <source>Colors</source>
-        <translation>色彩</translation>
+        <translation>色彩(&amp;C)</translation>
     </message>
     <message>
         <source>Primeval art</source>
-        <translation>原始艺术</translation>
+        <translation>原始艺术(&amp;P)</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>宝石</translation>
+        <translation>宝石(&amp;T)</translation>
     </message>
     <message>
         <source>Flowers</source>
-        <translation>花朵</translation>
+        <translation>花朵(&amp;F)</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation>雪</translation>
+        <translation>雪(&amp;S)</translation>
     </message>
     <message>
         <source>Fresh flowers</source>
-        <translation>鲜花</translation>
+        <translation>鲜花(&amp;R)</translation>
     </message>
     <message>
         <source>Colorful</source>
-        <translation>缤纷</translation>
+        <translation>缤纷(&amp;O)</translation>
     </message>
     <message>
         <source>Standart</source>
-        <translation>标准</translation>
+        <translation>标准(&amp;T)</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation>草地</translation>
+        <translation>草地(&amp;G)</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>蓝色</translation>
+        <translation>蓝色(&amp;B)</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>橙色</translation>
+        <translation>橙色(&amp;O)</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation>浅蓝</translation>
+        <translation>浅蓝色(&amp;L)</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation>深蓝</translation>
+        <translation>深蓝色(&amp;D)</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>绿色</translation>
+        <translation>绿色(&amp;G)</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>粉红</translation>
+        <translation>粉红色(&amp;P)</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation>动画</translation>
+        <translation>动画(&amp;A)</translation>
     </message>
     <message>
         <source>Show Next</source>
-        <translation>显示下一组</translation>
+        <translation>显示下一组(&amp;N)</translation>
     </message>
     <message>
         <source>Select Tiles</source>
-        <translation>选择彩球</translation>
+        <translation>选择彩球(&amp;T)</translation>
     </message>
     <message>
         <source>Back Picture</source>
-        <translation>背景图片</translation>
+        <translation>背景图片(&amp;B)</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>声音</translation>
+        <translation>声音(&amp;S)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation>选择颜色</translation>
+        <translation>选择颜色(&amp;C)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>大小</translation>
+        <translation>大小(&amp;Z)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>自动</translation>
+        <translation>自动(&amp;A)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>300%</source>
-        <translation>300%</translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;About Pebrix...</source>
-        <translation>关于 Pebrix(&amp;A)...</translation>
+        <translation>关于 Pebrix(&amp;A)…</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation>主页</translation>
+        <translation>主页(&amp;P)</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation>帮助	F1</translation>
+        <translation>帮助(&amp;H)	F1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -222,7 +238,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>选项</translation>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -230,19 +246,19 @@
     </message>
     <message>
         <source>Animate Moves</source>
-        <translation>移动动画</translation>
+        <translation>移动动画(&amp;M)</translation>
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>最佳成绩...</translation>
+        <translation>最佳成绩(&amp;B)…</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>继续上一局</translation>
+        <translation>继续上一局(&amp;L)</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
-        <translation>显示可到达的格子</translation>
+        <translation>显示可到达的格子(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // The catalogues under res/translations: brought up to date with the sources the way
 // tools/update-translations does it (into a scratch folder), every text must have a
 // translation that keeps its placeholders, its tabs (a menu item's shortcut text as it
-// is) and its mnemonic.
+// is) and its mnemonic, and has no more than one.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -74,7 +74,7 @@ int Mnemonics(const QString& text) {
 
 }  // namespace
 
-TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndMnemonicsKept) {
+TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndOneMnemonicAtMost) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     QProcess update;
@@ -110,7 +110,10 @@ TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndMnemonicsKept) {
                 EXPECT_TRUE(m.translation.endsWith(m.source.mid(tab)))
                     << "shortcut text lost: " << m.translation.toStdString();
             }
-            EXPECT_EQ(Mnemonics(m.translation), Mnemonics(m.source)) << m.translation.toStdString();
+            // One mnemonic at most; a translation may give one where the English has
+            // none, but never drops the English one.
+            EXPECT_LE(Mnemonics(m.translation), 1) << m.translation.toStdString();
+            EXPECT_GE(Mnemonics(m.translation), Mnemonics(m.source)) << m.translation.toStdString();
             if (m.source.endsWith(';')) {
                 EXPECT_TRUE(m.translation.endsWith(';')) << "a list ends with ';'";
             }

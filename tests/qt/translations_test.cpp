@@ -1,15 +1,22 @@
 // The languages of the texts: the catalogue chosen for a locale, the fallback to
-// English, and dialogs that fit their texts in every language.
+// English, dialogs that fit their texts in every language, menus whose mnemonics reach
+// one item each, and a help page that names the menus as they read.
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <climits>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/Dialogs.h"
 #include "app/Translate.h"
 #include "app/qt/DialogWindow.h"
+#include "app/qt/HelpWindow.h"
 #include "app/qt/QtHost.h"
 #include "app/qt/Translation.h"
 #include "tests/qt/QtTestSupport.h"
@@ -32,6 +39,58 @@ QStringList EmbeddedLanguages() {
         languages << file.mid(7, file.size() - 7 - 3);
     }
     return languages;
+}
+
+// The English texts first, then every catalogue.
+QStringList AllLanguages() {
+    QStringList languages = EmbeddedLanguages();
+    languages.prepend(QStringLiteral("C"));
+    return languages;
+}
+
+// No two items of `items` (one menu, or the bar's titles) share a mnemonic; in a
+// language with a catalogue every item has one. Then the same for each submenu.
+void ExpectOneItemPerMnemonic(std::span<const CMenuItem> items, const QString& where,
+                              bool everyItem) {
+    std::map<int, QString> taken;  // key combination -> the item that has it
+    for (const CMenuItem& item : items) {
+        const QString text = Tr(tr_context::kMenu, item.text);
+        // The key Qt binds for the text, with letters in upper case.
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            EXPECT_FALSE(everyItem)
+                << where.toStdString() << ": no mnemonic in " << text.toStdString();
+        } else {
+            const auto [it, fresh] = taken.emplace(key[0].toCombined(), text);
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << text.toStdString() << " and "
+                               << it->second.toStdString() << " share "
+                               << key.toString().toStdString();
+        }
+        if (!item.children.empty()) {
+            ExpectOneItemPerMnemonic(item.children, text, everyItem);
+        }
+    }
+}
+
+// The name of a menu item as a page writes it: without its mnemonic ("&" in the word or
+// "(&X)" after it) and without the shortcut after the tab; no-break spaces as spaces,
+// as the help window's plain text has them.
+QString ItemName(QString text) {
+    text = text.left(text.indexOf('\t'));
+    static const QRegularExpression trailingMnemonic(QStringLiteral("\\(&[^&]\\)"));
+    text.remove(trailingMnemonic);
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    text.replace(mark, QStringLiteral("\\1"));
+    text.replace(QChar::Nbsp, ' ');
+    text.replace(QChar(0x202F), ' ');
+    return text;
+}
+
+void CollectItemNames(std::span<const CMenuItem> items, QStringList& names) {
+    for (const CMenuItem& item : items) {
+        names << ItemName(Tr(tr_context::kMenu, item.text));
+        CollectItemNames(item.children, names);
+    }
 }
 
 }  // namespace
@@ -78,7 +137,7 @@ TEST_F(TranslationsTest, PointsAreFormattedInTheLanguage) {
     LoadTranslations(QLocale(QStringLiteral("ru_RU")));
     EXPECT_EQ(PointsText(12), "Набрано очков: 12");
     LoadTranslations(QLocale(QStringLiteral("ja_JP")));
-    EXPECT_EQ(PointsText(-5), "-5 点を獲得しました");
+    EXPECT_EQ(PointsText(-5), "-5点を獲得しました");
     LoadTranslations(QLocale::c());
     EXPECT_EQ(PointsText(12), "You have 12 points");
 }
@@ -120,6 +179,55 @@ TEST_F(TranslationsTest, NoDialogTextIsClippedInAnyLanguage) {
                 EXPECT_LE(need.height(), widget->height());
                 EXPECT_TRUE(inside.contains(widget->geometry())) << "outside the dialog";
             }
+        }
+    }
+}
+
+TEST_F(TranslationsTest, NoTwoItemsOfAMenuShareAMnemonic) {
+    for (const QString& language : AllLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const bool translated = !LoadTranslations(QLocale(language)).isEmpty();
+        ExpectOneItemPerMnemonic(MainMenu(), QStringLiteral("menu bar"), translated);
+    }
+}
+
+TEST(MenuMnemonicTest, ItemNameDropsMnemonicAndShortcut) {
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"&New\tCtrl+N", "New"},
+        {"E&xit", "Exit"},
+        {"Best Results...", "Best Results..."},
+        {"\u65b0\u6e38\u620f(&N)\tCtrl+N", "\u65b0\u6e38\u620f"},
+        {"Pebrix \u306b\u3064\u3044\u3066(&A)...", "Pebrix \u306b\u3064\u3044\u3066..."},
+        {"Salt && &Pepper", "Salt & Pepper"},
+        {"&100\u00a0%", "100 %"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemName(QString::fromUtf8(c.text)).toStdString(), c.name) << c.text;
+    }
+}
+
+// F1 in each language shows that language's page, and the page names every menu and
+// menu item the way the menus read.
+TEST_F(TranslationsTest, HelpPageNamesEveryMenuItemAsTheMenusDo) {
+    if (FindResource("HELP", "HELP").empty()) {
+        GTEST_SKIP() << "no help page embedded";
+    }
+    Start();
+    for (const QString& language : AllLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        LoadTranslations(QLocale(language));
+        m_frame->MenuAction(ID_HELP)->trigger();
+        CHelpWindow* help = m_frame->Host().HelpWindow();
+        ASSERT_NE(help, nullptr);
+        const QString page = help->Browser()->toPlainText().simplified();
+        QStringList names;
+        CollectItemNames(MainMenu(), names);
+        for (const QString& name : names) {
+            EXPECT_TRUE(page.contains(name)) << "the page never names " << name.toStdString();
         }
     }
 }

@@ -23,9 +23,11 @@ QStringList MenuTitles(const QMenuBar& bar) {
 
 TEST_F(MainFrameTest, GermanDesktopShowsGermanMenusAndGameOver) {
     Start();
-    EXPECT_EQ(MenuTitles(*m_frame->menuBar()), QStringList({"&Datei", "Optionen", "&Hilfe"}));
-    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->text(), "&Neu\tCtrl+N");
-    EXPECT_EQ(m_frame->MenuAction(ID_TILES_SNOW)->text(), "Schnee");
+    EXPECT_EQ(MenuTitles(*m_frame->menuBar()), QStringList({"&Datei", "&Optionen", "&Hilfe"}));
+    // The shortcut named as German desktops name it; the key itself stays Ctrl+N.
+    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->text(), "&Neu\tStrg+N");
+    EXPECT_EQ(m_frame->MenuAction(ID_HELP)->text(), "&Hilfe\tF1");
+    EXPECT_EQ(m_frame->MenuAction(ID_TILES_SNOW)->text(), "&Schnee");
 
     g_puzzle->AddLineScore(5);  // 8 points
     for (int y = 0; y < 8; ++y) {
@@ -37,7 +39,7 @@ TEST_F(MainFrameTest, GermanDesktopShowsGermanMenusAndGameOver) {
     ASSERT_TRUE(WriteSetting("Best\\Rez", "1000"));
     WithModalDialog([this] { ClickAt(450, 150); },
                     [](QDialog& dialog) {
-                        EXPECT_EQ(dialog.windowTitle(), "Spiel vorbei.");
+                        EXPECT_EQ(dialog.windowTitle(), "Spiel beendet");
                         QStringList texts;
                         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
                             texts << label->text();
