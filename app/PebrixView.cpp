@@ -18,9 +18,6 @@ CPuzzle* g_puzzle = nullptr;
 
 namespace {
 
-// A game ends at the end of a click that leaves fewer empty cells than this.
-constexpr int kMinEmptyCells = 3;
-
 // A switch of the view: on only when stored as 1.
 int ReadSwitch(const char* key) {
     return ReadSettingNumber(key).value_or(0) == 1 ? 1 : 0;

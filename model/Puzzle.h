@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/BackOne.h"
+#include "model/Board.h"
 
 class CDC;           // a drawing surface; see render/Surface.h
 struct CBoardMarks;  // what the view shows over the board; see render/BoardMarks.h
@@ -112,13 +113,13 @@ public:
 
 private:
     void ApplySnapshot(const CBackOne& snapshot);
-    int SearchPath(int x, int y, int grid[10][10]);
+    int SearchPath(int x, int y, CBoard& grid);
     // Coming ball i (0..2) has a cell on the board.
     bool HasNextCell(int i) const;
     void ClearNextCell(int i);
 
     int m_colorCount;
-    int m_board[10][10];
+    CBoard m_board;
     int m_nextColor[6];
     int m_nextPos[12];
     int m_selX;

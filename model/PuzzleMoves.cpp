@@ -29,17 +29,8 @@ int CPuzzle::ClickCell(int px, int py) {
 }
 
 int CPuzzle::NoPath(int x, int y) {
-    int grid[10][10];
-    for (auto& column : grid) {
-        for (int& cell : column) {
-            cell = -1;
-        }
-    }
-    for (int cx = 0; cx < kBoardCells; ++cx) {
-        for (int cy = 0; cy < kBoardCells; ++cy) {
-            grid[cx][cy] = m_board[cx][cy];
-        }
-    }
+    // The search reads no entry off the board.
+    CBoard grid = m_board;
     if (OnBoard(m_selX, m_selY)) {
         grid[m_selX][m_selY] = -1;
     }
@@ -48,7 +39,7 @@ int CPuzzle::NoPath(int x, int y) {
 
 // Depth-first search backwards from the target: 0 as soon as the selected cell
 // is reached, 1 when it cannot be reached from (x, y).
-int CPuzzle::SearchPath(int x, int y, int grid[10][10]) {
+int CPuzzle::SearchPath(int x, int y, CBoard& grid) {
     if (x == m_selX && y == m_selY) {
         return 0;
     }

@@ -91,7 +91,7 @@ int CPuzzle::PlaceNextBalls() {
     for (int i = 0; i < 3; ++i) {
         ClearNextCell(i);
     }
-    if (CountEmpty() < 3) {
+    if (CountEmpty() < kMinEmptyCells) {
         return -1;
     }
     SeedRandomFromTime();
