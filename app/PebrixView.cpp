@@ -120,11 +120,11 @@ void CPebrixView::Click(int x, int y) {
             OpenHomePage(m_host);
         }
     } else {
-        const int moved = ClickBoard(dc, x, y);
-        if (moved == 2) {
+        const BoardClick click = ClickBoard(dc, x, y);
+        if (click == BoardClick::Travelling) {
             return;  // the end test follows the travel
         }
-        changed = moved != 0;
+        changed = click == BoardClick::Moved;
     }
     EndTest(changed);
 }
@@ -133,7 +133,7 @@ void CPebrixView::PressUndoButton() {
     Click(frame_geometry::kPanelLeft + 1, frame_geometry::kUndoTop);
 }
 
-int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
+CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     // The way is found before the move, while the ball still stands at its start.
     std::vector<CCell> way;
     using frame_geometry::kBoardSize;
@@ -145,7 +145,7 @@ int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     if (moved == 0) {
         PlayWave("DOWN");
         g_puzzle->Draw(dc, m_skin);
-        return 0;
+        return BoardClick::NoMove;
     }
     if (way.size() > 2) {
         // Through the cells between start and target, one per tick; the game has the
@@ -158,10 +158,10 @@ int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
         m_marks.travelAt = m_way[m_wayStep];
         ShowBoard();
         m_host.SetTimer(kTravelTimerId, kTravelStepMs);
-        return 2;
+        return BoardClick::Travelling;
     }
     CompleteMove(dc);
-    return 1;
+    return BoardClick::Moved;
 }
 
 void CPebrixView::CompleteMove(CDC& dc) {

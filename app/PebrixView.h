@@ -84,9 +84,13 @@ private:
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
-    // A click on the board: 0 when no ball moved, 1 after a whole move, 2 when a ball
-    // set out on its way and the turn goes on with the travel timer.
-    int ClickBoard(CDC& dc, int x, int y);
+    enum class BoardClick {
+        NoMove,
+        Moved,       // the whole turn is done
+        Travelling,  // the ball set out on its way; the turn goes on with the travel timer
+    };
+    // A click on the board.
+    BoardClick ClickBoard(CDC& dc, int x, int y);
     // The rest of a turn after the move: the runs, the coming balls, the runs they
     // completed.
     void CompleteMove(CDC& dc);

@@ -64,7 +64,9 @@ public:
 
     // --- selecting and moving (model/PuzzleMoves.cpp)
     int ClickCell(int px, int py);
-    int NoPath(int x, int y);
+    // True when the selected ball cannot reach the empty cell (x, y), false when a way
+    // through empty cells leads there; true without a selection or off the board.
+    bool NoPath(int x, int y);
     // The way the selected ball takes to (x, y) when a click there moves it: the cells
     // from the selected one to (x, y), both included, each a side neighbour of the one
     // before, every one after the first empty, as few as any such way has. Empty when
@@ -85,7 +87,12 @@ public:
     // its replaceable clock are in model/Random.h
     void NewGame();
     int PickNextPosition(int i);
-    int PlaceNextBalls();
+    // What PlaceNextBalls did after dropping the coming balls.
+    enum PlaceResult : int {
+        kNextChosen = 0,  // new coming balls are announced
+        kBoardFull = -1,  // fewer than kMinEmptyCells are left: none are chosen
+    };
+    PlaceResult PlaceNextBalls();
 
     // --- undo (model/PuzzleUndo.cpp)
     void SaveUndo();

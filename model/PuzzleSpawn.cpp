@@ -73,7 +73,7 @@ void CPuzzle::ClearNextCell(int i) {
     m_nextPos[2 * i + 1] = -1;
 }
 
-int CPuzzle::PlaceNextBalls() {
+CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
     for (int i = 0; i < 3; ++i) {
         if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
             continue;  // no coming ball here
@@ -92,7 +92,7 @@ int CPuzzle::PlaceNextBalls() {
         ClearNextCell(i);
     }
     if (CountEmpty() < kMinEmptyCells) {
-        return -1;
+        return kBoardFull;
     }
     SeedRandomFromTime();
     for (int i = 0; i < 3; ++i) {
@@ -101,5 +101,5 @@ int CPuzzle::PlaceNextBalls() {
     PickNextPosition(0);
     PickNextPosition(1);
     PickNextPosition(2);
-    return 0;
+    return kNextChosen;
 }
