@@ -5,36 +5,18 @@
 #include "app/Dialogs.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
-#include "app/SettingKeys.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
-#include "render/Catalogue.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
 #include "store/SettingsStore.h"
 
 CPuzzle* g_puzzle = nullptr;
 
-namespace {
-
-// A switch of the view: on only when stored as 1.
-int ReadSwitch(const char* key) {
-    return ReadSettingNumber(key).value_or(0) == 1 ? 1 : 0;
-}
-
-}  // namespace
-
-CPebrixView::CPebrixView(CHost& host)
-    : m_soundOff(ReadSettingNumber(setting_key::kSoundOn).value_or(0)),
-      m_skin(ReadSettingNumber(setting_key::kSkin).value_or(1)),
-      m_moveAnim(ReadSwitch(setting_key::kMoveAnim)),
-      m_showReach(ReadSwitch(setting_key::kShowReach)),
-      m_zoom(ZoomFromStored(ReadSettingNumber(setting_key::kZoom))),
-      m_host(host),
-      m_records(host) {
+CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host) {
     g_puzzle = nullptr;
-    m_marks.showReach = m_showReach != 0;
+    LoadOptions(false);
     m_host.SetZoom(m_zoom);
 }
 
@@ -73,16 +55,7 @@ void CPebrixView::OnFileNew() {
     g_puzzle = new CPuzzle();
     g_puzzle->SetMarks(&m_marks);
     g_puzzle->NewGame();
-    if (std::optional<int> tileset = ReadSettingNumber(setting_key::kTileset)) {
-        g_puzzle->SetTileset(BallStripForStored(*tileset));
-    }
-    if (std::optional<int> background = ReadSettingNumber(setting_key::kBackground)) {
-        g_puzzle->SetBackground(BackgroundForStored(*background));
-    }
-    const int animation = ReadSettingNumber(setting_key::kAnimation).value_or(1);
-    const int hideNext = ReadSettingNumber(setting_key::kHideNext).value_or(0);
-    g_puzzle->SetAnimation(animation);
-    g_puzzle->SetHideNext(hideNext);
+    LoadOptions(true);
     m_host.Invalidate();
     m_host.SetCaption(MainCaption());
 }
