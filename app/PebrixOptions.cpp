@@ -32,9 +32,13 @@ struct CPebrixView::COption {
     // When the item shows its check mark: the option's value is, or is not, `value`.
     // Without a game, a switch kept by the game shows none and a choice's mark stays.
     enum class Mark { Is, IsNot };
+    using enum Mark;
     // What a change of it redraws at once; the others show at the next pulse frame or
     // move.
     enum class Redraw { None, Frame, Window, Zoom };
+    using enum Redraw;
+    static constexpr bool kSwitch = false;
+    static constexpr bool kChoice = true;
 
     int id;
     const char* key;  // where it is stored; null when its keeper stores it
@@ -43,6 +47,10 @@ struct CPebrixView::COption {
     int value;  // a choice: the value it sets; a switch: what its mark compares with
     Mark mark;
     Redraw redraw;
+
+    static const Place kAnimation, kHideNext, kBallSet, kBackground, kSoundOff, kSkin, kResume,
+        kMoveAnim, kShowReach, kZoom;
+    static const COption kRows[];
 };
 
 namespace {
@@ -52,105 +60,106 @@ int PictureAt(std::span<const int> menu, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < menu.size() ? menu[position] : -1;
 }
 
+using Stored = std::optional<int>;
+using View = CPebrixView;
+namespace key = setting_key;
+
 }  // namespace
 
-std::span<const CPebrixView::COption> CPebrixView::Options() {
-    using Place = COption::Place;
-    using Stored = std::optional<int>;
-    using View = CPebrixView;
-    static constexpr Place kAnimation{
-        true, [](Stored s) -> Stored { return s.value_or(1); },
-        [](const View&) -> Stored {
-            return g_puzzle != nullptr ? Stored(g_puzzle->GetAnimation()) : std::nullopt;
-        },
-        [](View&, int v) { g_puzzle->SetAnimation(v); }};
-    static constexpr Place kHideNext{
-        true, [](Stored s) -> Stored { return s.value_or(0); },
-        [](const View&) -> Stored {
-            return g_puzzle != nullptr ? Stored(g_puzzle->GetHideNext()) : std::nullopt;
-        },
-        [](View&, int v) { g_puzzle->SetHideNext(v); }};
-    // The ball set and the background by their menu positions, the stored digits; a
-    // stored value outside the menu stands for the picture the catalogue gives it.
-    static constexpr Place kBallSet{
-        true,
-        [](Stored s) -> Stored {
-            return s ? Stored(StoredForBallStrip(BallStripForStored(*s))) : std::nullopt;
-        },
-        [](const View&) -> Stored {
-            return g_puzzle != nullptr ? Stored(StoredForBallStrip(g_puzzle->GetTileset()))
-                                       : std::nullopt;
-        },
-        [](View&, int v) { g_puzzle->SetTileset(PictureAt(BallStripMenu(), v)); }};
-    static constexpr Place kBackground{
-        true,
-        [](Stored s) -> Stored {
-            return s ? Stored(StoredForBackground(BackgroundForStored(*s))) : std::nullopt;
-        },
-        [](const View&) -> Stored {
-            return g_puzzle != nullptr ? Stored(StoredForBackground(g_puzzle->GetBackground()))
-                                       : std::nullopt;
-        },
-        [](View&, int v) { g_puzzle->SetBackground(PictureAt(BackgroundMenu(), v)); }};
-    static constexpr Place kSoundOff{false, [](Stored s) -> Stored { return s.value_or(0); },
-                                     [](const View& view) -> Stored { return view.m_soundOff; },
-                                     [](View& view, int v) { view.m_soundOff = v; }};
-    static constexpr Place kSkin{false, [](Stored s) -> Stored { return s.value_or(1); },
-                                 [](const View& view) -> Stored { return view.m_skin; },
-                                 [](View& view, int v) { view.m_skin = v; }};
-    static constexpr Place kResume{
-        false, nullptr,
-        [](const View& view) -> Stored { return view.m_records.IsResumeOn() ? 1 : 0; },
-        [](View& view, int v) { view.m_records.SetResume(v != 0, g_puzzle); }};
-    // The view's own switches are on only when stored as 1.
-    static constexpr Place kMoveAnim{false, [](Stored s) -> Stored { return s == 1 ? 1 : 0; },
-                                     [](const View& view) -> Stored { return view.m_moveAnim; },
-                                     [](View& view, int v) { view.m_moveAnim = v; }};
-    static constexpr Place kShowReach{
-        false, [](Stored s) -> Stored { return s == 1 ? 1 : 0; },
-        [](const View& view) -> Stored { return view.m_marks.showReach ? 1 : 0; },
-        [](View& view, int v) { view.m_marks.showReach = v != 0; }};
-    static constexpr Place kZoom{false, [](Stored s) -> Stored { return ZoomFromStored(s); },
-                                 [](const View& view) -> Stored { return view.m_zoom; },
-                                 [](View& view, int v) { view.m_zoom = v; }};
+const CPebrixView::COption::Place CPebrixView::COption::kAnimation{
+    true, [](Stored s) -> Stored { return s.value_or(1); },
+    [](const View&) -> Stored {
+        return g_puzzle != nullptr ? Stored(g_puzzle->GetAnimation()) : std::nullopt;
+    },
+    [](View&, int v) { g_puzzle->SetAnimation(v); }};
+const CPebrixView::COption::Place CPebrixView::COption::kHideNext{
+    true, [](Stored s) -> Stored { return s.value_or(0); },
+    [](const View&) -> Stored {
+        return g_puzzle != nullptr ? Stored(g_puzzle->GetHideNext()) : std::nullopt;
+    },
+    [](View&, int v) { g_puzzle->SetHideNext(v); }};
+// The ball set and the background by their menu positions, the stored digits; a
+// stored value outside the menu stands for the picture the catalogue gives it.
+const CPebrixView::COption::Place CPebrixView::COption::kBallSet{
+    true,
+    [](Stored s) -> Stored {
+        return s ? Stored(StoredForBallStrip(BallStripForStored(*s))) : std::nullopt;
+    },
+    [](const View&) -> Stored {
+        return g_puzzle != nullptr ? Stored(StoredForBallStrip(g_puzzle->GetTileset()))
+                                   : std::nullopt;
+    },
+    [](View&, int v) { g_puzzle->SetTileset(PictureAt(BallStripMenu(), v)); }};
+const CPebrixView::COption::Place CPebrixView::COption::kBackground{
+    true,
+    [](Stored s) -> Stored {
+        return s ? Stored(StoredForBackground(BackgroundForStored(*s))) : std::nullopt;
+    },
+    [](const View&) -> Stored {
+        return g_puzzle != nullptr ? Stored(StoredForBackground(g_puzzle->GetBackground()))
+                                   : std::nullopt;
+    },
+    [](View&, int v) { g_puzzle->SetBackground(PictureAt(BackgroundMenu(), v)); }};
+const CPebrixView::COption::Place CPebrixView::COption::kSoundOff{
+    false, [](Stored s) -> Stored { return s.value_or(0); },
+    [](const View& view) -> Stored { return view.m_soundOff; },
+    [](View& view, int v) { view.m_soundOff = v; }};
+const CPebrixView::COption::Place CPebrixView::COption::kSkin{
+    false, [](Stored s) -> Stored { return s.value_or(1); },
+    [](const View& view) -> Stored { return view.m_skin; },
+    [](View& view, int v) { view.m_skin = v; }};
+const CPebrixView::COption::Place CPebrixView::COption::kResume{
+    false, nullptr, [](const View& view) -> Stored { return view.m_records.IsResumeOn() ? 1 : 0; },
+    [](View& view, int v) { view.m_records.SetResume(v != 0, g_puzzle); }};
+// The view's own switches are on only when stored as 1.
+const CPebrixView::COption::Place CPebrixView::COption::kMoveAnim{
+    false, [](Stored s) -> Stored { return s == 1 ? 1 : 0; },
+    [](const View& view) -> Stored { return view.m_moveAnim; },
+    [](View& view, int v) { view.m_moveAnim = v; }};
+const CPebrixView::COption::Place CPebrixView::COption::kShowReach{
+    false, [](Stored s) -> Stored { return s == 1 ? 1 : 0; },
+    [](const View& view) -> Stored { return view.m_marks.showReach ? 1 : 0; },
+    [](View& view, int v) { view.m_marks.showReach = v != 0; }};
+const CPebrixView::COption::Place CPebrixView::COption::kZoom{
+    false, [](Stored s) -> Stored { return ZoomFromStored(s); },
+    [](const View& view) -> Stored { return view.m_zoom; },
+    [](View& view, int v) { view.m_zoom = v; }};
 
-    using enum COption::Mark;
-    using enum COption::Redraw;
-    namespace key = setting_key;
-    constexpr bool kSwitch = false;
-    constexpr bool kChoice = true;
-    static constexpr COption kOptions[] = {
-        {ID_OPTIONS_ANIMATION, key::kAnimation, &kAnimation, kSwitch, 0, IsNot, None},
-        // The previews show unless hidden by a 1; the switch hides them.
-        {ID_OPTIONS_SHOWNEXT, key::kHideNext, &kHideNext, kSwitch, 1, IsNot, Frame},
-        {ID_TILES_COLORS, key::kTileset, &kBallSet, kChoice, 0, Is, Window},
-        {ID_TILES_PRIMEVAL, key::kTileset, &kBallSet, kChoice, 1, Is, Window},
-        {ID_TILES_STONES, key::kTileset, &kBallSet, kChoice, 2, Is, Window},
-        {ID_TILES_FLOWERS, key::kTileset, &kBallSet, kChoice, 3, Is, Window},
-        {ID_TILES_SNOW, key::kTileset, &kBallSet, kChoice, 4, Is, Window},
-        {ID_TILES_FRESHFLOWERS, key::kTileset, &kBallSet, kChoice, 5, Is, Window},
-        {ID_TILES_COLORFUL, key::kTileset, &kBallSet, kChoice, 6, Is, Window},
-        {ID_BACK_STANDART, key::kBackground, &kBackground, kChoice, 0, Is, Window},
-        {ID_BACK_SNOW, key::kBackground, &kBackground, kChoice, 1, Is, Window},
-        {ID_BACK_GRASS, key::kBackground, &kBackground, kChoice, 2, Is, Window},
-        {ID_BACK_BLUE, key::kBackground, &kBackground, kChoice, 3, Is, Window},
-        // Sounds play unless muted by any value but 0; the switch unmutes from every one
-        // of them, as flipping only the lowest bit would leave a stored 2 muted for ever.
-        {ID_OPTIONS_SOUND, key::kSoundOn, &kSoundOff, kSwitch, 0, Is, None},
-        {ID_SKIN_ORANGE, key::kSkin, &kSkin, kChoice, 0, Is, Window},
-        {ID_SKIN_LIGHTBLUE, key::kSkin, &kSkin, kChoice, 1, Is, Window},
-        {ID_SKIN_DARKBLUE, key::kSkin, &kSkin, kChoice, 2, Is, Window},
-        {ID_SKIN_GREEN, key::kSkin, &kSkin, kChoice, 3, Is, Window},
-        {ID_SKIN_PINK, key::kSkin, &kSkin, kChoice, 4, Is, Window},
-        {ID_OPTIONS_RESUME, nullptr, &kResume, kSwitch, 1, Is, None},
-        {ID_OPTIONS_MOVEANIM, key::kMoveAnim, &kMoveAnim, kSwitch, 1, Is, None},
-        {ID_OPTIONS_SHOWREACH, key::kShowReach, &kShowReach, kSwitch, 1, Is, Frame},
-        {ID_OPTIONS_SIZE_AUTO, key::kZoom, &kZoom, kChoice, 0, Is, Zoom},
-        {ID_OPTIONS_SIZE_100, key::kZoom, &kZoom, kChoice, 1, Is, Zoom},
-        {ID_OPTIONS_SIZE_200, key::kZoom, &kZoom, kChoice, 2, Is, Zoom},
-        {ID_OPTIONS_SIZE_300, key::kZoom, &kZoom, kChoice, 3, Is, Zoom},
-    };
-    return kOptions;
+// Every option command, in menu order.
+const CPebrixView::COption CPebrixView::COption::kRows[] = {
+    {ID_OPTIONS_ANIMATION, key::kAnimation, &kAnimation, kSwitch, 0, IsNot, None},
+    // The previews show unless hidden by a 1; the switch hides them.
+    {ID_OPTIONS_SHOWNEXT, key::kHideNext, &kHideNext, kSwitch, 1, IsNot, Frame},
+    {ID_TILES_COLORS, key::kTileset, &kBallSet, kChoice, 0, Is, Window},
+    {ID_TILES_PRIMEVAL, key::kTileset, &kBallSet, kChoice, 1, Is, Window},
+    {ID_TILES_STONES, key::kTileset, &kBallSet, kChoice, 2, Is, Window},
+    {ID_TILES_FLOWERS, key::kTileset, &kBallSet, kChoice, 3, Is, Window},
+    {ID_TILES_SNOW, key::kTileset, &kBallSet, kChoice, 4, Is, Window},
+    {ID_TILES_FRESHFLOWERS, key::kTileset, &kBallSet, kChoice, 5, Is, Window},
+    {ID_TILES_COLORFUL, key::kTileset, &kBallSet, kChoice, 6, Is, Window},
+    {ID_BACK_STANDART, key::kBackground, &kBackground, kChoice, 0, Is, Window},
+    {ID_BACK_SNOW, key::kBackground, &kBackground, kChoice, 1, Is, Window},
+    {ID_BACK_GRASS, key::kBackground, &kBackground, kChoice, 2, Is, Window},
+    {ID_BACK_BLUE, key::kBackground, &kBackground, kChoice, 3, Is, Window},
+    // Sounds play unless muted by any value but 0; the switch unmutes from every one
+    // of them, as flipping only the lowest bit would leave a stored 2 muted for ever.
+    {ID_OPTIONS_SOUND, key::kSoundOn, &kSoundOff, kSwitch, 0, Is, None},
+    {ID_SKIN_ORANGE, key::kSkin, &kSkin, kChoice, 0, Is, Window},
+    {ID_SKIN_LIGHTBLUE, key::kSkin, &kSkin, kChoice, 1, Is, Window},
+    {ID_SKIN_DARKBLUE, key::kSkin, &kSkin, kChoice, 2, Is, Window},
+    {ID_SKIN_GREEN, key::kSkin, &kSkin, kChoice, 3, Is, Window},
+    {ID_SKIN_PINK, key::kSkin, &kSkin, kChoice, 4, Is, Window},
+    {ID_OPTIONS_RESUME, nullptr, &kResume, kSwitch, 1, Is, None},
+    {ID_OPTIONS_MOVEANIM, key::kMoveAnim, &kMoveAnim, kSwitch, 1, Is, None},
+    {ID_OPTIONS_SHOWREACH, key::kShowReach, &kShowReach, kSwitch, 1, Is, Frame},
+    {ID_OPTIONS_SIZE_AUTO, key::kZoom, &kZoom, kChoice, 0, Is, Zoom},
+    {ID_OPTIONS_SIZE_100, key::kZoom, &kZoom, kChoice, 1, Is, Zoom},
+    {ID_OPTIONS_SIZE_200, key::kZoom, &kZoom, kChoice, 2, Is, Zoom},
+    {ID_OPTIONS_SIZE_300, key::kZoom, &kZoom, kChoice, 3, Is, Zoom},
+};
+
+std::span<const CPebrixView::COption> CPebrixView::Options() {
+    return COption::kRows;
 }
 
 const CPebrixView::COption* CPebrixView::FindOption(int id) {
