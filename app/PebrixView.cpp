@@ -5,39 +5,18 @@
 #include "app/Dialogs.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
-#include "app/SettingKeys.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
-#include "render/Catalogue.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
 #include "store/SettingsStore.h"
 
 CPuzzle* g_puzzle = nullptr;
 
-namespace {
-
-// A game ends at the end of a click that leaves fewer empty cells than this.
-constexpr int kMinEmptyCells = 3;
-
-// A switch of the view: on only when stored as 1.
-int ReadSwitch(const char* key) {
-    return ReadSettingNumber(key).value_or(0) == 1 ? 1 : 0;
-}
-
-}  // namespace
-
-CPebrixView::CPebrixView(CHost& host)
-    : m_soundOff(ReadSettingNumber(setting_key::kSoundOn).value_or(0)),
-      m_skin(ReadSettingNumber(setting_key::kSkin).value_or(1)),
-      m_moveAnim(ReadSwitch(setting_key::kMoveAnim)),
-      m_showReach(ReadSwitch(setting_key::kShowReach)),
-      m_zoom(ZoomFromStored(ReadSettingNumber(setting_key::kZoom))),
-      m_host(host),
-      m_records(host) {
+CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host) {
     g_puzzle = nullptr;
-    m_marks.showReach = m_showReach != 0;
+    LoadOptions(false);
     m_host.SetZoom(m_zoom);
 }
 
@@ -76,16 +55,7 @@ void CPebrixView::OnFileNew() {
     g_puzzle = new CPuzzle();
     g_puzzle->SetMarks(&m_marks);
     g_puzzle->NewGame();
-    if (std::optional<int> tileset = ReadSettingNumber(setting_key::kTileset)) {
-        g_puzzle->SetTileset(BallStripForStored(*tileset));
-    }
-    if (std::optional<int> background = ReadSettingNumber(setting_key::kBackground)) {
-        g_puzzle->SetBackground(BackgroundForStored(*background));
-    }
-    const int animation = ReadSettingNumber(setting_key::kAnimation).value_or(1);
-    const int hideNext = ReadSettingNumber(setting_key::kHideNext).value_or(0);
-    g_puzzle->SetAnimation(animation);
-    g_puzzle->SetHideNext(hideNext);
+    LoadOptions(true);
     m_host.Invalidate();
     m_host.SetCaption(MainCaption());
 }
@@ -123,11 +93,11 @@ void CPebrixView::Click(int x, int y) {
             OpenHomePage(m_host);
         }
     } else {
-        const int moved = ClickBoard(dc, x, y);
-        if (moved == 2) {
+        const BoardClick click = ClickBoard(dc, x, y);
+        if (click == BoardClick::Travelling) {
             return;  // the end test follows the travel
         }
-        changed = moved != 0;
+        changed = click == BoardClick::Moved;
     }
     EndTest(changed);
 }
@@ -136,7 +106,7 @@ void CPebrixView::PressUndoButton() {
     Click(frame_geometry::kPanelLeft + 1, frame_geometry::kUndoTop);
 }
 
-int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
+CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     // The way is found before the move, while the ball still stands at its start.
     std::vector<CCell> way;
     using frame_geometry::kBoardSize;
@@ -148,7 +118,7 @@ int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     if (moved == 0) {
         PlayWave("DOWN");
         g_puzzle->Draw(dc, m_skin);
-        return 0;
+        return BoardClick::NoMove;
     }
     if (way.size() > 2) {
         // Through the cells between start and target, one per tick; the game has the
@@ -161,10 +131,10 @@ int CPebrixView::ClickBoard(CDC& dc, int x, int y) {
         m_marks.travelAt = m_way[m_wayStep];
         ShowBoard();
         m_host.SetTimer(kTravelTimerId, kTravelStepMs);
-        return 2;
+        return BoardClick::Travelling;
     }
     CompleteMove(dc);
-    return 1;
+    return BoardClick::Moved;
 }
 
 void CPebrixView::CompleteMove(CDC& dc) {

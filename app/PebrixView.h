@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/Records.h"
@@ -75,20 +76,35 @@ public:
     CCell GetCursor() const { return m_marks.cursor; }
     bool IsTravelling() const { return m_marks.IsTravelling(); }
 
-    int m_soundOff;
-    int m_skin;
-    int m_moveAnim;   // 1: a moved ball travels its way ("Animate Moves")
-    int m_showReach;  // 1: the cells the selected ball can reach are marked
-    // The view's zoom, 0 (automatic) to 3, from the "Size" menu.
-    int m_zoom;
+    // The options the view keeps (the game keeps the others): the mute flag (nonzero:
+    // muted), the panel's colour scheme, "Animate Moves" and "Show Reachable Cells" (1:
+    // on), and the zoom, 0 (automatic) to 3, from the "Size" menu.
+    int GetSoundOff() const { return m_soundOff; }
+    int GetSkin() const { return m_skin; }
+    int GetMoveAnim() const { return m_moveAnim; }
+    int GetShowReach() const { return m_marks.showReach ? 1 : 0; }
+    int GetZoom() const { return m_zoom; }
 
 private:
+    // The option commands, one row a menu item, and where each option's value lives
+    // (app/PebrixOptions.cpp).
+    struct COption;
+    static std::span<const COption> Options();
+    static const COption* FindOption(int id);
+    // Applies the stored options kept by the game (`game`, on every new game object) or
+    // by the view (once, at its start).
+    void LoadOptions(bool game);
+
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
-    // A click on the board: 0 when no ball moved, 1 after a whole move, 2 when a ball
-    // set out on its way and the turn goes on with the travel timer.
-    int ClickBoard(CDC& dc, int x, int y);
+    enum class BoardClick {
+        NoMove,
+        Moved,       // the whole turn is done
+        Travelling,  // the ball set out on its way; the turn goes on with the travel timer
+    };
+    // A click on the board.
+    BoardClick ClickBoard(CDC& dc, int x, int y);
     // The rest of a turn after the move: the runs, the coming balls, the runs they
     // completed.
     void CompleteMove(CDC& dc);
@@ -100,6 +116,13 @@ private:
     void MoveCursor(CKey key);
     // The board area, drawn at once.
     void ShowBoard();
+
+    // Set from the store by LoadOptions. "Show Reachable Cells" lives in m_marks, which
+    // the drawing reads.
+    int m_soundOff = 0;
+    int m_skin = 0;
+    int m_moveAnim = 0;
+    int m_zoom = 0;
 
     CHost& m_host;
     CRecords m_records;

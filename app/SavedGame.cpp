@@ -4,28 +4,25 @@
 #include <charconv>
 #include <climits>
 
+#include "model/Board.h"
 #include "model/Puzzle.h"
 
 namespace {
 
 constexpr std::string_view kVersionLine = "Pebrix saved game 1";
-constexpr int kCells = 8;
-constexpr int kComing = 3;
-// A game in progress has at least this many empty cells.
-constexpr int kMinEmptyCells = 3;
 
 // One state on one line: the score, the 64 cells row by row ('.' empty, '0'..'5' a ball),
 // then colour, x and y of each of the three coming balls (-1: none).
 void AppendState(std::string& text, const CBackOne& state) {
     text += std::to_string(state.m_score);
     text += ' ';
-    for (int y = 0; y < kCells; ++y) {
-        for (int x = 0; x < kCells; ++x) {
-            const int cell = state.m_board[x * 10 + y];
+    for (int y = 0; y < kBoardCells; ++y) {
+        for (int x = 0; x < kBoardCells; ++x) {
+            const int cell = state.m_board[x][y];
             text += cell >= 0 && cell <= 5 ? static_cast<char>('0' + cell) : '.';
         }
     }
-    for (int i = 0; i < kComing; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         for (const int value :
              {state.m_nextColor[i], state.m_nextPos[2 * i], state.m_nextPos[2 * i + 1]}) {
             text += ' ';
@@ -74,23 +71,23 @@ std::optional<CBackOne> ParseState(std::string_view line) {
     CBackOne state;  // the cells and coming balls that take no part in play stay -1
     const auto score = Number(NextWord(line), 0, INT_MAX);
     const std::string_view cells = NextWord(line);
-    if (!score || cells.size() != kCells * kCells) {
+    if (!score || cells.size() != kBoardCells * kBoardCells) {
         return std::nullopt;
     }
     state.m_score = static_cast<int>(*score);
-    for (int y = 0; y < kCells; ++y) {
-        for (int x = 0; x < kCells; ++x) {
-            const char c = cells[y * kCells + x];
+    for (int y = 0; y < kBoardCells; ++y) {
+        for (int x = 0; x < kBoardCells; ++x) {
+            const char c = cells[y * kBoardCells + x];
             if (c != '.' && (c < '0' || c > '5')) {
                 return std::nullopt;
             }
-            state.m_board[x * 10 + y] = c == '.' ? -1 : c - '0';
+            state.m_board[x][y] = c == '.' ? -1 : c - '0';
         }
     }
-    for (int i = 0; i < kComing; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         const auto color = Number(NextWord(line), -1, 5);
-        const auto x = Number(NextWord(line), -1, kCells - 1);
-        const auto y = Number(NextWord(line), -1, kCells - 1);
+        const auto x = Number(NextWord(line), -1, kBoardCells - 1);
+        const auto y = Number(NextWord(line), -1, kBoardCells - 1);
         // A coming ball's cell is a board cell or none at all.
         if (!color || !x || !y || ((*x < 0) != (*y < 0))) {
             return std::nullopt;
@@ -103,16 +100,6 @@ std::optional<CBackOne> ParseState(std::string_view line) {
         return std::nullopt;
     }
     return state;
-}
-
-int CountEmpty(const CBackOne& state) {
-    int empty = 0;
-    for (int x = 0; x < kCells; ++x) {
-        for (int y = 0; y < kCells; ++y) {
-            empty += state.m_board[x * 10 + y] == -1 ? 1 : 0;
-        }
-    }
-    return empty;
 }
 
 }  // namespace
@@ -142,7 +129,7 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
     }
     CSavedGame saved;
     const auto now = ParseState(line);
-    if (!now || CountEmpty(*now) < kMinEmptyCells) {
+    if (!now || now->m_board.CountEmpty() < kMinEmptyCells) {
         return std::nullopt;
     }
     saved.now = *now;

@@ -1,9 +1,6 @@
 #include "model/BackOne.h"
 
 CBackOne::CBackOne() : m_score(0) {
-    for (int& v : m_board) {
-        v = -1;
-    }
     for (int& v : m_nextColor) {
         v = -1;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Board.h"
+
 // One undo snapshot: everything a turn can change.
 class CBackOne {
 public:
@@ -8,7 +10,7 @@ public:
     CBackOne& operator=(const CBackOne&) = default;
     virtual ~CBackOne() = default;
 
-    int m_board[100];  // the whole 10 x 10 board, [x][y] flattened as x * 10 + y
+    CBoard m_board;
     int m_nextColor[6];
     int m_nextPos[12];
     int m_score;

@@ -1,6 +1,7 @@
 #include "model/Puzzle.h"
 
 #include "model/Board.h"
+#include "model/Pictures.h"
 
 CPuzzle::CPuzzle()
     : m_colorCount(6),
@@ -10,16 +11,11 @@ CPuzzle::CPuzzle()
       m_pulse(0),
       m_pulseStep(1),
       m_hideNext(0),
-      m_tileset(142),
-      m_background(151),
+      m_tileset(kInitialBallStrip),
+      m_background(kInitialBackground),
       m_skin(1) {
-    // The whole array starts empty, the spare entries included, so that
-    // snapshots never copy indeterminate values.
-    for (auto& column : m_board) {
-        for (int& cell : column) {
-            cell = -1;
-        }
-    }
+    // The board starts empty, the spare entries included, so that snapshots never
+    // copy indeterminate values.
     for (int& c : m_nextColor) {
         c = -1;
     }
@@ -31,29 +27,17 @@ CPuzzle::CPuzzle()
 CPuzzle::~CPuzzle() = default;
 
 void CPuzzle::Reset() {
-    for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) {
-            m_board[x][y] = -1;
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
+    m_board.Clear();
+    for (int i = 0; i < kComingBalls; ++i) {
         m_nextColor[i] = -1;
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 2 * kComingBalls; ++i) {
         m_nextPos[i] = -1;
     }
 }
 
 int CPuzzle::CountEmpty() const {
-    int count = 0;
-    for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) {
-            if (m_board[x][y] == -1) {
-                ++count;
-            }
-        }
-    }
-    return count;
+    return m_board.CountEmpty();
 }
 
 void CPuzzle::SetAnimation(int on) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/BackOne.h"
+#include "model/Board.h"
 
 class CDC;           // a drawing surface; see render/Surface.h
 struct CBoardMarks;  // what the view shows over the board; see render/BoardMarks.h
@@ -63,7 +64,9 @@ public:
 
     // --- selecting and moving (model/PuzzleMoves.cpp)
     int ClickCell(int px, int py);
-    int NoPath(int x, int y);
+    // True when the selected ball cannot reach the empty cell (x, y), false when a way
+    // through empty cells leads there; true without a selection or off the board.
+    bool NoPath(int x, int y);
     // The way the selected ball takes to (x, y) when a click there moves it: the cells
     // from the selected one to (x, y), both included, each a side neighbour of the one
     // before, every one after the first empty, as few as any such way has. Empty when
@@ -84,7 +87,12 @@ public:
     // its replaceable clock are in model/Random.h
     void NewGame();
     int PickNextPosition(int i);
-    int PlaceNextBalls();
+    // What PlaceNextBalls did after dropping the coming balls.
+    enum PlaceResult : int {
+        kNextChosen = 0,  // new coming balls are announced
+        kBoardFull = -1,  // fewer than kMinEmptyCells are left: none are chosen
+    };
+    PlaceResult PlaceNextBalls();
 
     // --- undo (model/PuzzleUndo.cpp)
     void SaveUndo();
@@ -112,13 +120,13 @@ public:
 
 private:
     void ApplySnapshot(const CBackOne& snapshot);
-    int SearchPath(int x, int y, int grid[10][10]);
+    int SearchPath(int x, int y, CBoard& grid);
     // Coming ball i (0..2) has a cell on the board.
     bool HasNextCell(int i) const;
     void ClearNextCell(int i);
 
     int m_colorCount;
-    int m_board[10][10];
+    CBoard m_board;
     int m_nextColor[6];
     int m_nextPos[12];
     int m_selX;

@@ -9,7 +9,7 @@ int CPuzzle::ClickCell(int px, int py) {
     const int x = px / frame_geometry::kCellSize;
     const int y = py / frame_geometry::kCellSize;
 
-    if (m_board[x][y] == -1 && OnBoard(m_selX, m_selY) && NoPath(x, y) == 0) {
+    if (m_board[x][y] == -1 && OnBoard(m_selX, m_selY) && !NoPath(x, y)) {
         SaveUndo();
         m_board[x][y] = m_board[m_selX][m_selY];
         m_board[m_selX][m_selY] = -1;
@@ -28,27 +28,18 @@ int CPuzzle::ClickCell(int px, int py) {
     return 0;
 }
 
-int CPuzzle::NoPath(int x, int y) {
-    int grid[10][10];
-    for (auto& column : grid) {
-        for (int& cell : column) {
-            cell = -1;
-        }
-    }
-    for (int cx = 0; cx < kBoardCells; ++cx) {
-        for (int cy = 0; cy < kBoardCells; ++cy) {
-            grid[cx][cy] = m_board[cx][cy];
-        }
-    }
+bool CPuzzle::NoPath(int x, int y) {
+    // The search reads no entry off the board.
+    CBoard grid = m_board;
     if (OnBoard(m_selX, m_selY)) {
         grid[m_selX][m_selY] = -1;
     }
-    return SearchPath(x, y, grid);
+    return SearchPath(x, y, grid) != 0;
 }
 
 // Depth-first search backwards from the target: 0 as soon as the selected cell
 // is reached, 1 when it cannot be reached from (x, y).
-int CPuzzle::SearchPath(int x, int y, int grid[10][10]) {
+int CPuzzle::SearchPath(int x, int y, CBoard& grid) {
     if (x == m_selX && y == m_selY) {
         return 0;
     }
@@ -69,7 +60,7 @@ int CPuzzle::SearchPath(int x, int y, int grid[10][10]) {
 std::vector<CCell> CPuzzle::FindPath(int x, int y) {
     // A click on (x, y) moves the selected ball when the cell is empty and NoPath finds
     // a way; the search below only picks a shortest one of the ways that exist.
-    if (!OnBoard(x, y) || m_board[x][y] != -1 || !OnBoard(m_selX, m_selY) || NoPath(x, y) != 0) {
+    if (!OnBoard(x, y) || m_board[x][y] != -1 || !OnBoard(m_selX, m_selY) || NoPath(x, y)) {
         return {};
     }
     // Breadth first from the selected cell through empty cells, neighbours in the

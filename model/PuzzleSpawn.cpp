@@ -73,7 +73,7 @@ void CPuzzle::ClearNextCell(int i) {
     m_nextPos[2 * i + 1] = -1;
 }
 
-int CPuzzle::PlaceNextBalls() {
+CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
     for (int i = 0; i < 3; ++i) {
         if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
             continue;  // no coming ball here
@@ -91,8 +91,8 @@ int CPuzzle::PlaceNextBalls() {
     for (int i = 0; i < 3; ++i) {
         ClearNextCell(i);
     }
-    if (CountEmpty() < 3) {
-        return -1;
+    if (CountEmpty() < kMinEmptyCells) {
+        return kBoardFull;
     }
     SeedRandomFromTime();
     for (int i = 0; i < 3; ++i) {
@@ -101,5 +101,5 @@ int CPuzzle::PlaceNextBalls() {
     PickNextPosition(0);
     PickNextPosition(1);
     PickNextPosition(2);
-    return 0;
+    return kNextChosen;
 }

@@ -9,11 +9,7 @@ void CPuzzle::SaveUndo() {
 
 CBackOne CPuzzle::GetSnapshot() const {
     CBackOne snapshot;
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            snapshot.m_board[x * 10 + y] = m_board[x][y];
-        }
-    }
+    snapshot.m_board = m_board;
     for (int i = 0; i < 6; ++i) {
         snapshot.m_nextColor[i] = m_nextColor[i];
     }
@@ -25,11 +21,7 @@ CBackOne CPuzzle::GetSnapshot() const {
 }
 
 void CPuzzle::ApplySnapshot(const CBackOne& snapshot) {
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            m_board[x][y] = snapshot.m_board[x * 10 + y];
-        }
-    }
+    m_board = snapshot.m_board;
     for (int i = 0; i < 6; ++i) {
         m_nextColor[i] = snapshot.m_nextColor[i];
     }

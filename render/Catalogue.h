@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "model/Pictures.h"  // the numbers a new game starts with
+
 // The catalogue of the game's pictures: every bitmap number with its family, size and
 // stored colour format, and the selections that map choices to numbers.
 
@@ -43,7 +45,3 @@ int DigitsForScheme(int scheme);
 // number, -1 when the number is not one of that menu's pictures.
 int StoredForBallStrip(int number);
 int StoredForBackground(int number);
-
-// The numbers a new game starts with before any stored choice applies.
-constexpr int kInitialBallStrip = 142;
-constexpr int kInitialBackground = 151;

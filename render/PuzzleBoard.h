@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "render/FrameLooks.h"
 #include "render/Surface.h"
 
 class CPuzzle;
@@ -11,4 +10,4 @@ class CPuzzle;
 // look differs from the one noted is drawn anew (its background, ball and shadow,
 // previews of the coming balls and marks) and its look noted. `source` is a scratch
 // surface; it holds no bitmap on return.
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>& looks);
+void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks);

@@ -3,9 +3,7 @@
 // the pulse frame.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
@@ -37,27 +35,42 @@ static_assert(frame_geometry::kBallInset + frame_geometry::kMaxPulse + frame_geo
 
 namespace {
 
-// The parts of a composed frame whose looks are noted: the cells, column by column,
-// then the panel.
-constexpr std::size_t kPanelPart = kBoardCells * kBoardCells;
-constexpr std::size_t kPartCount = kPanelPart + 1;
-
-std::intptr_t Address(const CBitmap& bitmap) {
-    return reinterpret_cast<std::intptr_t>(bitmap.SharedPicture());
-}
-
-// The looks of a composing bitmap, one for each part; none matches a look that is
-// drawn (the generation of pictures is never 0).
-std::vector<CPartLook>& Looks(CComposing& composing) {
-    if (composing.looks.size() != kPartCount) {
-        composing.looks.assign(kPartCount, CPartLook{});
+// One composition of the window's frame: `frame` holds the bitmap the window keeps for
+// its frames, with the looks of its parts as last drawn, and `source` is a scratch
+// surface for the pictures. Both surfaces are let go at the end of the composition.
+class CComposition {
+public:
+    explicit CComposition(CDC& dc) : m_dc(dc) {
+        const CFrameGeometry g(dc.GetScale());
+        frame.CreateCompatibleDC(&dc);
+        source.CreateCompatibleDC(&dc);
+        m_composing = &dc.Composing(g.FrameWidth(), g.FrameHeight());
+        m_previous = frame.SelectObject(&m_composing->bitmap);
     }
-    return composing.looks;
-}
+    ~CComposition() {
+        frame.SelectObject(m_previous);
+        source.DeleteDC();
+        frame.DeleteDC();
+    }
+    CComposition(const CComposition&) = delete;
+    CComposition& operator=(const CComposition&) = delete;
+
+    CFrameLooks& Looks() { return m_composing->looks; }
+    // The window sees only the finished frame: its top left width x height, in one copy.
+    void Show(int width, int height) { m_dc.BitBlt(0, 0, width, height, &frame, 0, 0); }
+
+    CDC frame;
+    CDC source;
+
+private:
+    CDC& m_dc;
+    CComposing* m_composing = nullptr;
+    CBitmap* m_previous = nullptr;
+};
 
 }  // namespace
 
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>& looks) {
+void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
     // Each picture is a lookup in the picture cache.
     const CFrameGeometry g(frame.GetScale());
     CBitmap background;
@@ -80,9 +93,9 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>
     // background of side-by-side changed cells goes in one copy.
     const CBoardMarks* marks = game.GetMarks();
     const Color shadow = ShadowColor(game.GetBackground());
-    const auto generation = static_cast<std::intptr_t>(PictureGeneration());
+    const std::uint64_t generation = PictureGeneration();
     for (int y = 0; y < kBoardCells; ++y) {
-        std::array<CPartLook, kBoardCells> rowLooks;
+        std::array<CCellLook, kBoardCells> rowLooks;
         std::array<CCellMarks, kBoardCells> rowMarks;
         std::array<bool, kBoardCells> changed{};
         for (int x = 0; x < kBoardCells; ++x) {
@@ -96,19 +109,19 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>
                 }
             }
             rowMarks[x] = MarksOfCell(game, x, y);
-            rowLooks[x] = CPartLook{generation,
-                                    g.Scale(),
-                                    Address(background),
-                                    Address(strip),
-                                    ball,
-                                    ball < 0 || flat ? -1 : game.GetPulse(),
-                                    ball < 0 || flat ? 0 : static_cast<std::intptr_t>(shadow),
-                                    preview,
-                                    rowMarks[x].reach,
-                                    rowMarks[x].travel,
-                                    rowMarks[x].cursor ? 1 : 0,
-                                    0};
-            changed[x] = rowLooks[x] != looks[static_cast<std::size_t>(x * kBoardCells + y)];
+            const bool shaded = ball >= 0 && !flat;
+            rowLooks[x] = CCellLook{.generation = generation,
+                                    .scale = g.Scale(),
+                                    .background = background.SharedPicture(),
+                                    .strip = strip.SharedPicture(),
+                                    .ball = ball,
+                                    .pulse = shaded ? game.GetPulse() : -1,
+                                    .shadow = shaded ? shadow : 0,
+                                    .preview = preview,
+                                    .reach = rowMarks[x].reach,
+                                    .travel = rowMarks[x].travel,
+                                    .cursor = rowMarks[x].cursor};
+            changed[x] = rowLooks[x] != looks.cells[x][y];
         }
         for (int x = 0; x < kBoardCells;) {
             if (!changed[x]) {
@@ -141,7 +154,7 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, std::vector<CPartLook>
                 }
             }
             DrawCellMarks(frame, source, x, y, rowMarks[x]);
-            looks[static_cast<std::size_t>(x * kBoardCells + y)] = rowLooks[x];
+            looks.cells[x][y] = rowLooks[x];
         }
     }
     backgroundSource.DeleteDC();
@@ -154,63 +167,35 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
 
     // Composed off screen, in the bitmap the window keeps for its frames.
     const CFrameGeometry g(dc.GetScale());
-    CDC frame;
-    CDC source;
-    frame.CreateCompatibleDC(&dc);
-    source.CreateCompatibleDC(&dc);
-    CComposing& composing = dc.Composing(g.FrameWidth(), g.FrameHeight());
-    std::vector<CPartLook>& looks = Looks(composing);
-    CBitmap* previous = frame.SelectObject(&composing.bitmap);
-
-    ComposeBoard(*this, frame, source, looks);
+    CComposition composition(dc);
+    CFrameLooks& looks = composition.Looks();
+    ComposeBoard(*this, composition.frame, composition.source, looks);
     // Read anew for every frame: a best result stored at the end of a game shows at once.
     const int best = ReadBestScore();
     CBitmap panel;
     panel.LoadBitmap(PanelForScheme(m_skin), g.Scale());
     CBitmap digits;
     digits.LoadBitmap(DigitsForScheme(m_skin), g.Scale());
-    const CPartLook panelLook{static_cast<std::intptr_t>(PictureGeneration()),
-                              g.Scale(),
-                              Address(panel),
-                              Address(digits),
-                              m_score,
-                              best,
-                              0,
-                              0,
-                              0,
-                              0,
-                              0,
-                              0};
-    if (looks[kPanelPart] != panelLook) {
-        DrawPanel(frame, best);
-        looks[kPanelPart] = panelLook;
+    const CPanelLook panelLook{.generation = PictureGeneration(),
+                               .scale = g.Scale(),
+                               .panel = panel.SharedPicture(),
+                               .digits = digits.SharedPicture(),
+                               .score = m_score,
+                               .best = best};
+    if (looks.panel != panelLook) {
+        DrawPanel(composition.frame, best);
+        looks.panel = panelLook;
     }
-
-    // The window sees only the finished frame, in one copy.
-    dc.BitBlt(0, 0, g.FrameWidth(), g.FrameHeight(), &frame, 0, 0);
-
-    frame.SelectObject(previous);
-    source.DeleteDC();
-    frame.DeleteDC();
+    composition.Show(g.FrameWidth(), g.FrameHeight());
 }
 
 void CPuzzle::DrawBoard(CDC& dc) {
     // Composed off screen in the board area of the bitmap the window keeps for its
     // frames; only that area is copied.
     const CFrameGeometry g(dc.GetScale());
-    CDC frame;
-    CDC source;
-    frame.CreateCompatibleDC(&dc);
-    source.CreateCompatibleDC(&dc);
-    CComposing& composing = dc.Composing(g.FrameWidth(), g.FrameHeight());
-    CBitmap* previous = frame.SelectObject(&composing.bitmap);
-
-    ComposeBoard(*this, frame, source, Looks(composing));
-    dc.BitBlt(0, 0, g.BoardSize(), g.BoardSize(), &frame, 0, 0);
-
-    frame.SelectObject(previous);
-    source.DeleteDC();
-    frame.DeleteDC();
+    CComposition composition(dc);
+    ComposeBoard(*this, composition.frame, composition.source, composition.Looks());
+    composition.Show(g.BoardSize(), g.BoardSize());
 }
 
 void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {

@@ -65,7 +65,7 @@ CCellMarks MarksOfCell(CPuzzle& game, int x, int y) {
     }
     const int selected = game.GetCell(game.GetSelX(), game.GetSelY());
     // The cells where a click moves the ball: the test of the move itself.
-    if (marks->showReach && selected >= 0 && game.GetCell(x, y) == -1 && game.NoPath(x, y) == 0) {
+    if (marks->showReach && selected >= 0 && game.GetCell(x, y) == -1 && !game.NoPath(x, y)) {
         cell.reach = selected;
     }
     if (marks->IsTravelling() && marks->travelColor >= 0 && marks->travelAt == CCell{x, y}) {

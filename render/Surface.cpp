@@ -396,7 +396,7 @@ CComposing& CDC::Composing(int width, int height) {
     }
     if (m_composing->bitmap.Width() != width || m_composing->bitmap.Height() != height) {
         m_composing->bitmap.CreateCompatibleBitmap(*this, width, height);
-        m_composing->looks.clear();
+        m_composing->looks = CFrameLooks{};
     }
     return *m_composing;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "render/Color.h"
+#include "render/FrameLooks.h"
 #include "render/Picture.h"
 
 // Software drawing surfaces of 32-bit pixels. A pixel is 0xFFRRGGBB (the layout of
@@ -78,17 +78,13 @@ private:
     std::shared_ptr<const CPicture> m_shared;            // a cached picture
 };
 
-// What one part of a composed frame shows, as its composer describes it: equal looks
-// stand for equal pixels of that part.
-using CPartLook = std::array<std::intptr_t, 12>;
-
 // A bitmap a surface keeps for composing its frames (CDC::Composing), and the look of
 // each part of it as its composer last drew the part: a part whose look has not changed
 // since is still in the bitmap and need not be drawn again. Whoever draws into the
 // bitmap in any other way empties the looks.
 struct CComposing {
     CBitmap bitmap;
-    std::vector<CPartLook> looks;
+    CFrameLooks looks;
 };
 
 // A solid brush.

@@ -371,7 +371,7 @@ EMSCRIPTEN_KEEPALIVE double pebrix_bench_draw(int count, int pulse) {
         if (pulse != 0) {
             g_puzzle->DrawPulse(dc);
         } else {
-            g_puzzle->Draw(dc, g_view->m_skin);
+            g_puzzle->Draw(dc, g_view->GetSkin());
         }
     }
     const double elapsed = emscripten_get_now() - start;

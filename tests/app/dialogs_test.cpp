@@ -150,7 +150,7 @@ TEST_F(AppTest, CommandsGoToTheViewFirstThenToTheApplication) {
     EXPECT_EQ(host.exits, 1);
 
     EXPECT_TRUE(RouteCommand(*view, host, ID_SKIN_PINK));
-    EXPECT_EQ(view->m_skin, 4);
+    EXPECT_EQ(view->GetSkin(), 4);
     CCmdUI ui;
     EXPECT_TRUE(RouteUpdateCommand(*view, ID_SKIN_PINK, ui));
     EXPECT_TRUE(ui.checked);

@@ -326,8 +326,8 @@ TEST_F(KeysTest, StoredSwitchesOtherThanZeroAndOneReadAsOff) {
             ASSERT_TRUE(WriteSetting("ShowReach", c.stored));
         }
         MakeView();
-        EXPECT_EQ(view->m_moveAnim, c.on);
-        EXPECT_EQ(view->m_showReach, c.on);
+        EXPECT_EQ(view->GetMoveAnim(), c.on);
+        EXPECT_EQ(view->GetShowReach(), c.on);
         for (int id : {ID_OPTIONS_MOVEANIM, ID_OPTIONS_SHOWREACH}) {
             CCmdUI ui;
             ASSERT_TRUE(view->OnUpdateCommand(id, ui));

@@ -47,16 +47,16 @@ int HideNext(const CPebrixView&) {
     return g_puzzle->GetHideNext();
 }
 int SoundOff(const CPebrixView& v) {
-    return v.m_soundOff;
+    return v.GetSoundOff();
 }
 int Skin(const CPebrixView& v) {
-    return v.m_skin;
+    return v.GetSkin();
 }
 int MoveAnim(const CPebrixView& v) {
-    return v.m_moveAnim;
+    return v.GetMoveAnim();
 }
 int ShowReach(const CPebrixView& v) {
-    return v.m_showReach;
+    return v.GetShowReach();
 }
 
 // Every command row, in menu order. First-run defaults: animation on, previews shown,
@@ -247,7 +247,7 @@ TEST_F(AppTest, SoundUnmutesFromAnyMutedValue) {
         MakeView();
         EXPECT_FALSE(Update(*view, ID_OPTIONS_SOUND).checked);
         view->OnCommand(ID_OPTIONS_SOUND);
-        EXPECT_EQ(view->m_soundOff, 0);
+        EXPECT_EQ(view->GetSoundOff(), 0);
         EXPECT_EQ(ReadSetting("SoundOn"), "0");
         EXPECT_TRUE(Update(*view, ID_OPTIONS_SOUND).checked);
         view->OnLButtonDown(0, 175, 175);
@@ -275,7 +275,7 @@ TEST_F(AppTest, PreviewFlagTwoShowsMarkedAndShowNextRevealsThePreviewsAtOnce) {
 
     // The window shows the hidden-preview frame until the command draws.
     CWindowDC hidden(600, 401);
-    g_puzzle->Draw(hidden, view->m_skin);
+    g_puzzle->Draw(hidden, view->GetSkin());
     view->OnDraw(host.window);
     host.Clear();
 
@@ -297,7 +297,7 @@ TEST_F(AppTest, PreviewFlagTwoShowsMarkedAndShowNextRevealsThePreviewsAtOnce) {
     EXPECT_GT(changed, 0);
     // And they agree with a full frame of the game as it is now.
     CWindowDC reference(600, 401);
-    g_puzzle->Draw(reference, view->m_skin);
+    g_puzzle->Draw(reference, view->GetSkin());
     for (int y = 0; y < 400; y += 7) {
         for (int x = 0; x < 600; x += 7) {
             ASSERT_EQ(host.window.GetPixel(x, y), reference.GetPixel(x, y)) << x << "," << y;

@@ -23,7 +23,7 @@ TEST_F(SizeOptionTest, EachChoiceIsStoredMarkedAndGivenToTheHost) {
         SCOPED_TRACE(zoom);
         host.Clear();
         ASSERT_TRUE(view->OnCommand(kSizeIds[zoom]));
-        EXPECT_EQ(view->m_zoom, zoom);
+        EXPECT_EQ(view->GetZoom(), zoom);
         EXPECT_EQ(ReadSetting("Zoom"), std::optional<std::string>(std::to_string(zoom)));
         EXPECT_EQ(host.zooms, std::vector<int>{zoom});
         for (int other = 0; other < 4; ++other) {
@@ -94,12 +94,12 @@ TEST_F(SizeOptionTest, OddStoredZoomReadsAsAutomatic) {
         ASSERT_TRUE(WriteSetting("Zoom", c.stored));
         host.zooms.clear();
         MakeView(false);
-        EXPECT_EQ(view->m_zoom, c.zoom);
+        EXPECT_EQ(view->GetZoom(), c.zoom);
         EXPECT_EQ(host.window.GetScale(), c.zoom == 0 ? 1 : c.zoom);
     }
     ResetStore();
     MakeView(false);
-    EXPECT_EQ(view->m_zoom, 0);
+    EXPECT_EQ(view->GetZoom(), 0);
 }
 
 // At 200% and 300% the turn draws whole frames at that scale, and a click on the

@@ -53,8 +53,8 @@ TEST_F(AppTest, ConstructionReadsMuteAndSchemeAndCreatesNoGame) {
             ASSERT_TRUE(WriteSetting("SkinID", c.skin));
         }
         CPebrixView& v = MakeView(false);
-        EXPECT_EQ(v.m_soundOff, c.soundOff);
-        EXPECT_EQ(v.m_skin, c.scheme);
+        EXPECT_EQ(v.GetSoundOff(), c.soundOff);
+        EXPECT_EQ(v.GetSkin(), c.scheme);
         EXPECT_EQ(g_puzzle, nullptr);
     }
 }
@@ -309,7 +309,7 @@ TEST_P(GameOverTest, DialogByScoreAgainstBestThenNewGameKeepingTheChoices) {
     EXPECT_EQ(game->GetHideNext(), 1);
     EXPECT_EQ(game->GetTileset(), 139);
     EXPECT_EQ(game->GetBackground(), 146);
-    EXPECT_EQ(view->m_skin, 3);
+    EXPECT_EQ(view->GetSkin(), 3);
     EXPECT_TRUE(host.captions.empty());
 
     // OK in the best-result dialog stored the new best; the game-over dialog stores nothing.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "model/BackOne.h"
+#include "model/Board.h"
 #include "model/Puzzle.h"
 #include "tests/model/ModelTestSupport.h"
 
@@ -155,5 +157,30 @@ TEST(State, SnapshotStartsWithEveryEntryUnset) {
     }
     for (int v : s.m_nextPos) {
         EXPECT_EQ(v, -1);
+    }
+}
+
+// Each of the 100 entries is a place of its own, [x][y] with x the column: an entry off
+// the board never stands for a board cell, and the empty count sees only the 64 cells.
+TEST(State, BoardEntriesAreApartAndOnlyBoardCellsCount) {
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            CBoard board;
+            board[x][y] = 4;
+            const bool onBoard = x < kBoardCells && y < kBoardCells;
+            EXPECT_EQ(board.CountEmpty(), onBoard ? 63 : 64) << x << "," << y;
+            int written = 0;
+            for (int cx = 0; cx < 10; ++cx) {
+                for (int cy = 0; cy < 10; ++cy) {
+                    written += board[cx][cy] == 4 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(written, 1) << x << "," << y;
+            EXPECT_EQ(std::as_const(board)[x][y], 4);
+            CBoard copy = board;  // a value: the copy keeps the spare entries too
+            EXPECT_EQ(copy, board);
+            board.Clear();
+            EXPECT_EQ(board == CBoard{}, onBoard) << x << "," << y;
+        }
     }
 }

@@ -109,7 +109,7 @@ TEST_F(KeysWindowTest, NoKeyReachesTheBoardWhileTheEndOfGameDialogIsOpen) {
 TEST_F(KeysWindowTest, AHundredQueuedKeysNeverStartTwoTurns) {
     Start();
     m_frame->MenuAction(ID_OPTIONS_MOVEANIM)->trigger();
-    ASSERT_EQ(GameView().m_moveAnim, 1);
+    ASSERT_EQ(GameView().GetMoveAnim(), 1);
     ClearBoard();
     g_puzzle->SetCell(0, 0, 1);
     g_puzzle->SetCell(7, 7, 2);

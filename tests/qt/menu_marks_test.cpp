@@ -105,7 +105,7 @@ TEST_F(MenuChoicesTest, MarksAreRefreshedWhenTheMenuOpensNotBefore) {
     Start();
     OpenAllMenus();
     // A change made behind the menu's back shows the next time the menu opens.
-    m_frame->View().m_skin = 4;
+    m_frame->View().OnCommand(ID_SKIN_PINK);
     EXPECT_FALSE(m_frame->MenuAction(ID_SKIN_PINK)->isChecked());
     OpenAllMenus();
     EXPECT_TRUE(m_frame->MenuAction(ID_SKIN_PINK)->isChecked());

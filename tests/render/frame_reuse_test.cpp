@@ -211,17 +211,20 @@ TEST(ComposingBitmap, KeptWhileTheSizeStays) {
     CComposing& first = window.Composing(600, 400);
     const Color* pixels = first.bitmap.Pixels();
     first.bitmap.Pixels()[0] = Rgb(1, 2, 3);
-    first.looks.assign(3, CPartLook{7});
+    first.looks.panel.generation = 7;
+    first.looks.cells[2][5].generation = 7;
     CComposing& again = window.Composing(600, 400);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.bitmap.Pixels(), pixels);
     EXPECT_EQ(again.bitmap.GetPixel(0, 0), Rgb(1, 2, 3));
-    EXPECT_EQ(again.looks.size(), 3u);
+    EXPECT_EQ(again.looks.panel.generation, 7u);
+    EXPECT_EQ(again.looks.cells[2][5].generation, 7u);
     // Another size: a new black bitmap, and no looks.
     CComposing& larger = window.Composing(1200, 800);
     EXPECT_EQ(larger.bitmap.Width(), 1200);
     EXPECT_EQ(larger.bitmap.Height(), 800);
-    EXPECT_TRUE(larger.looks.empty());
+    EXPECT_EQ(larger.looks.panel, CPanelLook{});
+    EXPECT_EQ(larger.looks.cells[2][5], CCellLook{});
     EXPECT_TRUE(RegionIs(larger.bitmap, 0, 0, 1200, 800, Rgb(0, 0, 0)));
     // A size no bitmap can have: empty, and nothing draws into it.
     EXPECT_TRUE(window.Composing(-1, 5).bitmap.IsEmpty());
