@@ -2,16 +2,18 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 // clang-format off
 // The value under `key` as UTF-8, at most `capacity` bytes of whole characters, into
-// `buffer`; its length in bytes, or -1 when there is none. A long value is cut before it
-// is encoded, so however much is stored only a little is read.
+// `buffer`; its length in bytes, -1 when there is none, -2 when the storage cannot be read.
+// A long value is cut before it is encoded, so however much is stored only a little is read.
 EM_JS(int, storage_read, (const char* key, char* buffer, int capacity), {
     let value = null;
     try {
         value = window.localStorage.getItem(UTF8ToString(key));
     } catch (error) {
-        return -1;
+        return -2;
     }
     if (value === null) {
         return -1;
@@ -33,6 +35,17 @@ EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
         return 0;  // no storage, or it is full
     }
 });
+// Takes the Web Lock `name` and, while it is held, has the program store the queued
+// changes of record `number`. Without Web Locks they are stored at once.
+EM_JS(void, storage_store_locked, (const char* name, int number), {
+    const store = () => { _pebrix_store_queued(number); };
+    const locks = navigator.locks;
+    if (!locks || typeof locks.request !== 'function') {
+        store();
+        return;
+    }
+    locks.request(UTF8ToString(name), store).catch(() => store());
+});
 // clang-format on
 
 namespace {
@@ -51,29 +64,79 @@ bool Store(CStoreArea area, const std::string& name, const std::optional<std::st
 
 }  // namespace
 
-std::optional<std::string> CLocalStorage::Read(CStoreArea area, const std::string& name,
-                                               std::size_t maxBytes) {
+CRecordRead CLocalStorage::ReadRecord(CStoreArea area, const std::string& name,
+                                      std::size_t maxBytes) {
     std::string buffer(maxBytes, '\0');
     const int size =
         storage_read(KeyOf(area, name).c_str(), buffer.data(), static_cast<int>(maxBytes));
     if (size < 0) {
-        return std::nullopt;
+        return {size == -1 ? CStoreStatus::Missing : CStoreStatus::Unreadable, {}};
     }
     buffer.resize(static_cast<std::size_t>(size));
-    return buffer;
+    return {CStoreStatus::Done, std::move(buffer)};
 }
 
 bool CLocalStorage::Write(CStoreArea area, const std::string& name, std::string_view text) {
     return Store(area, name, std::string(text));
 }
 
-bool CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                           const Change& change) {
-    const std::optional<std::string> text = change(Read(area, name, maxBytes));
-    return !text || Store(area, name, text);
+CStoreStatus CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                   const Change& change) {
+    const CRecordRead read = ReadRecord(area, name, maxBytes);
+    if (read.status == CStoreStatus::Unreadable) {
+        return CStoreStatus::Unreadable;
+    }
+    const std::optional<std::string> text = change(
+        read.status == CStoreStatus::Done ? std::optional<std::string>(read.text) : std::nullopt);
+    return !text || Store(area, name, text) ? CStoreStatus::Done : CStoreStatus::Failed;
+}
+
+void CLocalStorage::Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                          Change change) {
+    std::size_t number = 0;
+    while (number < m_queued.size() &&
+           (m_queued[number].area != area || m_queued[number].name != name)) {
+        ++number;
+    }
+    if (number == m_queued.size()) {
+        m_queued.push_back(Queued{area, name, maxBytes, {}});
+    }
+    m_queued[number].waiting.changes.push_back(std::move(change));
+    storage_store_locked(KeyOf(area, name).c_str(), static_cast<int>(number));
+}
+
+CRecordStore::Waiting CLocalStorage::WaitingFor(CStoreArea area, const std::string& name) {
+    for (const Queued& queued : m_queued) {
+        if (queued.area == area && queued.name == name) {
+            return queued.waiting;
+        }
+    }
+    return {};
+}
+
+void CLocalStorage::StoreQueued(int number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= m_queued.size()) {
+        return;
+    }
+    Queued& queued = m_queued[static_cast<std::size_t>(number)];
+    if (queued.waiting.changes.empty()) {
+        return;  // stored already, under an earlier grant of the lock
+    }
+    queued.waiting.last =
+        Update(queued.area, queued.name, queued.maxBytes, Chain(queued.waiting.changes));
+    if (queued.waiting.last == CStoreStatus::Done) {
+        queued.waiting.changes.clear();
+    }
 }
 
 void CLocalStorage::Keep(CStoreArea area, const std::string& name,
                          std::optional<std::string> text) {
     Store(area, name, text);
+}
+
+// Called by the page while it holds a record's lock (storage_store_locked).
+extern "C" EMSCRIPTEN_KEEPALIVE void pebrix_store_queued(int number) {
+    if (auto* storage = dynamic_cast<CLocalStorage*>(&RecordStore())) {
+        storage->StoreQueued(number);
+    }
 }
