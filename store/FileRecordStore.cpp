@@ -138,9 +138,21 @@ private:
 };
 
 // Reads the record, changes and writes it under its lock. Folders this call made are
-// removed again when it fails, the lock file in them included.
+// removed again when it fails, the lock file in them included. `commit`, when given, is
+// locked once the record's lock is held (or the attempt has failed) and stays locked on
+// return: the caller settles what it waited for before anyone looks at the record again.
 CStoreStatus UpdateRecord(const std::string& folder, const std::string& name, std::size_t maxBytes,
-                          const CRecordStore::Change& change, int waitMs) {
+                          const CRecordStore::Change& change, int waitMs,
+                          std::unique_lock<std::mutex>* commit = nullptr) {
+    struct Commit {
+        std::unique_lock<std::mutex>* lock;
+        ~Commit() { Take(); }
+        void Take() const {
+            if (lock != nullptr && !lock->owns_lock()) {
+                lock->lock();
+            }
+        }
+    } const committing{commit};
     std::vector<std::string> created;
     if (!MakeFolder(folder, &created)) {
         RemoveFolders(created);
@@ -150,6 +162,7 @@ CStoreStatus UpdateRecord(const std::string& folder, const std::string& name, st
     {
         RecordLock lock(folder, name);
         status = lock.Acquire(waitMs);
+        committing.Take();
         if (status == CStoreStatus::Done) {
             const CFileRead read = ReadFileBounded(folder + "/" + name, maxBytes);
             if (read.state == CFileRead::State::Read || read.state == CFileRead::State::Missing) {
@@ -271,6 +284,16 @@ void CFileRecordStore::Queue(CStoreArea area, const std::string& name, std::size
     StartWork(lock);
 }
 
+CRecordStore::Waiting CFileRecordStore::ReadWithWaiting(CStoreArea area, const std::string& name,
+                                                        std::size_t maxBytes, CRecordRead& read) {
+    // Under the mutex that the worker holds from taking the record's lock until it has
+    // settled what it stored: the text and the waiting changes fit together.
+    const std::lock_guard lock(m_mutex);
+    read = ReadRecord(area, name, maxBytes);
+    const auto it = m_queued.find(FolderOf(area).value_or("") + "/" + name);
+    return it == m_queued.end() ? Waiting{} : it->second.waiting;
+}
+
 CRecordStore::Waiting CFileRecordStore::WaitingFor(CStoreArea area, const std::string& name) {
     const std::string path = FolderOf(area).value_or("") + "/" + name;
     const std::lock_guard lock(m_mutex);
@@ -355,10 +378,13 @@ void CFileRecordStore::TryQueued(std::unique_lock<std::mutex>& lock) {
         const std::size_t count = changes.size();
         lock.unlock();
         const CStoreStatus status =
-            folder.empty() ? CStoreStatus::Failed
-                           : UpdateRecord(folder, name, maxBytes,
-                                          CRecordStore::Chain(std::move(changes)), kLockWaitMs);
-        lock.lock();
+            folder.empty()
+                ? CStoreStatus::Failed
+                : UpdateRecord(folder, name, maxBytes, CRecordStore::Chain(std::move(changes)),
+                               kLockWaitMs, &lock);
+        if (!lock.owns_lock()) {
+            lock.lock();
+        }
         it = m_queued.find(path);
         if (it == m_queued.end()) {
             continue;

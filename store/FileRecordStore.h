@@ -34,6 +34,8 @@ public:
     void Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
                Change change) override;
     Waiting WaitingFor(CStoreArea area, const std::string& name) override;
+    Waiting ReadWithWaiting(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                            CRecordRead& read) override;
     bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
     void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
     void Flush() override;

@@ -48,6 +48,12 @@ CRecordStore::Waiting CRecordStore::WaitingFor(CStoreArea, const std::string&) {
     return {};
 }
 
+CRecordStore::Waiting CRecordStore::ReadWithWaiting(CStoreArea area, const std::string& name,
+                                                    std::size_t maxBytes, CRecordRead& read) {
+    read = ReadRecord(area, name, maxBytes);
+    return WaitingFor(area, name);
+}
+
 CRecordStore& RecordStore() {
     return g_installed != nullptr ? *g_installed : Files();
 }

@@ -72,6 +72,11 @@ public:
                        Change change);
     // The changes of the record that Queue has not stored yet.
     virtual Waiting WaitingFor(CStoreArea area, const std::string& name);
+    // ReadRecord and WaitingFor as one view: a waiting change is either in the text read
+    // or among the changes, never in both or neither. It may wait for a write under way,
+    // never for another writer's lock.
+    virtual Waiting ReadWithWaiting(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                    CRecordRead& read);
     // Stores the text now, durably and as one step: the record is then the new text, or
     // the old one when this fails (false). A name may hold '/' for a folder inside the
     // area, as the setting "Best\\Rez" is "best/rez".

@@ -224,10 +224,6 @@ std::string FormatResults(std::span<const CResult> results) {
 }
 
 std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& added) {
-    // The same result again (the same game, seen once stored and once waiting) stays one.
-    if (std::find(table.begin(), table.end(), added) != table.end()) {
-        return table;
-    }
     RankIn(table, added);
     return table;
 }

@@ -54,8 +54,7 @@ std::optional<long long> ParseResultTime(std::string_view text);
 std::vector<CResult> ParseResults(std::string_view text);
 // The stored form of a ranked table: a comment line, then one line per result.
 std::string FormatResults(std::span<const CResult> results);
-// The table with `added` ranked in, cut to the best ten. A result the table holds already
-// is not added twice.
+// The table with `added` ranked in, cut to the best ten.
 std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& added);
 
 // The table as the player sees it: as stored, with the changes that wait to be stored.

@@ -73,7 +73,6 @@ TEST(ResultsRanking, MergeRanksAndKeepsTheTen) {
          R(5, kT0, "b"),
          {"5@0", "5@0"}},
         {"no date counts as the earliest", {R(5, kT0)}, R(5, CResult::kNoTime), {"5@-", "5@0"}},
-        {"the same result again stays one", {R(5, kT0, "a")}, R(5, kT0, "a"), {"5@0"}},
         {"full table: the last drops out",
          ten,
          R(55, kT0 + 99),
