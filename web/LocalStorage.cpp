@@ -35,17 +35,6 @@ EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
         return 0;  // no storage, or it is full
     }
 });
-// Takes the Web Lock `name` and, while it is held, has the program store the queued
-// changes of record `number`. Without Web Locks they are stored at once.
-EM_JS(void, storage_store_locked, (const char* name, int number), {
-    const store = () => { _pebrix_store_queued(number); };
-    const locks = navigator.locks;
-    if (!locks || typeof locks.request !== 'function') {
-        store();
-        return;
-    }
-    locks.request(UTF8ToString(name), store).catch(() => store());
-});
 // clang-format on
 
 namespace {
@@ -91,52 +80,7 @@ CStoreStatus CLocalStorage::Update(CStoreArea area, const std::string& name, std
     return !text || Store(area, name, text) ? CStoreStatus::Done : CStoreStatus::Failed;
 }
 
-void CLocalStorage::Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                          Change change) {
-    std::size_t number = 0;
-    while (number < m_queued.size() &&
-           (m_queued[number].area != area || m_queued[number].name != name)) {
-        ++number;
-    }
-    if (number == m_queued.size()) {
-        m_queued.push_back(Queued{area, name, maxBytes, {}});
-    }
-    m_queued[number].waiting.changes.push_back(std::move(change));
-    storage_store_locked(KeyOf(area, name).c_str(), static_cast<int>(number));
-}
-
-CRecordStore::Waiting CLocalStorage::WaitingFor(CStoreArea area, const std::string& name) {
-    for (const Queued& queued : m_queued) {
-        if (queued.area == area && queued.name == name) {
-            return queued.waiting;
-        }
-    }
-    return {};
-}
-
-void CLocalStorage::StoreQueued(int number) {
-    if (number < 0 || static_cast<std::size_t>(number) >= m_queued.size()) {
-        return;
-    }
-    Queued& queued = m_queued[static_cast<std::size_t>(number)];
-    if (queued.waiting.changes.empty()) {
-        return;  // stored already, under an earlier grant of the lock
-    }
-    queued.waiting.last =
-        Update(queued.area, queued.name, queued.maxBytes, Chain(queued.waiting.changes));
-    if (queued.waiting.last == CStoreStatus::Done) {
-        queued.waiting.changes.clear();
-    }
-}
-
 void CLocalStorage::Keep(CStoreArea area, const std::string& name,
                          std::optional<std::string> text) {
     Store(area, name, text);
-}
-
-// Called by the page while it holds a record's lock (storage_store_locked).
-extern "C" EMSCRIPTEN_KEEPALIVE void pebrix_store_queued(int number) {
-    if (auto* storage = dynamic_cast<CLocalStorage*>(&RecordStore())) {
-        storage->StoreQueued(number);
-    }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "store/RecordStore.h"
 
 // The records in the browser's localStorage, one entry each, keyed by the path the file
@@ -17,27 +15,9 @@ public:
     // Reads, changes and writes at once, without waiting: for this page alone.
     CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                         const Change& change) override;
-    // Under the Web Lock named by the record's key (navigator.locks), which every page of
-    // the site takes for the read, the change and the write, so that two pages of one
-    // browser profile both keep their changes. Without Web Locks it is stored at once.
-    void Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
-               Change change) override;
-    Waiting WaitingFor(CStoreArea area, const std::string& name) override;
-    // Stores the queued changes of the record with this number; the page calls it while
-    // it holds the record's lock.
-    void StoreQueued(int number);
     // Stored at once.
     void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
     void Flush() override {}
     // Nothing is left half-written in localStorage.
     void Tidy() override {}
-
-private:
-    struct Queued {
-        CStoreArea area;
-        std::string name;
-        std::size_t maxBytes = 0;
-        Waiting waiting;
-    };
-    std::vector<Queued> m_queued;  // numbered by their place, one per record
 };
