@@ -40,7 +40,12 @@ bool CNameDlg::OnInitDialog() {
 }
 
 void CNameDlg::OnOK() {
-    WriteSetting(setting_key::kBestScore, std::to_string(m_points));
-    WriteSetting(setting_key::kBestName, TruncateUtf8(GetDlgItemText(IDC_NAME), kBestNameMaxChars));
+    // A stored best that cannot be read was compared as 0: it may be higher than this one,
+    // so it stays as it is, as when the write fails.
+    if (!IsSettingUnreadable(setting_key::kBestScore)) {
+        WriteSetting(setting_key::kBestScore, std::to_string(m_points));
+        WriteSetting(setting_key::kBestName,
+                     TruncateUtf8(GetDlgItemText(IDC_NAME), kBestNameMaxChars));
+    }
     EndDialog(IDOK);
 }

@@ -1,6 +1,5 @@
 #include "app/Records.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/Host.h"
@@ -40,10 +39,10 @@ void CRecords::AddResult(int points, const std::string& name, const Best& before
     if (before.points > 0) {
         carried = CResult{before.points, CResult::kNoTime, before.name};
     }
-    const auto table = ::AddResult(result, carried);
-    if (table && std::find(table->begin(), table->end(), result) != table->end()) {
-        m_lastResult = result;
-    }
+    // Stored off this thread; until then (also while the table is locked or cannot be
+    // read) it waits, and the table shows it.
+    QueueResult(result, carried);
+    m_lastResult = result;
 }
 
 void CRecords::ShowTable() {

@@ -4,7 +4,32 @@
 
 #include "app/Host.h"
 #include "app/SettingKeys.h"
+#include "app/Translate.h"
 #include "store/SettingsStore.h"
+
+namespace {
+
+constexpr std::string_view kUnreadable =
+    PX_TRANSLATE_NOOP("Dialog", "The table could not be read; it is left as it is.");
+constexpr std::string_view kNoLock =
+    PX_TRANSLATE_NOOP("Dialog", "The lock file .results.lock is not a file; results wait: %d");
+constexpr std::string_view kWaiting =
+    PX_TRANSLATE_NOOP("Dialog", "Results waiting to be stored: %d");
+
+// What the line below the table says: why the table or some results are not as stored.
+std::string StatusText(const CResultsLook& look) {
+    if (look.read == CStoreStatus::Unreadable) {
+        return Translate(tr_context::kDialog, kUnreadable);
+    }
+    if (look.waiting == 0 || look.problem == CStoreStatus::Done) {
+        return {};  // nothing waits, or it is being stored now
+    }
+    const std::string_view format = look.problem == CStoreStatus::NoLock ? kNoLock : kWaiting;
+    return FormatNumber(Translate(tr_context::kDialog, format), static_cast<int>(look.waiting),
+                        format);
+}
+
+}  // namespace
 
 std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CResult& result) {
     return {std::to_string(rank), result.name, std::to_string(result.points),
@@ -25,7 +50,7 @@ void CResultsDlg::OnCommand(int id) {
     }
     CDialog confirm(IDD_CLEAR_RESULTS);
     if (confirm.DoModal(m_host) == IDOK) {
-        ClearResults();
+        QueueClearResults();
         // The panel's Best goes with the table: a score no row shows any more would
         // stand there for ever. The best name stays, to offer for the next best.
         WriteSetting(setting_key::kBestScore, "0");
@@ -35,10 +60,12 @@ void CResultsDlg::OnCommand(int id) {
 }
 
 void CResultsDlg::Fill() {
+    CResultsLook look = LookAtResults();
+    SetDlgItemText(IDC_RESULTS_STATUS, StatusText(look));
     std::vector<CResult> table;
-    if (auto stored = ReadResults()) {
-        table = std::move(*stored);
-    } else if (const int best = ReadBestScore(); best > 0) {
+    if (look.table) {
+        table = std::move(*look.table);
+    } else if (const int best = ReadBestScore(); best > 0 && look.read == CStoreStatus::Missing) {
         // No table yet: the single best result of an earlier version stands in for it.
         table.push_back({best, CResult::kNoTime,
                          CleanResultName(ReadSetting(setting_key::kBestName).value_or(""))});

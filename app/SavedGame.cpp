@@ -60,6 +60,14 @@ std::optional<long long> Number(std::string_view word, long long low, long long 
     if (word.empty() || word.size() > 11 || word.front() == '+') {
         return std::nullopt;
     }
+    // Only the form the game writes: no leading zeros, no "-0".
+    const std::string_view digits = word.front() == '-' ? word.substr(1) : word;
+    if (digits.size() > 1 && digits.front() == '0') {
+        return std::nullopt;
+    }
+    if (word.size() > 1 && word.front() == '-' && digits == "0") {
+        return std::nullopt;
+    }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || value < low || value > high) {
         return std::nullopt;
@@ -102,6 +110,29 @@ std::optional<CBackOne> ParseState(std::string_view line) {
     return state;
 }
 
+// A state of a game in progress, the current one or an undo step: a well-formed line
+// (cells, colours, coming balls, score range) and at least three empty cells. A game's
+// score never falls, so a state's score is at most `scoreLimit`, that of the state after it.
+std::optional<CBackOne> ParsePlayableState(std::string_view line, long long scoreLimit) {
+    const auto state = ParseState(line);
+    if (!state || state->m_board.CountEmpty() < kMinEmptyCells || state->m_score > scoreLimit) {
+        return std::nullopt;
+    }
+    return state;
+}
+
+// Every undo step is a state of the same game, older first.
+bool HistoryFits(const std::vector<CBackOne>& history, const CBackOne& now) {
+    int limit = now.m_score;
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (it->m_score > limit) {
+            return false;
+        }
+        limit = it->m_score;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FormatSavedGame(const CPuzzle& game) {
@@ -128,8 +159,8 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
         return std::nullopt;
     }
     CSavedGame saved;
-    const auto now = ParseState(line);
-    if (!now || now->m_board.CountEmpty() < kMinEmptyCells) {
+    const auto now = ParsePlayableState(line, INT_MAX);
+    if (!now) {
         return std::nullopt;
     }
     saved.now = *now;
@@ -138,7 +169,7 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
         if (word == "end") {
             const auto count = Number(line, 0, kSavedUndoMax);
             if (!count || static_cast<std::size_t>(*count) != saved.history.size() ||
-                !text.empty()) {
+                !text.empty() || !HistoryFits(saved.history, saved.now)) {
                 return std::nullopt;
             }
             return saved;
@@ -146,7 +177,7 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
         if (word != "undo" || saved.history.size() >= kSavedUndoMax) {
             return std::nullopt;
         }
-        const auto state = ParseState(line);
+        const auto state = ParsePlayableState(line, saved.now.m_score);
         if (!state) {
             return std::nullopt;
         }

@@ -12,9 +12,11 @@
 #include <ctime>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +25,8 @@ namespace {
 // (mkostemp's): hidden, and a name no setting or record can have.
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryUniqueChars = 6;
+
+std::atomic<FileFault> g_fault{nullptr};
 
 // Owns a file descriptor and closes it on every path.
 class FileDescriptor {
@@ -88,7 +92,8 @@ bool MakeFolders(const std::string& folder, std::vector<std::string>& created) {
                 }
             } else if (errno != ENOENT) {
                 return false;
-            } else if (::mkdir(prefix.c_str(), 0700) == 0) {
+            } else if (FileFaultAt(CFileStep::Create, prefix) == 0 &&
+                       ::mkdir(prefix.c_str(), 0700) == 0) {
                 created.push_back(prefix);
                 if (!SyncPath(ParentOf(prefix))) {
                     return false;
@@ -100,13 +105,6 @@ bool MakeFolders(const std::string& folder, std::vector<std::string>& created) {
         pos = end + 1;
     }
     return true;
-}
-
-void RemoveFolders(const std::vector<std::string>& created) {
-    // Innermost first; a folder that another writer has filled meanwhile stays.
-    for (auto it = created.rbegin(); it != created.rend(); ++it) {
-        ::rmdir(it->c_str());
-    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -140,6 +138,9 @@ bool ReplaceFile(const std::string& folder, const std::string& name, std::string
     // A hidden name that no setting can have, unique among concurrent writers.
     std::string pattern = folder + "/." + name + std::string(kTemporaryInfix) +
                           std::string(kTemporaryUniqueChars, 'X');
+    if (FileFaultAt(CFileStep::Create, pattern) != 0) {
+        return false;
+    }
     FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!fd.IsOpen()) {
         return false;
@@ -150,7 +151,9 @@ bool ReplaceFile(const std::string& folder, const std::string& name, std::string
     }
     // rename() replaces whatever entry has the name, a symbolic link included, and never
     // writes through it.
-    if (::rename(temporary.c_str(), (folder + "/" + name).c_str()) != 0) {
+    const std::string target = folder + "/" + name;
+    if (FileFaultAt(CFileStep::Rename, target) != 0 ||
+        ::rename(temporary.c_str(), target.c_str()) != 0) {
         return false;
     }
     temporary.clear();
@@ -159,15 +162,39 @@ bool ReplaceFile(const std::string& folder, const std::string& name, std::string
 
 }  // namespace
 
-std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
+void SetFileFault(FileFault fault) {
+    g_fault.store(fault);
+}
+
+int FileFaultAt(CFileStep step, const std::string& path) {
+    const FileFault fault = g_fault.load();
+    const int error = fault != nullptr ? fault(step, path.c_str()) : 0;
+    if (error != 0) {
+        errno = error;
+    }
+    return error;
+}
+
+CFileRead ReadFileBounded(const std::string& path, std::size_t maxBytes) {
+    using State = CFileRead::State;
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor fd(FileFaultAt(CFileStep::Open, path) != 0
+                          ? -1
+                          : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.IsOpen()) {
-        return std::nullopt;
+        // Only "no such file" means there is none; anything else (no permission, an I/O
+        // error, too many open files) is a file that is there but cannot be read now.
+        if (errno == ENOENT) {
+            return {State::Missing, {}};
+        }
+        return {errno == ENXIO || errno == EISDIR ? State::NotAFile : State::Failed, {}};
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
+    if (::fstat(fd.Get(), &info) != 0) {
+        return {State::Failed, {}};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {State::NotAFile, {}};
     }
     // Room for what the file holds now (it may still grow while it is read), never more
     // than the bound.
@@ -178,12 +205,15 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t m
         if (filled == data.size()) {
             data.resize(std::min(maxBytes, data.size() * 2));
         }
+        if (FileFaultAt(CFileStep::Read, path) != 0) {
+            return {State::Failed, {}};
+        }
         const ssize_t got = ::read(fd.Get(), data.data() + filled, data.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return {State::Failed, {}};
         }
         if (got == 0) {
             break;
@@ -191,7 +221,15 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t m
         filled += static_cast<std::size_t>(got);
     }
     data.resize(filled);
-    return data;
+    return {State::Read, std::move(data)};
+}
+
+std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
+    CFileRead read = ReadFileBounded(path, maxBytes);
+    if (read.state != CFileRead::State::Read) {
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 bool WriteFileDurably(const std::string& folder, const std::string& name, std::string_view bytes) {
@@ -213,20 +251,46 @@ bool WriteFileDurably(const std::string& folder, const std::string& name, std::s
     return false;
 }
 
-bool MakeFolder(const std::string& folder) {
-    std::vector<std::string> created;
-    if (!MakeFolders(folder, created)) {
-        RemoveFolders(created);
-        return false;
+bool MakeFolder(const std::string& folder, std::vector<std::string>* created) {
+    std::vector<std::string> made;
+    const bool done = MakeFolders(folder, made);
+    if (created != nullptr) {
+        *created = made;
+    } else if (!done) {
+        RemoveFolders(made);
     }
-    return true;
+    return done;
+}
+
+void RemoveFolders(const std::vector<std::string>& created) {
+    // Innermost first; a folder that another writer has filled meanwhile stays.
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        if (::rmdir(it->c_str()) == 0) {
+            SyncPath(ParentOf(*it));
+        }
+    }
 }
 
 bool RemoveFileDurably(const std::string& folder, const std::string& name) {
-    if (::unlink((folder + "/" + name).c_str()) != 0) {
+    const std::string path = folder + "/" + name;
+    if (FileFaultAt(CFileStep::Remove, path) != 0 || ::unlink(path.c_str()) != 0) {
         return errno == ENOENT;
     }
     return SyncPath(folder);
+}
+
+bool EmptyFileInPlace(const std::string& folder, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.IsOpen()) {
+        return errno == ENOENT;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        return false;
+    }
+    return ::ftruncate(fd.Get(), 0) == 0 && SyncFile(fd.Get());
 }
 
 bool IsTemporaryName(std::string_view name) {

@@ -13,8 +13,9 @@
 // data below $XDG_DATA_HOME/Dovmel/Pebrix (~/.local/share/...),
 // state below $XDG_STATE_HOME/Dovmel/Pebrix (~/.local/state/...), each written through
 // WriteFileDurably. Update holds an exclusive lock (flock on the hidden file
-// ".<name>.lock" beside the record) while it reads and writes. Keep writes on a worker
-// thread that runs only while there is something to write.
+// ".<name>.lock" beside the record) while it reads and writes, and writes nothing without
+// it. Keep and Queue write on a worker thread that runs only while there is something to
+// write.
 class CFileRecordStore : public CRecordStore {
 public:
     // How long Update waits for another copy's lock before it gives up.
@@ -27,10 +28,14 @@ public:
     CFileRecordStore(const CFileRecordStore&) = delete;
     CFileRecordStore& operator=(const CFileRecordStore&) = delete;
 
-    std::optional<std::string> Read(CStoreArea area, const std::string& name,
-                                    std::size_t maxBytes) override;
-    bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                const Change& change) override;
+    CRecordRead ReadRecord(CStoreArea area, const std::string& name, std::size_t maxBytes) override;
+    CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                        const Change& change) override;
+    void Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
+               Change change) override;
+    Waiting WaitingFor(CStoreArea area, const std::string& name) override;
+    Waiting ReadWithWaiting(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                            CRecordRead& read) override;
     bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
     void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
     void Flush() override;
@@ -47,11 +52,22 @@ private:
         std::string name;
         std::optional<std::string> text;  // nothing: remove the file
     };
+    struct Queued {
+        std::string folder;
+        std::string name;
+        std::size_t maxBytes = 0;
+        Waiting waiting;
+    };
+    // Starts the worker unless it runs; the mutex is held.
+    void StartWork(std::unique_lock<std::mutex>& lock);
     void Work();
+    void TryQueued(std::unique_lock<std::mutex>& lock);
 
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::map<std::string, Pending> m_pending;  // by path, oldest request first per path
+    std::map<std::string, Queued> m_queued;    // by path
+    bool m_tryQueued = false;                  // the worker's next round tries m_queued
     bool m_running = false;
     std::thread m_worker;
 };

@@ -2,6 +2,8 @@
 
 #include "store/FileRecordStore.h"
 
+#include <utility>
+
 namespace {
 
 CRecordStore* g_installed = nullptr;
@@ -12,6 +14,45 @@ CFileRecordStore& Files() {
 }
 
 }  // namespace
+
+CRecordStore::Change CRecordStore::Chain(std::vector<Change> changes) {
+    return [changes = std::move(changes)](
+               const std::optional<std::string>& current) -> std::optional<std::string> {
+        std::optional<std::string> text = current;
+        bool changed = false;
+        for (const Change& change : changes) {
+            if (auto next = change(text)) {
+                text = std::move(next);
+                changed = true;
+            }
+        }
+        return changed ? text : std::nullopt;
+    };
+}
+
+std::optional<std::string> CRecordStore::Read(CStoreArea area, const std::string& name,
+                                              std::size_t maxBytes) {
+    CRecordRead read = ReadRecord(area, name, maxBytes);
+    if (read.status != CStoreStatus::Done) {
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
+
+void CRecordStore::Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                         Change change) {
+    (void)Update(area, name, maxBytes, change);
+}
+
+CRecordStore::Waiting CRecordStore::WaitingFor(CStoreArea, const std::string&) {
+    return {};
+}
+
+CRecordStore::Waiting CRecordStore::ReadWithWaiting(CStoreArea area, const std::string& name,
+                                                    std::size_t maxBytes, CRecordRead& read) {
+    read = ReadRecord(area, name, maxBytes);
+    return WaitingFor(area, name);
+}
 
 CRecordStore& RecordStore() {
     return g_installed != nullptr ? *g_installed : Files();

@@ -5,10 +5,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where a record belongs: the options are configuration (store/SettingsStore.h), the
 // results table is data, the continued game is state.
 enum class CStoreArea { Config, Data, State };
+
+// How a read or a change of a record went.
+enum class CStoreStatus {
+    Done,        // read; or the change is stored, or it left the record as it was
+    Missing,     // no such record (reads only)
+    Unreadable,  // the record is there but cannot be read: nothing is written over it
+    NoLock,      // no lock can be made for the record (something else stands in its place)
+    Busy,        // another writer held the lock for longer than the wait
+    Failed,      // the new text could not be stored, or there is no store
+};
+
+// What a read found: the text when the status is Done.
+struct CRecordRead {
+    CStoreStatus status = CStoreStatus::Missing;
+    std::string text;
+};
 
 // Where the game keeps its records, each a small text under a name. By default files
 // below the XDG folders (store/FileRecordStore.h); another front end installs its own,
@@ -21,17 +38,45 @@ public:
     using Change =
         std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
 
+    // The changes of a record that wait to be stored, oldest first, and how the last try
+    // to store them went.
+    struct Waiting {
+        std::vector<Change> changes;
+        CStoreStatus last = CStoreStatus::Done;
+    };
+
     virtual ~CRecordStore() = default;
 
-    // At most maxBytes bytes of the record; nothing when it does not exist or cannot be
-    // read. Never waits for a writer.
-    virtual std::optional<std::string> Read(CStoreArea area, const std::string& name,
-                                            std::size_t maxBytes) = 0;
+    // The changes as one, each applied to what the ones before it made; it leaves the
+    // record as it is when every one of them does.
+    static Change Chain(std::vector<Change> changes);
+
+    // At most maxBytes bytes of the record, or why there are none. Never waits for a writer.
+    virtual CRecordRead ReadRecord(CStoreArea area, const std::string& name,
+                                   std::size_t maxBytes) = 0;
+    // The text of ReadRecord; nothing when it does not exist or cannot be read.
+    std::optional<std::string> Read(CStoreArea area, const std::string& name, std::size_t maxBytes);
     // Reads the record and replaces it as one step that no other writer (another running
-    // copy of the game) comes between. True when the new text is durably stored, or when
-    // `change` left the record as it was.
-    virtual bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                        const Change& change) = 0;
+    // copy of the game) comes between. `change` is called only when the record was read or
+    // does not exist: a record that is there but cannot be read is never replaced. Done when
+    // the new text is durably stored, or when `change` left the record as it was.
+    virtual CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                const Change& change) = 0;
+    // Update off the caller's path, for a change that must not be lost: it waits behind
+    // the record's earlier waiting changes and is stored with them. When that fails (the
+    // lock cannot be had in time, the record cannot be read or written), they all keep
+    // waiting and are tried again with the record's next change and by Flush. `change`
+    // depends on nothing but the text, as it may run more than once (see Waiting).
+    // By default it is an Update at once.
+    virtual void Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                       Change change);
+    // The changes of the record that Queue has not stored yet.
+    virtual Waiting WaitingFor(CStoreArea area, const std::string& name);
+    // ReadRecord and WaitingFor as one view: a waiting change is either in the text read
+    // or among the changes, never in both or neither. It may wait for a write under way,
+    // never for another writer's lock.
+    virtual Waiting ReadWithWaiting(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                    CRecordRead& read);
     // Stores the text now, durably and as one step: the record is then the new text, or
     // the old one when this fails (false). A name may hold '/' for a folder inside the
     // area, as the setting "Best\\Rez" is "best/rez".
@@ -41,7 +86,8 @@ public:
     // Either way the record is always whole: the old text or the new.
     virtual void Keep(CStoreArea area, const std::string& name,
                       std::optional<std::string> text) = 0;
-    // Returns once everything kept so far is stored.
+    // Returns once everything kept so far is stored, and waiting changes were tried once
+    // more.
     virtual void Flush() = 0;
     // At start: removes what writers killed mid-write left behind.
     virtual void Tidy() = 0;

@@ -136,9 +136,16 @@ std::string CleanResultName(std::string_view name) {
             continue;
         }
         const auto lead = static_cast<unsigned char>(name[pos]);
+        const auto second = length > 1 ? static_cast<unsigned char>(name[pos + 1]) : 0;
+        const auto third = length > 2 ? static_cast<unsigned char>(name[pos + 2]) : 0;
+        // The direction controls U+202A..202E (E2 80 AA..AE) and U+2066..2069
+        // (E2 81 A6..A9) would turn the text around them.
+        const bool direction = length == 3 && lead == 0xE2 &&
+                               ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                                (second == 0x81 && third >= 0xA6 && third <= 0xA9));
         const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
-                             (length == 2 && lead == 0xC2 &&
-                              static_cast<unsigned char>(name[pos + 1]) < 0xA0);  // U+0080..9F
+                             (length == 2 && lead == 0xC2 && second < 0xA0) ||  // U+0080..9F
+                             direction;
         if (!control) {
             clean.append(name, pos, length);
         }
@@ -183,7 +190,11 @@ std::optional<long long> ParseResultTime(std::string_view text) {
 }
 
 std::vector<CResult> ParseResults(std::string_view text) {
-    text = text.substr(0, kResultsMaxFileBytes);
+    if (text.size() > kResultsMaxFileBytes) {
+        // Cut by the bound: the last line is whole only up to its line break.
+        text = text.substr(0, kResultsMaxFileBytes);
+        text = text.substr(0, text.rfind('\n') + 1);
+    }
     std::vector<CResult> table;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -217,50 +228,99 @@ std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& adde
     return table;
 }
 
-std::optional<std::vector<CResult>> ReadResults() {
-    const auto text = RecordStore().Read(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes);
-    if (!text) {
-        return std::nullopt;
+CResultsLook LookAtResults() {
+    // What waits first, then the table: a change stored in between is then in both, and
+    // ranking a result in twice keeps it once.
+    const CRecordStore::Waiting waiting =
+        RecordStore().WaitingFor(CStoreArea::Data, kResultsRecord);
+    // One byte beyond the bound tells a cut table from one that ends there.
+    const CRecordRead read =
+        RecordStore().ReadRecord(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1);
+    CResultsLook look;
+    look.read = read.status;
+    look.waiting = waiting.changes.size();
+    look.problem = waiting.last;
+    std::optional<std::string> text;
+    if (read.status == CStoreStatus::Done) {
+        text = read.text;
     }
-    return ParseResults(*text);
+    if (const auto changed = CRecordStore::Chain(waiting.changes)(text)) {
+        text = changed;
+    }
+    if (text) {
+        look.table = ParseResults(*text);
+    }
+    return look;
 }
+
+std::optional<std::vector<CResult>> ReadResults() {
+    return LookAtResults().table;
+}
+
+namespace {
+
+CRecordStore::Change AddChange(const CResult& result, const std::optional<CResult>& carried) {
+    CResult clean = result;
+    clean.name = CleanResultName(result.name);
+    clean.time = std::clamp(result.time, CResult::kNoTime, kResultsLatestTime);
+    std::optional<CResult> old;
+    if (carried && carried->points > 0) {
+        old = *carried;
+        old->name = CleanResultName(old->name);
+    }
+    return [clean, old](const std::optional<std::string>& current) -> std::optional<std::string> {
+        std::vector<CResult> table;
+        if (current) {
+            table = ParseResults(*current);
+        } else if (old) {
+            table.push_back(*old);
+        }
+        const std::vector<CResult> merged = MergeResult(table, clean);
+        if (current && merged == table) {
+            return std::nullopt;  // not among the ten: the table stays as it is
+        }
+        return FormatResults(merged);
+    };
+}
+
+std::optional<std::string> ClearedTable(const std::optional<std::string>&) {
+    return FormatResults({});
+}
+
+}  // namespace
 
 std::optional<std::vector<CResult>> AddResult(const CResult& result,
                                               const std::optional<CResult>& carried) {
     if (result.points <= 0) {
         return std::nullopt;
     }
-    CResult clean = result;
-    clean.name = CleanResultName(result.name);
-    clean.time = std::clamp(result.time, CResult::kNoTime, kResultsLatestTime);
+    const CRecordStore::Change change = AddChange(result, carried);
     std::vector<CResult> stored;
-    const bool done = RecordStore().Update(
-        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes,
+    const CStoreStatus status = RecordStore().Update(
+        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
         [&](const std::optional<std::string>& current) -> std::optional<std::string> {
-            std::vector<CResult> table;
-            if (current) {
-                table = ParseResults(*current);
-            } else if (carried && carried->points > 0) {
-                CResult old = *carried;
-                old.name = CleanResultName(old.name);
-                table.push_back(std::move(old));
-            }
-            stored = MergeResult(table, clean);
-            if (current && stored == table) {
-                return std::nullopt;  // not among the ten: the table stays as it is
-            }
-            return FormatResults(stored);
+            std::optional<std::string> text = change(current);
+            stored = ParseResults(text ? *text : current.value_or(""));
+            return text;
         });
-    if (!done) {
+    if (status != CStoreStatus::Done) {
         return std::nullopt;
     }
     return stored;
 }
 
+void QueueResult(const CResult& result, const std::optional<CResult>& carried) {
+    if (result.points > 0) {
+        RecordStore().Queue(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
+                            AddChange(result, carried));
+    }
+}
+
 bool ClearResults() {
-    return RecordStore().Update(
-        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes,
-        [](const std::optional<std::string>&) -> std::optional<std::string> {
-            return FormatResults({});
-        });
+    return RecordStore().Update(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
+                                ClearedTable) == CStoreStatus::Done;
+}
+
+void QueueClearResults() {
+    RecordStore().Queue(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1, ClearedTable);
 }

@@ -105,6 +105,12 @@ std::optional<std::string> ReadSetting(std::string_view key) {
     return TruncateUtf8(*text, location->maxChars);
 }
 
+bool IsSettingUnreadable(std::string_view key) {
+    const auto location = Locate(key);
+    return location && RecordStore().ReadRecord(CStoreArea::Config, location->name, 1).status ==
+                           CStoreStatus::Unreadable;
+}
+
 bool WriteSetting(std::string_view key, std::string_view text) {
     const auto location = Locate(key);
     if (!location) {

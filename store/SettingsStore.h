@@ -14,6 +14,9 @@
 
 // The stored text, or nothing when the setting is absent (or cannot be read).
 std::optional<std::string> ReadSetting(std::string_view key);
+// True when the setting is there but cannot be read now (no permission, an I/O error):
+// it reads as absent, but a value worked out from that must not be written over it.
+bool IsSettingUnreadable(std::string_view key);
 // Stores the text; true when it is durably stored.
 bool WriteSetting(std::string_view key, std::string_view text);
 // The stored value parsed as a decimal number, or nothing when absent.

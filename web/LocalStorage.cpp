@@ -2,16 +2,18 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 // clang-format off
 // The value under `key` as UTF-8, at most `capacity` bytes of whole characters, into
-// `buffer`; its length in bytes, or -1 when there is none. A long value is cut before it
-// is encoded, so however much is stored only a little is read.
+// `buffer`; its length in bytes, -1 when there is none, -2 when the storage cannot be read.
+// A long value is cut before it is encoded, so however much is stored only a little is read.
 EM_JS(int, storage_read, (const char* key, char* buffer, int capacity), {
     let value = null;
     try {
         value = window.localStorage.getItem(UTF8ToString(key));
     } catch (error) {
-        return -1;
+        return -2;
     }
     if (value === null) {
         return -1;
@@ -51,26 +53,31 @@ bool Store(CStoreArea area, const std::string& name, const std::optional<std::st
 
 }  // namespace
 
-std::optional<std::string> CLocalStorage::Read(CStoreArea area, const std::string& name,
-                                               std::size_t maxBytes) {
+CRecordRead CLocalStorage::ReadRecord(CStoreArea area, const std::string& name,
+                                      std::size_t maxBytes) {
     std::string buffer(maxBytes, '\0');
     const int size =
         storage_read(KeyOf(area, name).c_str(), buffer.data(), static_cast<int>(maxBytes));
     if (size < 0) {
-        return std::nullopt;
+        return {size == -1 ? CStoreStatus::Missing : CStoreStatus::Unreadable, {}};
     }
     buffer.resize(static_cast<std::size_t>(size));
-    return buffer;
+    return {CStoreStatus::Done, std::move(buffer)};
 }
 
 bool CLocalStorage::Write(CStoreArea area, const std::string& name, std::string_view text) {
     return Store(area, name, std::string(text));
 }
 
-bool CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                           const Change& change) {
-    const std::optional<std::string> text = change(Read(area, name, maxBytes));
-    return !text || Store(area, name, text);
+CStoreStatus CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                   const Change& change) {
+    const CRecordRead read = ReadRecord(area, name, maxBytes);
+    if (read.status == CStoreStatus::Unreadable) {
+        return CStoreStatus::Unreadable;
+    }
+    const std::optional<std::string> text = change(
+        read.status == CStoreStatus::Done ? std::optional<std::string>(read.text) : std::nullopt);
+    return !text || Store(area, name, text) ? CStoreStatus::Done : CStoreStatus::Failed;
 }
 
 void CLocalStorage::Keep(CStoreArea area, const std::string& name,

@@ -10,12 +10,11 @@
 // to a full storage: the game plays on with its defaults.
 class CLocalStorage : public CRecordStore {
 public:
-    std::optional<std::string> Read(CStoreArea area, const std::string& name,
-                                    std::size_t maxBytes) override;
+    CRecordRead ReadRecord(CStoreArea area, const std::string& name, std::size_t maxBytes) override;
     bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
-    // One page runs one game at a time and nothing waits between the read and the write.
-    bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                const Change& change) override;
+    // Reads, changes and writes at once, without waiting: for this page alone.
+    CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                        const Change& change) override;
     // Stored at once.
     void Keep(CStoreArea area, const std::string& name, std::optional<std::string> text) override;
     void Flush() override {}

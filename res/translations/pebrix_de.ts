@@ -82,6 +82,18 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Die Tabelle konnte nicht gelesen werden; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Die Sperrdatei .results.lock ist keine Datei; wartende Ergebnisse: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Noch nicht gespeicherte Ergebnisse: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Bestenliste leeren</translation>
     </message>

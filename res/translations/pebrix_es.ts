@@ -82,6 +82,18 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>No se pudo leer la tabla; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>El archivo de bloqueo .results.lock no es un archivo; resultados en espera: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Resultados pendientes de guardar: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Borrar los mejores resultados</translation>
     </message>

@@ -82,6 +82,18 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Le tableau n’a pas pu être lu ; il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Le fichier de verrou .results.lock n’est pas un fichier ; scores en attente : %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Scores en attente d’enregistrement : %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Effacer les meilleurs scores</translation>
     </message>

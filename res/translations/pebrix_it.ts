@@ -82,6 +82,18 @@
         <translation>Annulla</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Impossibile leggere la tabella; resta com’è.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Il file di blocco .results.lock non è un file; risultati in attesa: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Risultati in attesa di salvataggio: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Cancella i migliori risultati</translation>
     </message>

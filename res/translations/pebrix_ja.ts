@@ -82,6 +82,18 @@
         <translation>キャンセル</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>表を読み込めませんでした。表はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>ロックファイル .results.lock がファイルではありません。保存待ちの結果: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>保存待ちの結果: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>ベスト記録の消去</translation>
     </message>

@@ -82,6 +82,18 @@
         <translation>Anuluj</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Nie można odczytać tabeli; pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Plik blokady .results.lock nie jest plikiem; oczekujące wyniki: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Wyniki oczekujące na zapis: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Wyczyść najlepsze wyniki</translation>
     </message>

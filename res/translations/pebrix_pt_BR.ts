@@ -82,6 +82,18 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Não foi possível ler a tabela; ela fica como está.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>O arquivo de bloqueio .results.lock não é um arquivo; resultados pendentes: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Resultados aguardando gravação: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Apagar os melhores resultados</translation>
     </message>

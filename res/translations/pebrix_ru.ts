@@ -82,6 +82,18 @@
         <translation>Отмена</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Не удалось прочитать таблицу; она остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Файл блокировки .results.lock не является файлом; ожидают сохранения: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Результаты, ожидающие сохранения: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Очистить лучшие результаты</translation>
     </message>

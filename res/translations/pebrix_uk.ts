@@ -82,6 +82,18 @@
         <translation>Скасувати</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>Не вдалося прочитати таблицю; вона лишається як є.</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>Файл блокування .results.lock не є файлом; очікують збереження: %d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>Результати, що очікують збереження: %d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>Очистити найкращі результати</translation>
     </message>

@@ -82,6 +82,18 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>The table could not be read; it is left as it is.</source>
+        <translation>无法读取成绩表；成绩表保持不变。</translation>
+    </message>
+    <message>
+        <source>The lock file .results.lock is not a file; results wait: %d</source>
+        <translation>锁文件 .results.lock 不是文件；等待保存的成绩：%d</translation>
+    </message>
+    <message>
+        <source>Results waiting to be stored: %d</source>
+        <translation>等待保存的成绩：%d</translation>
+    </message>
+    <message>
         <source>Clear Best Results</source>
         <translation>清除最佳成绩</translation>
     </message>

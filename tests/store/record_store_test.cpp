@@ -172,24 +172,23 @@ TEST_F(Records, TidyWithoutFoldersDoesNothing) {
 TEST_F(Records, AnInstalledStoreTakesOver) {
     class MemoryStore : public CRecordStore {
     public:
-        std::optional<std::string> Read(CStoreArea, const std::string& name,
-                                        std::size_t maxBytes) override {
+        CRecordRead ReadRecord(CStoreArea, const std::string& name, std::size_t maxBytes) override {
             const auto it = records.find(name);
             if (it == records.end()) {
-                return std::nullopt;
+                return {CStoreStatus::Missing, {}};
             }
-            return it->second.substr(0, maxBytes);
+            return {CStoreStatus::Done, it->second.substr(0, maxBytes)};
         }
         bool Write(CStoreArea, const std::string& name, std::string_view text) override {
             records[name] = std::string(text);
             return true;
         }
-        bool Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                    const Change& change) override {
+        CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                            const Change& change) override {
             if (auto text = change(Read(area, name, maxBytes))) {
                 records[name] = *text;
             }
-            return true;
+            return CStoreStatus::Done;
         }
         void Keep(CStoreArea, const std::string& name, std::optional<std::string> text) override {
             if (text) {

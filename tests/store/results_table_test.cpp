@@ -322,11 +322,19 @@ TEST_F(Results, BlockedPlacesFailQuietly) {
         (void)AddResult(R(5, kT0, "x"), std::nullopt);
         (void)ClearResults();
     }
-    // Without a lock the table is still kept, as by a single copy.
-    fs::remove_all(Root() / "data");
-    fs::create_directories(DataStore() / ".results.lock");
-    EXPECT_TRUE(AddResult(R(5, kT0, "x"), std::nullopt));
-    EXPECT_EQ(ReadResults(), std::vector<CResult>{R(5, kT0, "x")});
+    // Without a lock the table is never written: another copy could be writing it.
+    for (const bool fifo : {false, true}) {
+        fs::remove_all(Root() / "data");
+        fs::create_directories(DataStore());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo((DataStore() / ".results.lock").c_str(), 0600), 0);
+        } else {
+            fs::create_directories(DataStore() / ".results.lock");
+        }
+        EXPECT_FALSE(AddResult(R(5, kT0, "x"), std::nullopt));
+        EXPECT_FALSE(ClearResults());
+        EXPECT_FALSE(fs::exists(DataStore() / "results"));
+    }
 }
 
 // Two processes adding results at the same moment lose none of them.

@@ -24,15 +24,15 @@ using storetest::ScopedEnv;
 // name. When `full`, writes fail as in a full storage.
 class MemoryStore : public CRecordStore {
 public:
-    std::optional<std::string> Read(CStoreArea area, const std::string& name,
-                                    std::size_t maxBytes) override {
+    CRecordRead ReadRecord(CStoreArea area, const std::string& name,
+                           std::size_t maxBytes) override {
         EXPECT_EQ(area, CStoreArea::Config);
         largestRead[name] = std::max(largestRead[name], maxBytes);
         const auto found = values.find(name);
         if (found == values.end()) {
-            return std::nullopt;
+            return {CStoreStatus::Missing, {}};
         }
-        return found->second.substr(0, maxBytes);
+        return {CStoreStatus::Done, found->second.substr(0, maxBytes)};
     }
     bool Write(CStoreArea area, const std::string& name, std::string_view text) override {
         EXPECT_EQ(area, CStoreArea::Config);
@@ -42,9 +42,9 @@ public:
         values[name] = std::string(text);
         return true;
     }
-    bool Update(CStoreArea, const std::string&, std::size_t, const Change&) override {
+    CStoreStatus Update(CStoreArea, const std::string&, std::size_t, const Change&) override {
         ADD_FAILURE() << "settings never update";
-        return false;
+        return CStoreStatus::Failed;
     }
     void Keep(CStoreArea, const std::string&, std::optional<std::string>) override {
         ADD_FAILURE() << "settings are written at once";
