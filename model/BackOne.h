@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // One undo snapshot: everything a turn can change.
 class CBackOne {
 public:
@@ -12,4 +14,6 @@ public:
     int m_nextColor[6];
     int m_nextPos[12];
     int m_score;
+    std::uint32_t m_gameNumber;  // 0: a game seeded by the clock
+    std::uint32_t m_spawns;      // how many times the game has spawned balls
 };
