@@ -17,6 +17,10 @@ std::string CHost::ShortDate(long long time) {
     return std::string(text, length);
 }
 
+void CHost::OfferShare(const std::string& line) {
+    (void)line;
+}
+
 std::string CHost::AccountName() {
     std::vector<char> buffer(16384);
     passwd entry{};

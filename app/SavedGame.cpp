@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 
 #include "model/Puzzle.h"
+#include "model/Random.h"
 
 namespace {
 
+// A game seeded by the clock is kept in the first version, as it always was; a numbered
+// game in the second, which adds the game's number and each state's count of spawns.
 constexpr std::string_view kVersionLine = "Pebrix saved game 1";
+constexpr std::string_view kNumberedVersionLine = "Pebrix saved game 2";
 constexpr int kCells = 8;
 constexpr int kComing = 3;
 // A game in progress has at least this many empty cells.
 constexpr int kMinEmptyCells = 3;
 
 // One state on one line: the score, the 64 cells row by row ('.' empty, '0'..'5' a ball),
-// then colour, x and y of each of the three coming balls (-1: none).
-void AppendState(std::string& text, const CBackOne& state) {
+// then colour, x and y of each of the three coming balls (-1: none), and in a numbered
+// game the spawns so far.
+void AppendState(std::string& text, const CBackOne& state, bool numbered) {
     text += std::to_string(state.m_score);
     text += ' ';
     for (int y = 0; y < kCells; ++y) {
@@ -31,6 +37,10 @@ void AppendState(std::string& text, const CBackOne& state) {
             text += ' ';
             text += std::to_string(value);
         }
+    }
+    if (numbered) {
+        text += ' ';
+        text += std::to_string(state.m_spawns);
     }
     text += '\n';
 }
@@ -70,7 +80,8 @@ std::optional<long long> Number(std::string_view word, long long low, long long 
     return value;
 }
 
-std::optional<CBackOne> ParseState(std::string_view line) {
+// `number`: the game's number, 0 in a game seeded by the clock.
+std::optional<CBackOne> ParseState(std::string_view line, std::uint32_t number) {
     CBackOne state;  // the cells and coming balls that take no part in play stay -1
     const auto score = Number(NextWord(line), 0, INT_MAX);
     const std::string_view cells = NextWord(line);
@@ -99,6 +110,14 @@ std::optional<CBackOne> ParseState(std::string_view line) {
         state.m_nextPos[2 * i] = static_cast<int>(*x);
         state.m_nextPos[2 * i + 1] = static_cast<int>(*y);
     }
+    if (number != 0) {
+        const auto spawns = Number(NextWord(line), 0, UINT32_MAX);
+        if (!spawns) {
+            return std::nullopt;
+        }
+        state.m_gameNumber = number;
+        state.m_spawns = static_cast<std::uint32_t>(*spawns);
+    }
     if (!line.empty()) {
         return std::nullopt;
     }
@@ -120,14 +139,21 @@ int CountEmpty(const CBackOne& state) {
 std::string FormatSavedGame(const CPuzzle& game) {
     const std::vector<CBackOne>& history = game.GetHistory();
     const std::size_t first = history.size() > kSavedUndoMax ? history.size() - kSavedUndoMax : 0;
+    const std::uint32_t number = game.GetGameNumber();
     std::string text;
-    text.reserve(64 + (history.size() - first + 1) * 100);
-    text += kVersionLine;
+    text.reserve(64 + (history.size() - first + 1) * 110);
+    if (number == 0) {
+        text += kVersionLine;
+    } else {
+        text += kNumberedVersionLine;
+        text += "\nnumber ";
+        text += std::to_string(number);
+    }
     text += "\ngame ";
-    AppendState(text, game.GetSnapshot());
+    AppendState(text, game.GetSnapshot(), number != 0);
     for (std::size_t i = first; i < history.size(); ++i) {
         text += "undo ";
-        AppendState(text, history[i]);
+        AppendState(text, history[i], number != 0);
     }
     text += "end " + std::to_string(history.size() - first) + "\n";
     return text;
@@ -136,12 +162,25 @@ std::string FormatSavedGame(const CPuzzle& game) {
 std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
     text = text.substr(0, kSavedGameMaxBytes);
     std::string_view line;
-    if (!NextLine(text, line) || line != kVersionLine || !NextLine(text, line) ||
-        NextWord(line) != "game") {
+    if (!NextLine(text, line) || (line != kVersionLine && line != kNumberedVersionLine)) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    if (line == kNumberedVersionLine) {
+        if (!NextLine(text, line) || NextWord(line) != "number") {
+            return std::nullopt;
+        }
+        const auto value = Number(line, kMinGameNumber, kMaxGameNumber);
+        if (!value) {
+            return std::nullopt;
+        }
+        number = static_cast<std::uint32_t>(*value);
+    }
+    if (!NextLine(text, line) || NextWord(line) != "game") {
         return std::nullopt;
     }
     CSavedGame saved;
-    const auto now = ParseState(line);
+    const auto now = ParseState(line, number);
     if (!now || CountEmpty(*now) < kMinEmptyCells) {
         return std::nullopt;
     }
@@ -159,7 +198,7 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
         if (word != "undo" || saved.history.size() >= kSavedUndoMax) {
             return std::nullopt;
         }
-        const auto state = ParseState(line);
+        const auto state = ParseState(line, number);
         if (!state) {
             return std::nullopt;
         }
