@@ -820,7 +820,7 @@
         }
         if (program._pebrix_dialog_button(id)) {
           finish(id);
-        } else if (id !== IDOK && id !== IDCANCEL) {
+        } else if (id !== IDCANCEL) {
           refresh(JSON.parse(program.UTF8ToString(program._pebrix_dialog_describe())));
         }
       };
@@ -841,6 +841,7 @@
             element.textContent = control.text;
           }
         }
+        fitTexts(body, description);  // a new text may need more room
       };
 
       if (description.id === 0) {
@@ -1004,9 +1005,37 @@
     return window.confirm(text);
   }
 
+  // ---- numbered games --------------------------------------------------------------
+
+  // `?game=N` in the address starts game N once the program runs; the program checks
+  // the number and says why when it starts an ordinary game instead.
+  function startAddressedGame() {
+    const number = params.get('game');
+    if (number !== null) {
+      program.ccall('pebrix_start_game', null, ['string'], [number], { async: true });
+    }
+  }
+
+  // A numbered game ended: its line, ready to copy and pass on, below the frame.
+  function offerShare(line) {
+    const share = document.getElementById('share');
+    const field = share.querySelector('input');
+    const copy = share.querySelector('button');
+    field.value = line;
+    share.hidden = false;
+    copy.onclick = () => {
+      field.select();
+      if (navigator.clipboard) {
+        navigator.clipboard.writeText(line).catch(() => document.execCommand('copy'));
+      } else {
+        document.execCommand('copy');
+      }
+    };
+  }
+
   const page = {
     present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
-    showHelp, exit, modal,
+    showHelp, exit, modal, offerShare,
     confirm: confirmQuestion,
     alert: (text) => window.alert(text),
   };
@@ -1036,5 +1065,6 @@
     // The first frame at once, without waiting for the next animation frame.
     program._pebrix_paint();
     canvas.focus({ preventScroll: true });
+    startAddressedGame();
   });
 })();
