@@ -271,6 +271,7 @@ void CDialogWindow::OnButton(int id) {
         m_dialog.OnOK();
         if (!m_dialog.IsEnded()) {
             ShowTexts();  // the dialog stays open and says why
+            FitTexts();
         }
     } else if (id == IDCANCEL) {
         m_dialog.OnCancel();
