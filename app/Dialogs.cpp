@@ -1,5 +1,6 @@
 #include "app/Dialogs.h"
 
+#include "app/GameNumber.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
 #include "app/SettingKeys.h"
@@ -22,17 +23,19 @@ void CAboutDlg::OnCommand(int id) {
     }
 }
 
-CGameOver::CGameOver(int points) : CDialog(IDD_GAMEOVER), m_points(points) {}
+CGameOver::CGameOver(int points, std::uint32_t number)
+    : CDialog(IDD_GAMEOVER), m_points(points), m_number(number) {}
 
 bool CGameOver::OnInitDialog() {
-    SetDlgItemText(IDC_POINTS, PointsText(m_points));
+    SetDlgItemText(IDC_POINTS, GameOverText(m_points, m_number));
     return true;
 }
 
-CNameDlg::CNameDlg(int points) : CDialog(IDD_BESTRESULT), m_points(points) {}
+CNameDlg::CNameDlg(int points, std::uint32_t number)
+    : CDialog(IDD_BESTRESULT), m_points(points), m_number(number) {}
 
 bool CNameDlg::OnInitDialog() {
-    SetDlgItemText(IDC_BEST_POINTS, PointsText(m_points));
+    SetDlgItemText(IDC_BEST_POINTS, GameOverText(m_points, m_number));
     SetDlgItemText(IDC_NAME, TruncateUtf8(ReadSetting(setting_key::kBestName).value_or(""),
                                           kBestNameMaxChars));
     GotoDlgCtrl(IDC_NAME);

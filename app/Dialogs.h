@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/Dialog.h"
@@ -22,11 +23,13 @@ private:
 // Dialog 132: the final score of a game that set no new best.
 class CGameOver : public CDialog {
 public:
-    explicit CGameOver(int points);
+    // `number`: the game's number, 0 for a game seeded by the clock.
+    explicit CGameOver(int points, std::uint32_t number = 0);
     bool OnInitDialog() override;
 
 private:
     int m_points;
+    std::uint32_t m_number;
 };
 
 // Dialog 133: a new best score. Opens with the stored best name, selected in the focused
@@ -34,10 +37,12 @@ private:
 // name (its first kBestNameMaxChars characters). Esc and the close box store nothing.
 class CNameDlg : public CDialog {
 public:
-    explicit CNameDlg(int points);
+    // `number`: the game's number, 0 for a game seeded by the clock.
+    explicit CNameDlg(int points, std::uint32_t number = 0);
     bool OnInitDialog() override;
     void OnOK() override;
 
 private:
     int m_points;
+    std::uint32_t m_number;
 };

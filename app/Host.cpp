@@ -22,6 +22,10 @@ bool CHost::ZoomFits(int zoom) {
     return true;
 }
 
+void CHost::OfferShare(const std::string& line) {
+    (void)line;
+}
+
 std::string CHost::AccountName() {
     std::vector<char> buffer(16384);
     passwd entry{};

@@ -49,6 +49,9 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     // Ends the program (File > Exit).
     virtual void Exit() = 0;
+    // A numbered game ended: `line` (already translated) is offered for the player to
+    // copy and pass on. By default nothing is offered.
+    virtual void OfferShare(const std::string& line);
     // The date of a time (seconds since 1970 UTC) in the desktop's short date format;
     // by default the local date as YYYY-MM-DD.
     virtual std::string ShortDate(long long time);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "app/GameNumber.h"
 #include "app/Help.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
@@ -200,6 +201,16 @@ bool CPebrixView::OnCommand(int id) {
             return true;
         case ID_FILE_RESULTS:
             m_records.ShowTable();
+            return true;
+        case ID_FILE_GAMENUMBER: {
+            CGameNumberDlg dialog;
+            if (dialog.DoModal(m_host) == IDOK) {
+                StartGame(dialog.GetNumber());
+            }
+            return true;
+        }
+        case ID_FILE_TODAY:
+            StartGame(TodaysGameNumber());
             return true;
         default:
             break;

@@ -1,8 +1,10 @@
 #include "app/PebrixView.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/Dialogs.h"
+#include "app/GameNumber.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
 #include "model/Board.h"
@@ -40,13 +42,32 @@ void CPebrixView::OnDraw(CDC& dc) {
     if (g_puzzle == nullptr) {
         m_host.FitMainWindow();
         OnFileNew();
-        m_records.RestoreGame(*g_puzzle);
+        if (m_records.RestoreGame(*g_puzzle)) {
+            ShowCaption();
+        }
         m_host.SetTimer(kTimerId, kTimerPeriodMs);
     }
     g_puzzle->Draw(dc, m_skin);
 }
 
 void CPebrixView::OnFileNew() {
+    StartGame(0);
+}
+
+bool CPebrixView::StartGameFromText(std::string_view text) {
+    const auto number = ParseGameNumber(text);
+    StartGame(number.value_or(0));
+    if (!number) {
+        m_host.MessageBox(std::string(BadAddressedGameText()));
+    }
+    return number.has_value();
+}
+
+void CPebrixView::ShowCaption() {
+    m_host.SetCaption(GameCaption(g_puzzle != nullptr ? g_puzzle->GetGameNumber() : 0));
+}
+
+void CPebrixView::StartGame(std::uint32_t number) {
     if (g_puzzle != nullptr) {
         m_records.ForgetGame();
     }
@@ -54,10 +75,11 @@ void CPebrixView::OnFileNew() {
     g_puzzle = nullptr;
     g_puzzle = new CPuzzle();
     g_puzzle->SetMarks(&m_marks);
+    g_puzzle->SetGameNumber(number);
     g_puzzle->NewGame();
     LoadOptions(true);
     m_host.Invalidate();
-    m_host.SetCaption(MainCaption());
+    ShowCaption();
 }
 
 void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
@@ -192,6 +214,7 @@ void CPebrixView::ShowBoard() {
 
 void CPebrixView::GameOver() {
     const int score = g_puzzle->GetScore();
+    const std::uint32_t number = g_puzzle->GetGameNumber();
     const int best = ReadBestScore();
     const int animation = g_puzzle->GetAnimation();
     const CRecords::Best before = CRecords::ReadBest();
@@ -200,26 +223,34 @@ void CPebrixView::GameOver() {
     ++m_modal;
     if (score > best) {
         PlayWave("WIN");
-        CNameDlg dialog(score);
+        CNameDlg dialog(score, number);
         if (dialog.DoModal(m_host) == IDOK) {
             entered = dialog.GetDlgItemText(IDC_NAME);
         }
     } else {
-        CGameOver dialog(score);
+        CGameOver dialog(score, number);
         dialog.DoModal(m_host);
     }
     // Beside the single best result: the table of results, and no game to continue.
-    m_records.AddResult(score, entered, before);
+    m_records.AddResult(score, entered, before, number);
     m_records.ForgetGame();
+    if (number != 0) {
+        m_host.OfferShare(ShareLine(number, score));
+    }
     --m_modal;
     // The same game object starts again and keeps its display choices; NewGame
     // switches the animation on, so the finished game's setting is put back.
     if (g_puzzle == nullptr) {
         return;
     }
+    // After a numbered game the next one is an ordinary game again.
+    g_puzzle->SetGameNumber(0);
     g_puzzle->NewGame();
     g_puzzle->SetAnimation(animation);
     m_host.Invalidate();
+    if (number != 0) {
+        ShowCaption();
+    }
 }
 
 void CPebrixView::OnTimer(int id) {

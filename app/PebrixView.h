@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/Records.h"
@@ -69,6 +71,12 @@ public:
     bool OnUpdateCommand(int id, CCmdUI& ui) const;
 
     void OnFileNew();
+    // Starts game `number` (kMinGameNumber..kMaxGameNumber), or with 0 a game seeded by
+    // the clock, as File > New does.
+    void StartGame(std::uint32_t number);
+    // Starts the game a text names (the web page's address); when it names none, an
+    // ordinary game starts and a message says why. False then.
+    bool StartGameFromText(std::string_view text);
     void GameOver();
     void PlayWave(const char* name);
 
@@ -116,6 +124,8 @@ private:
     void MoveCursor(CKey key);
     // The board area, drawn at once.
     void ShowBoard();
+    // The caption of the current game.
+    void ShowCaption();
 
     // Set from the store by LoadOptions. "Show Reachable Cells" lives in m_marks, which
     // the drawing reads.

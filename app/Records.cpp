@@ -24,11 +24,12 @@ CRecords::Best CRecords::ReadBest() {
     return {ReadBestScore(), ReadSetting(setting_key::kBestName).value_or("")};
 }
 
-void CRecords::AddResult(int points, const std::string& name, const Best& before) {
+void CRecords::AddResult(int points, const std::string& name, const Best& before,
+                         std::uint32_t game) {
     if (points <= 0) {
         return;
     }
-    CResult result{points, CurrentTime(), CleanResultName(name)};
+    CResult result{points, CurrentTime(), CleanResultName(name), game};
     if (result.name.empty()) {
         result.name = CleanResultName(ReadSetting(setting_key::kBestName).value_or(""));
     }

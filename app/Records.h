@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,8 @@ public:
     // A finished game: its result joins the table when it has points and belongs in the
     // ten. `name` is the name just entered for a new best, empty when none was entered;
     // then the stored best name is used, and without one the system account's name.
-    void AddResult(int points, const std::string& name, const Best& before);
+    // `game`: the game's number, 0 for a game seeded by the clock.
+    void AddResult(int points, const std::string& name, const Best& before, std::uint32_t game);
     // Opens the table (File > Best Results...).
     void ShowTable();
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr CMenuItem kFileMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Play Game Number..."), ID_FILE_GAMENUMBER, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Today's Game"), ID_FILE_TODAY, {}},
     {PX_TRANSLATE_NOOP("Menu", "Best Results..."), ID_FILE_RESULTS, {}},
     {PX_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, {}},
 };
@@ -129,7 +131,7 @@ constexpr CControlTemplate kResultsControls[] = {
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_CLEAR_RESULTS, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear\u2026"), 7,
      170, 60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
-    {IDC_RESULTS_LIST, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate"),
+    {IDC_RESULTS_LIST, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate\tGame"),
      7, 7, 254, 144, kChild | WS_BORDER | WS_TABSTOP},
     // Empty unless the table cannot be read or results wait to be stored.
     {IDC_RESULTS_STATUS, CControlKind::Static, "", 7, 155, 254, 10, kChild | WS_GROUP},
@@ -146,6 +148,20 @@ constexpr CControlTemplate kClearResultsControls[] = {
      20, kChild | SS_CENTER | WS_GROUP},
 };
 
+// Asks for a game number; the line below the field says what is wrong with a bad one.
+constexpr CControlTemplate kGameNumberControls[] = {
+    {IDC_STATIC, CControlKind::Static, PX_TRANSLATE_NOOP("Dialog", "Game number (1 to 999999999):"),
+     7, 9, 186, 9, kChild | SS_CENTER | WS_GROUP},
+    {IDC_GAME_NUMBER, CControlKind::Edit, "", 50, 22, 100, 14,
+     kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+    {IDC_GAME_NUMBER_ERROR, CControlKind::Static, "", 7, 40, 186, 18,
+     kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP},
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "OK"), 38, 62, 56, 18,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {IDCANCEL, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Cancel"), 106, 62, 56, 18,
+     kChild | BS_PUSHBUTTON | WS_TABSTOP},
+};
+
 constexpr CDialogTemplate kDialogs[] = {
     {IDD_ABOUTBOX, PX_TRANSLATE_NOOP("Dialog", "About Pebrix"), 243, 94, kDialogStyle, kDialogFont,
      kDialogPointSize, kAboutControls},
@@ -157,6 +173,8 @@ constexpr CDialogTemplate kDialogs[] = {
      kDialogPointSize, kResultsControls},
     {IDD_CLEAR_RESULTS, PX_TRANSLATE_NOOP("Dialog", "Clear Best Results"), 200, 66, kDialogStyle,
      kDialogFont, kDialogPointSize, kClearResultsControls},
+    {IDD_GAME_NUMBER, PX_TRANSLATE_NOOP("Dialog", "Play Game Number"), 200, 87, kDialogStyle,
+     kDialogFont, kDialogPointSize, kGameNumberControls},
 };
 
 }  // namespace

@@ -47,12 +47,15 @@ enum : int {
     ID_OPTIONS_SIZE_100 = 32813,
     ID_OPTIONS_SIZE_200 = 32814,
     ID_OPTIONS_SIZE_300 = 32815,
+    ID_FILE_GAMENUMBER = 32816,
+    ID_FILE_TODAY = 32817,
 
     IDD_ABOUTBOX = 100,
     IDD_GAMEOVER = 132,
     IDD_BESTRESULT = 133,
     IDD_RESULTS = 134,
     IDD_CLEAR_RESULTS = 135,
+    IDD_GAME_NUMBER = 136,
 
     IDOK = 1,
     IDCANCEL = 2,
@@ -64,6 +67,8 @@ enum : int {
     IDC_RESULTS_LIST = 1005,
     IDC_CLEAR_RESULTS = 1006,
     IDC_RESULTS_STATUS = 1007,
+    IDC_GAME_NUMBER = 1008,
+    IDC_GAME_NUMBER_ERROR = 1009,
 
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
@@ -140,7 +145,7 @@ struct CDialogTemplate {
     std::span<const CControlTemplate> controls;  // template order = tab order
 };
 
-// Dialog templates 100, 132, 133, 134 and 135; null for any other id.
+// Dialog templates 100, 132, 133, 134, 135 and 136; null for any other id.
 const CDialogTemplate* FindDialogTemplate(int id);
 
 // Every dialog template, in table order.

@@ -33,7 +33,8 @@ std::string StatusText(const CResultsLook& look) {
 
 std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CResult& result) {
     return {std::to_string(rank), result.name, std::to_string(result.points),
-            result.time == CResult::kNoTime ? std::string() : host.ShortDate(result.time)};
+            result.time == CResult::kNoTime ? std::string() : host.ShortDate(result.time),
+            result.game == 0 ? std::string() : std::to_string(result.game)};
 }
 
 CResultsDlg::CResultsDlg(CHost& host, std::optional<CResult> marked)

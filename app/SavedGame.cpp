@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 
 #include "model/Board.h"
 #include "model/Puzzle.h"
+#include "model/Random.h"
 
 namespace {
 
+// A game seeded by the clock is kept in the first version, as it always was; a numbered
+// game in the second, which adds the game's number and each state's count of spawns.
 constexpr std::string_view kVersionLine = "Pebrix saved game 1";
+constexpr std::string_view kNumberedVersionLine = "Pebrix saved game 2";
 
 // One state on one line: the score, the 64 cells row by row ('.' empty, '0'..'5' a ball),
-// then colour, x and y of each of the three coming balls (-1: none).
-void AppendState(std::string& text, const CBackOne& state) {
+// then colour, x and y of each of the three coming balls (-1: none), and in a numbered
+// game the spawns so far.
+void AppendState(std::string& text, const CBackOne& state, bool numbered) {
     text += std::to_string(state.m_score);
     text += ' ';
     for (int y = 0; y < kBoardCells; ++y) {
@@ -28,6 +34,10 @@ void AppendState(std::string& text, const CBackOne& state) {
             text += ' ';
             text += std::to_string(value);
         }
+    }
+    if (numbered) {
+        text += ' ';
+        text += std::to_string(state.m_spawns);
     }
     text += '\n';
 }
@@ -75,7 +85,8 @@ std::optional<long long> Number(std::string_view word, long long low, long long 
     return value;
 }
 
-std::optional<CBackOne> ParseState(std::string_view line) {
+// `number`: the game's number, 0 in a game seeded by the clock.
+std::optional<CBackOne> ParseState(std::string_view line, std::uint32_t number) {
     CBackOne state;  // the cells and coming balls that take no part in play stay -1
     const auto score = Number(NextWord(line), 0, INT_MAX);
     const std::string_view cells = NextWord(line);
@@ -104,6 +115,14 @@ std::optional<CBackOne> ParseState(std::string_view line) {
         state.m_nextPos[2 * i] = static_cast<int>(*x);
         state.m_nextPos[2 * i + 1] = static_cast<int>(*y);
     }
+    if (number != 0) {
+        const auto spawns = Number(NextWord(line), 0, UINT32_MAX);
+        if (!spawns) {
+            return std::nullopt;
+        }
+        state.m_gameNumber = number;
+        state.m_spawns = static_cast<std::uint32_t>(*spawns);
+    }
     if (!line.empty()) {
         return std::nullopt;
     }
@@ -113,8 +132,9 @@ std::optional<CBackOne> ParseState(std::string_view line) {
 // A state of a game in progress, the current one or an undo step: a well-formed line
 // (cells, colours, coming balls, score range) and at least three empty cells. A game's
 // score never falls, so a state's score is at most `scoreLimit`, that of the state after it.
-std::optional<CBackOne> ParsePlayableState(std::string_view line, long long scoreLimit) {
-    const auto state = ParseState(line);
+std::optional<CBackOne> ParsePlayableState(std::string_view line, std::uint32_t number,
+                                           long long scoreLimit) {
+    const auto state = ParseState(line, number);
     if (!state || state->m_board.CountEmpty() < kMinEmptyCells || state->m_score > scoreLimit) {
         return std::nullopt;
     }
@@ -138,14 +158,21 @@ bool HistoryFits(const std::vector<CBackOne>& history, const CBackOne& now) {
 std::string FormatSavedGame(const CPuzzle& game) {
     const std::vector<CBackOne>& history = game.GetHistory();
     const std::size_t first = history.size() > kSavedUndoMax ? history.size() - kSavedUndoMax : 0;
+    const std::uint32_t number = game.GetGameNumber();
     std::string text;
-    text.reserve(64 + (history.size() - first + 1) * 100);
-    text += kVersionLine;
+    text.reserve(64 + (history.size() - first + 1) * 110);
+    if (number == 0) {
+        text += kVersionLine;
+    } else {
+        text += kNumberedVersionLine;
+        text += "\nnumber ";
+        text += std::to_string(number);
+    }
     text += "\ngame ";
-    AppendState(text, game.GetSnapshot());
+    AppendState(text, game.GetSnapshot(), number != 0);
     for (std::size_t i = first; i < history.size(); ++i) {
         text += "undo ";
-        AppendState(text, history[i]);
+        AppendState(text, history[i], number != 0);
     }
     text += "end " + std::to_string(history.size() - first) + "\n";
     return text;
@@ -154,12 +181,25 @@ std::string FormatSavedGame(const CPuzzle& game) {
 std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
     text = text.substr(0, kSavedGameMaxBytes);
     std::string_view line;
-    if (!NextLine(text, line) || line != kVersionLine || !NextLine(text, line) ||
-        NextWord(line) != "game") {
+    if (!NextLine(text, line) || (line != kVersionLine && line != kNumberedVersionLine)) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    if (line == kNumberedVersionLine) {
+        if (!NextLine(text, line) || NextWord(line) != "number") {
+            return std::nullopt;
+        }
+        const auto value = Number(line, kMinGameNumber, kMaxGameNumber);
+        if (!value) {
+            return std::nullopt;
+        }
+        number = static_cast<std::uint32_t>(*value);
+    }
+    if (!NextLine(text, line) || NextWord(line) != "game") {
         return std::nullopt;
     }
     CSavedGame saved;
-    const auto now = ParsePlayableState(line, INT_MAX);
+    const auto now = ParsePlayableState(line, number, INT_MAX);
     if (!now) {
         return std::nullopt;
     }
@@ -177,7 +217,7 @@ std::optional<CSavedGame> ParseSavedGame(std::string_view text) {
         if (word != "undo" || saved.history.size() >= kSavedUndoMax) {
             return std::nullopt;
         }
-        const auto state = ParsePlayableState(line, saved.now.m_score);
+        const auto state = ParsePlayableState(line, number, saved.now.m_score);
         if (!state) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/BackOne.h"
@@ -86,6 +87,13 @@ public:
     // --- spawning and new game (model/PuzzleSpawn.cpp); the random generator and
     // its replaceable clock are in model/Random.h
     void NewGame();
+    // The number of the games NewGame starts from now on: 0 for games seeded by the
+    // clock, else kMinGameNumber..kMaxGameNumber (model/Random.h), whose balls follow
+    // from the number and the moves alone.
+    void SetGameNumber(std::uint32_t number) { m_gameNumber = number; }
+    std::uint32_t GetGameNumber() const { return m_gameNumber; }
+    // How many times this game has spawned balls, its first balls included.
+    std::uint32_t GetSpawns() const { return m_spawns; }
     int PickNextPosition(int i);
     // What PlaceNextBalls did after dropping the coming balls.
     enum PlaceResult : int {
@@ -97,7 +105,8 @@ public:
     // --- undo (model/PuzzleUndo.cpp)
     void SaveUndo();
     int Undo();
-    // The game as one snapshot (board, coming balls and their cells, score) and its undo
+    // The game as one snapshot (board, coming balls and their cells, score, game number
+    // and spawns) and its undo
     // history, oldest first: what a continued game keeps.
     CBackOne GetSnapshot() const;
     const std::vector<CBackOne>& GetHistory() const { return m_history; }
@@ -124,6 +133,9 @@ private:
     // Coming ball i (0..2) has a cell on the board.
     bool HasNextCell(int i) const;
     void ClearNextCell(int i);
+    // Seeds the generator for a spawn: from the clock, or in a numbered game from the
+    // number and the spawns so far; counts the spawn.
+    void ReseedForSpawn();
 
     int m_colorCount;
     CBoard m_board;
@@ -138,6 +150,8 @@ private:
     int m_tileset;
     int m_background;
     std::vector<CBackOne> m_history;
+    std::uint32_t m_gameNumber = 0;
+    std::uint32_t m_spawns = 0;
     int m_skin;
     const CBoardMarks* m_marks = nullptr;
 };

@@ -7,7 +7,8 @@ void CPuzzle::NewGame() {
     m_selX = -1;
     m_selY = -1;
     m_score = 0;
-    SeedRandomFromTime();
+    m_spawns = 0;
+    ReseedForSpawn();
 
     int placed = 0;
     while (placed < 3) {
@@ -73,7 +74,21 @@ void CPuzzle::ClearNextCell(int i) {
     m_nextPos[2 * i + 1] = -1;
 }
 
+void CPuzzle::ReseedForSpawn() {
+    if (m_gameNumber == 0) {
+        SeedRandomFromTime();
+    } else {
+        SeedRandom(GameSeed(m_gameNumber, m_spawns, CSeedUse::Spawn));
+    }
+    ++m_spawns;
+}
+
 CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
+    if (m_gameNumber != 0) {
+        // A new cell for a coming ball must not depend on draws made before (in a turn
+        // since undone, or before the game was kept and continued).
+        SeedRandom(GameSeed(m_gameNumber, m_spawns, CSeedUse::NewCell));
+    }
     for (int i = 0; i < 3; ++i) {
         if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
             continue;  // no coming ball here
@@ -94,7 +109,7 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
     if (CountEmpty() < kMinEmptyCells) {
         return kBoardFull;
     }
-    SeedRandomFromTime();
+    ReseedForSpawn();
     for (int i = 0; i < 3; ++i) {
         m_nextColor[i] = DrawRandom() % m_colorCount;
     }

@@ -17,6 +17,8 @@ CBackOne CPuzzle::GetSnapshot() const {
         snapshot.m_nextPos[i] = m_nextPos[i];
     }
     snapshot.m_score = m_score;
+    snapshot.m_gameNumber = m_gameNumber;
+    snapshot.m_spawns = m_spawns;
     return snapshot;
 }
 
@@ -29,6 +31,8 @@ void CPuzzle::ApplySnapshot(const CBackOne& snapshot) {
         m_nextPos[i] = snapshot.m_nextPos[i];
     }
     m_score = snapshot.m_score;
+    m_gameNumber = snapshot.m_gameNumber;
+    m_spawns = snapshot.m_spawns;
 }
 
 void CPuzzle::RestoreGame(const CBackOne& now, std::vector<CBackOne> history) {

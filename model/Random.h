@@ -23,3 +23,18 @@ void SeedRandomFromTime();
 
 // One draw, 0..32767.
 int DrawRandom();
+
+// Numbered games: instead of the clock, a game number and how far the game has come seed
+// the generator, so that the same number and the same moves give the same balls.
+inline constexpr std::uint32_t kMinGameNumber = 1;
+inline constexpr std::uint32_t kMaxGameNumber = 999999999;
+
+// What a seed of a numbered game is for.
+enum class CSeedUse : std::uint32_t {
+    Spawn = 0,    // the new game's balls, or the colours and cells of the coming balls
+    NewCell = 1,  // a coming ball whose cell was filled looks for another while it drops
+};
+
+// The seed of game `number` after `spawns` earlier spawns (the new game counts as the
+// first). Computed in 32-bit unsigned arithmetic only, so every build gives the same.
+std::uint32_t GameSeed(std::uint32_t number, std::uint32_t spawns, CSeedUse use);

@@ -84,6 +84,24 @@ std::optional<int> ParsePoints(std::string_view text) {
     return static_cast<int>(value);
 }
 
+// A game number: 1 to 9 digits, not 0.
+std::optional<std::uint32_t> ParseGame(std::string_view text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    if (value == 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<CResult> ParseLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
@@ -101,7 +119,17 @@ std::optional<CResult> ParseLine(std::string_view line) {
     if (!points || !time) {
         return std::nullopt;
     }
-    return CResult{*points, *time, CleanResultName(line.substr(second + 1))};
+    // A numbered game's result has its number after the name and a tab. Any other tab
+    // belongs to the name, which drops it.
+    std::string_view name = line.substr(second + 1);
+    std::uint32_t game = 0;
+    if (const std::size_t last = name.rfind('\t'); last != std::string_view::npos) {
+        if (const auto number = ParseGame(name.substr(last + 1))) {
+            game = *number;
+            name = name.substr(0, last);
+        }
+    }
+    return CResult{*points, *time, CleanResultName(name), game};
 }
 
 // Ranks a result into a ranked table of at most ten.
@@ -218,6 +246,10 @@ std::string FormatResults(std::span<const CResult> results) {
         text += FormatResultTime(result.time);
         text += '\t';
         text += CleanResultName(result.name);
+        if (result.game != 0) {
+            text += '\t';
+            text += std::to_string(result.game);
+        }
         text += '\n';
     }
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@ struct CResult {
     int points = 0;            // 1 or more
     long long time = kNoTime;  // seconds since 1970-01-01 00:00 UTC
     std::string name;          // UTF-8, no control characters, at most 98 characters
+    std::uint32_t game = 0;    // the number of a numbered game (1 to 9 digits); 0: none
 
     // A result carried over from the single best result of an earlier version has no date.
     static constexpr long long kNoTime = -1;

@@ -29,6 +29,7 @@ EM_JS(int, page_show_help, (const std::uint8_t* bytes, int size), {
 });
 EM_JS(void, page_exit, (), { Module.page.exit(); });
 EM_JS(void, page_alert, (const char* text), { Module.page.alert(UTF8ToString(text)); });
+EM_JS(void, page_offer_share, (const char* line), { Module.page.offerShare(UTF8ToString(line)); });
 EM_JS(int, page_confirm, (const char* question), {
     return Module.page.confirm(UTF8ToString(question)) ? 1 : 0;
 });
@@ -284,6 +285,10 @@ void CWebHost::MessageBox(const std::string& text) {
     m_modalOpen = true;
     page_modal(description.c_str());
     m_modalOpen = false;
+}
+
+void CWebHost::OfferShare(const std::string& line) {
+    page_offer_share(line.c_str());
 }
 
 void CWebHost::Exit() {

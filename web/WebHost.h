@@ -33,6 +33,7 @@ public:
     bool ShowHelp(ResourceBytes page) override;
     void MessageBox(const std::string& text) override;
     void Exit() override;
+    void OfferShare(const std::string& line) override;
 
     // Whether the next paint lets the view draw the whole frame.
     bool TakeInvalidation();

@@ -237,6 +237,18 @@ EMSCRIPTEN_KEEPALIVE int pebrix_key(int index, int ctrl, int repeat) {
     return handled ? 1 : 0;
 }
 
+// The page's address asks for a game by its number (`?game=N`): that game starts, or an
+// ordinary one with a message when the text names none.
+EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
+    if (!g_view || text == nullptr) {
+        return;
+    }
+    // A copy: the message box waits, and the text lives on the page's stack of the call.
+    const std::string number(text);
+    g_view->StartGameFromText(number);
+    g_host->Present();
+}
+
 // A menu or accelerator command.
 EMSCRIPTEN_KEEPALIVE void pebrix_command(int id) {
     if (!g_view) {
@@ -336,7 +348,8 @@ EMSCRIPTEN_KEEPALIVE int pebrix_resource_size(const char* name, const char* type
 
 // The game as JSON, for tests and the benchmark: {cells: 64 colours (-1 empty) column
 // by column, selected: [x, y], score, history, empty, best, cursor: [x, y] (off the board
-// while hidden)}; null before the first paint.
+// while hidden), game: its number (0: seeded by the clock), next: the three coming balls
+// as [colour, x, y], pulse: the shadows' offset}; null before the first paint.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
     static std::string json;
     if (g_puzzle == nullptr) {
@@ -356,7 +369,13 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
             ",\"empty\":" + std::to_string(g_puzzle->CountEmpty()) +
             ",\"best\":" + std::to_string(ReadBestScore()) + ",\"cursor\":[" +
             std::to_string(g_view->GetCursor().x) + "," + std::to_string(g_view->GetCursor().y) +
-            "]}";
+            "],\"game\":" + std::to_string(g_puzzle->GetGameNumber()) + ",\"next\":[";
+    for (int i = 0; i < 3; ++i) {
+        json += (i == 0 ? "[" : ",[") + std::to_string(g_puzzle->GetNextColor(i)) + "," +
+                std::to_string(g_puzzle->GetNextX(i)) + "," +
+                std::to_string(g_puzzle->GetNextY(i)) + "]";
+    }
+    json += "],\"pulse\":" + std::to_string(g_puzzle->GetPulse()) + "}";
     return json.c_str();
 }
 

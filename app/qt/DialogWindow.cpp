@@ -276,6 +276,10 @@ void CDialogWindow::OnButton(int id) {
     if (id == IDOK) {
         WriteBack();
         m_dialog.OnOK();
+        if (!m_dialog.IsEnded()) {
+            ShowTexts();  // the dialog stays open and says why
+            FitTexts();
+        }
     } else if (id == IDCANCEL) {
         m_dialog.OnCancel();
     } else {

@@ -110,12 +110,32 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Platz	Name	Punkte	Datum</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Alle Ergebnisse aus der Bestenliste entfernen?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Spiel %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, Spiel %1: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Bitte eine ganze Zahl von 1 bis 999999999 eingeben.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Platz	Name	Punkte	Datum	Spiel</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Spielnummer (1 bis 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Spielnummer wählen</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>&amp;Erreichbare Felder anzeigen</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>Spielnummer &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>Spiel des &amp;Tages</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>Die Adresse nennt eine Spielnummer, die es nicht gibt (die Nummern reichen von 1 bis 999999999). Stattdessen beginnt ein gewöhnliches Spiel.</translation>
     </message>
 </context>
 </TS>

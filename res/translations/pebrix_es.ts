@@ -110,12 +110,32 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Puesto	Nombre	Puntos	Fecha</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>¿Borrar todos los resultados de la tabla de mejores resultados?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Partida %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, partida %1: %2 puntos</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Introduce un número entero del 1 al 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Puesto	Nombre	Puntos	Fecha	Partida</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Número de partida (1 a 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Jugar partida número</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Mostrar las &amp;casillas alcanzables</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Jugar partida número...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>Partida del &amp;día</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>No se pudo abrir la ayuda.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>La dirección pide un número de partida que no existe (los números van del 1 al 999999999). En su lugar empieza una partida normal.</translation>
     </message>
 </context>
 </TS>

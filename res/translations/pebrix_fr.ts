@@ -110,12 +110,32 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Rang	Nom	Points	Date</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Effacer tous les résultats du tableau des meilleurs scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Partie %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, partie %1&#xa0;: %2 points</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Veuillez saisir un nombre entier de 1 à 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Rang	Nom	Points	Date	Partie</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Numéro de partie (1 à 999999999)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Jouer la partie numéro</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Afficher les cas&amp;es accessibles</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Jouer la partie numéro...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>&amp;Partie du jour</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Impossible d’ouvrir l’aide.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>L’adresse demande un numéro de partie qui n’existe pas (les numéros vont de 1 à 999999999). Une partie ordinaire commence à la place.</translation>
     </message>
 </context>
 </TS>

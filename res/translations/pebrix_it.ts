@@ -110,12 +110,32 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Posizione	Nome	Punti	Data</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Eliminare tutti i risultati dalla tabella dei migliori risultati?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Partita %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, partita %1: %2 punti</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Inserisci un numero intero da 1 a 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Posizione	Nome	Punti	Data	Partita</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Numero della partita (da 1 a 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Gioca la partita numero</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Mostra le &amp;caselle raggiungibili</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Gioca la partita numero...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>&amp;Partita del giorno</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Impossibile aprire la guida.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>L’indirizzo chiede un numero di partita che non esiste (i numeri vanno da 1 a 999999999). Inizia invece una partita normale.</translation>
     </message>
 </context>
 </TS>

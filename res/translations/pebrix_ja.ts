@@ -110,12 +110,32 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>順位	名前	得点	日付</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>ベスト記録の表からすべての記録を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>ゲーム %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix、ゲーム %1: %2 点</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>1 から 999999999 までの整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>順位	名前	得点	日付	ゲーム</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>ゲーム番号 (1〜999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>番号を指定してプレイ</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>移動できるマスを表示(&amp;R)</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>番号を指定してプレイ(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>今日のゲーム(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>ヘルプを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>アドレスで指定されたゲーム番号は存在しません (番号は 1〜999999999 です)。代わりに通常のゲームを始めます。</translation>
     </message>
 </context>
 </TS>

@@ -110,12 +110,32 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Miejsce	Imię	Punkty	Data</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Usunąć wszystkie wyniki z tabeli najlepszych wyników?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Gra %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, gra %1: %2 punktów</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Wpisz liczbę całkowitą od 1 do 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Miejsce	Imię	Punkty	Data	Gra</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Numer gry (od 1 do 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Zagraj grę o numerze</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Pokazuj o&amp;siągalne pola</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>Zagraj &amp;grę o numerze...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>Gra &amp;dnia</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Nie udało się otworzyć pomocy.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>Adres wskazuje numer gry, który nie istnieje (numery są od 1 do 999999999). Zamiast tego zaczyna się zwykła gra.</translation>
     </message>
 </context>
 </TS>

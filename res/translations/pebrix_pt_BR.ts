@@ -110,12 +110,32 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Posição	Nome	Pontos	Data</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Apagar todos os resultados da tabela de melhores resultados?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Partida %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, partida %1: %2 pontos</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Digite um número inteiro de 1 a 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Posição	Nome	Pontos	Data	Partida</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Número da partida (1 a 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Jogar partida número</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Mostrar as casas a&amp;lcançáveis</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Jogar partida número...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>&amp;Partida do dia</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>O endereço pede um número de partida que não existe (os números vão de 1 a 999999999). Em vez disso, começa uma partida comum.</translation>
     </message>
 </context>
 </TS>

@@ -110,12 +110,32 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Место	Имя	Очки	Дата</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Удалить все результаты из таблицы лучших результатов?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Игра %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, игра %1: %2 очков</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Введите целое число от 1 до 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Место	Имя	Очки	Дата	Игра</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Номер игры (от 1 до 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Игра по номеру</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Показывать &amp;доступные клетки</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Игра по номеру...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>Игра &amp;дня</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Не удалось открыть справку.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>В адресе указан номер игры, которого нет (номера идут от 1 до 999999999). Вместо неё начинается обычная игра.</translation>
     </message>
 </context>
 </TS>

@@ -110,12 +110,32 @@
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>Місце	Ім’я	Очки	Дата</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>Видалити всі результати з таблиці найкращих результатів?</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>Гра %d</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix, гра %1: %2 очок</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>Введіть ціле число від 1 до 999999999.</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>Місце	Ім’я	Очки	Дата	Гра</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>Номер гри (від 1 до 999999999):</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>Гра за номером</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>Показувати &amp;досяжні клітинки</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>&amp;Гра за номером...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>Гра &amp;дня</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>В адресі вказано номер гри, якого не існує (номери від 1 до 999999999). Натомість починається звичайна гра.</translation>
     </message>
 </context>
 </TS>

@@ -110,12 +110,32 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Rank	Name	Points	Date</source>
-        <translation>名次	名字	得分	日期</translation>
-    </message>
-    <message>
         <source>Remove every result from the table of best results?</source>
         <translation>要从最佳成绩表中删除所有成绩吗？</translation>
+    </message>
+    <message>
+        <source>Game %d</source>
+        <translation>第 %d 局</translation>
+    </message>
+    <message>
+        <source>Pebrix, game %1: %2 points</source>
+        <translation>Pebrix，第 %1 局：%2 分</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from 1 to 999999999.</source>
+        <translation>请输入 1 到 999999999 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Rank	Name	Points	Date	Game</source>
+        <translation>名次	姓名	得分	日期	局号</translation>
+    </message>
+    <message>
+        <source>Game number (1 to 999999999):</source>
+        <translation>局号（1 到 999999999）：</translation>
+    </message>
+    <message>
+        <source>Play Game Number</source>
+        <translation>按编号开局</translation>
     </message>
 </context>
 <context>
@@ -272,12 +292,24 @@
         <source>Show Reachable Cells</source>
         <translation>显示可到达的格子(&amp;R)</translation>
     </message>
+    <message>
+        <source>Play Game Number...</source>
+        <translation>按编号开局(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game</source>
+        <translation>每日一局(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>无法打开帮助。</translation>
+    </message>
+    <message>
+        <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
+        <translation>地址中的局号不存在（局号范围为 1 到 999999999）。改为开始一局普通游戏。</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,10 @@ public:
         ++exits;
         Log("exit");
     }
+    void OfferShare(const std::string& line) override {
+        shares.push_back(line);
+        Log("share");
+    }
     // The UTC date, so that no test depends on the machine's time zone or language.
     std::string ShortDate(long long time) override { return FormatResultTime(time).substr(0, 10); }
     std::string AccountName() override { return accountName; }
@@ -143,6 +147,7 @@ public:
         urls.clear();
         helpPages.clear();
         messages.clear();
+        shares.clear();
         exits = 0;
     }
 
@@ -158,6 +163,7 @@ public:
     std::vector<ResourceBytes> helpPages;
     bool helpWorks = true;
     std::vector<std::string> messages;
+    std::vector<std::string> shares;  // lines offered at the end of numbered games
     int exits = 0;
     std::string accountName = "Account Name";
     // The screen's room for the window: zooms above this do not fit.

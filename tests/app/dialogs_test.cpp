@@ -178,6 +178,8 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
     Flatten(MainMenu(), "", lines);
     const std::vector<std::string> expected = {
         "&File/&New\tCtrl+N=57600",
+        "&File/Play Game Number...=32816",
+        "&File/Today's Game=32817",
         "&File/Best Results...=32810",
         "&File/E&xit=57665",
         "Options/Animation=32771",

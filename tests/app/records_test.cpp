@@ -134,7 +134,7 @@ apptest::ShownDialog OpenTable(AppTest& test, apptest::RecordingHost& host, CPeb
 using Lines = std::vector<std::vector<std::string>>;
 
 TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
-    ASSERT_TRUE(AddResult({30, kNow - 86400, "Bo"}, std::nullopt));
+    ASSERT_TRUE(AddResult({30, kNow - 86400, "Bo", 20261215}, std::nullopt));
     ASSERT_TRUE(AddResult({10, kNow - 86400, "Cy"}, std::nullopt));
     ASSERT_TRUE(WriteSetting("Best\\Rez", "30"));
     MakeView();
@@ -142,17 +142,18 @@ TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
     apptest::ShownDialog shown = OpenTable(*this, host, *view, close);
     EXPECT_EQ(shown.id, IDD_RESULTS);
     EXPECT_EQ(shown.result, IDOK);
-    EXPECT_EQ(
-        shown.lists[IDC_RESULTS_LIST],
-        (CListRows{Lines{{"1", "Bo", "30", "2023-11-13"}, {"2", "Cy", "10", "2023-11-13"}}, -1}));
+    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
+              (CListRows{Lines{{"1", "Bo", "30", "2023-11-13", "20261215"},
+                               {"2", "Cy", "10", "2023-11-13", ""}},
+                         -1}));
 
     host.answer = close;
     EndGameWith(*this, 20);
     shown = OpenTable(*this, host, *view, close);
     EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
-              (CListRows{Lines{{"1", "Bo", "30", "2023-11-13"},
-                               {"2", "Account Name", "20", "2023-11-14"},
-                               {"3", "Cy", "10", "2023-11-13"}},
+              (CListRows{Lines{{"1", "Bo", "30", "2023-11-13", "20261215"},
+                               {"2", "Account Name", "20", "2023-11-14", ""},
+                               {"3", "Cy", "10", "2023-11-13", ""}},
                          1}));
     // Another game with the same points, a second later: the newer row is the one marked.
     apptest::g_now = kNow + 1;
@@ -208,7 +209,8 @@ TEST_F(AppTest, WithoutATableTheStoredBestIsTheFirstRow) {
     ASSERT_TRUE(WriteSetting("Best\\Rez", "500"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Old\x01Timer"));
     shown = OpenTable(*this, host, *view, [](CDialog& d) { d.OnOK(); });
-    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST], (CListRows{Lines{{"1", "OldTimer", "500", ""}}, -1}));
+    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
+              (CListRows{Lines{{"1", "OldTimer", "500", "", ""}}, -1}));
     EXPECT_FALSE(fs::exists(DataFolder() / "results")) << "showing writes nothing";
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/Puzzle.h"
 #include "model/Random.h"
@@ -58,6 +59,71 @@ inline Rows GetBoard(const CPuzzle& p) {
 // The pixel at the middle of cell (x, y).
 inline int Px(int cell) {
     return cell * 50 + 25;
+}
+
+// One whole turn as the view plays it after a move: the runs the move completed, the
+// coming balls and the runs those completed.
+inline void FinishMove(CPuzzle& p) {
+    while (p.RemoveFirstRun() > 0) {
+    }
+    p.PlaceNextBalls();
+    while (p.RemoveFirstRun() > 0) {
+    }
+}
+
+// A move of a ball from one cell to another.
+struct Move {
+    int fromX, fromY, toX, toY;
+    bool operator==(const Move&) const = default;
+};
+
+// Move number `choice` (counted round) among the legal moves of the board, balls and
+// targets taken column by column. With `ontoComing`, only moves onto a cell a coming ball
+// was announced for count, when there are any: such a ball must then find a new cell.
+// False when no ball can move.
+inline bool ChooseMove(CPuzzle& p, unsigned choice, bool ontoComing, Move& chosen) {
+    std::vector<Move> moves;
+    std::vector<Move> onto;
+    p.DropSelection();
+    for (int bx = 0; bx < 8; ++bx) {
+        for (int by = 0; by < 8; ++by) {
+            if (p.GetCell(bx, by) == -1) {
+                continue;
+            }
+            p.ClickCell(Px(bx), Px(by));
+            for (int tx = 0; tx < 8; ++tx) {
+                for (int ty = 0; ty < 8; ++ty) {
+                    if (p.GetCell(tx, ty) != -1 || p.FindPath(tx, ty).empty()) {
+                        continue;
+                    }
+                    moves.push_back({bx, by, tx, ty});
+                    for (int i = 0; i < 3; ++i) {
+                        if (p.GetNextX(i) == tx && p.GetNextY(i) == ty) {
+                            onto.push_back({bx, by, tx, ty});
+                        }
+                    }
+                }
+            }
+            p.DropSelection();
+        }
+    }
+    const std::vector<Move>& from = ontoComing && !onto.empty() ? onto : moves;
+    if (from.empty()) {
+        return false;
+    }
+    chosen = from[choice % from.size()];
+    return true;
+}
+
+// Plays a move and the rest of its turn; false when the move is not legal.
+inline bool PlayMove(CPuzzle& p, const Move& m) {
+    p.DropSelection();
+    p.ClickCell(Px(m.fromX), Px(m.fromY));
+    if (p.ClickCell(Px(m.toX), Px(m.toY)) != 1) {
+        return false;
+    }
+    FinishMove(p);
+    return true;
 }
 
 }  // namespace modeltest

@@ -157,6 +157,32 @@ TEST_F(DialogsTest, BestResultNameFieldHasTheFocusWithItsTextSelected) {
     }
 }
 
+TEST_F(DialogsTest, PlayGameNumberSaysWhatIsWrongAndStaysOpenUntilANumberFits) {
+    Start();
+    WithModalDialog(
+        [this] { m_frame->MenuAction(ID_FILE_GAMENUMBER)->trigger(); },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Play Game Number");
+            auto* edit = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            for (const char* typed : {"", "0", "1000000000", "twelve"}) {
+                edit->setText(typed);
+                QTest::keyClick(edit, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible()) << typed;
+                const auto* said = qobject_cast<QLabel*>(
+                    dynamic_cast<CDialogWindow&>(dialog).Control(IDC_GAME_NUMBER_ERROR));
+                ASSERT_NE(said, nullptr);
+                EXPECT_EQ(said->text(), "Please enter a whole number from 1 to 999999999.");
+                EXPECT_GE(said->width(), said->sizeHint().width()) << "not clipped";
+            }
+            edit->setText("20261215");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    EXPECT_EQ(g_puzzle->GetGameNumber(), 20261215u);
+    EXPECT_TRUE(m_frame->windowTitle().endsWith(QString::fromUtf8("– Game 20261215")))
+        << m_frame->windowTitle().toStdString();
+}
+
 TEST_F(DialogsTest, BestResultKeepsTheFirst98CharactersOfALongName) {
     Start();
     EndGameWith(1);

@@ -33,6 +33,8 @@ std::ostream& operator<<(std::ostream& out, const MenuRow& row) {
 const std::vector<MenuRow> kExpectedMenu = {
     {0, "&File", 0},
     {1, "&New\tCtrl+N", ID_FILE_NEW},
+    {1, "Play Game Number...", ID_FILE_GAMENUMBER},
+    {1, "Today's Game", ID_FILE_TODAY},
     {1, "Best Results...", ID_FILE_RESULTS},
     {1, "E&xit", ID_APP_EXIT},
     {0, "Options", 0},
@@ -85,7 +87,8 @@ protected:
                              ID_APP_ABOUT,          ID_HELP_HOMEPAGE,     ID_HELP,
                              ID_FILE_RESULTS,       ID_OPTIONS_RESUME,    ID_OPTIONS_MOVEANIM,
                              ID_OPTIONS_SHOWREACH,  ID_OPTIONS_SIZE_AUTO, ID_OPTIONS_SIZE_100,
-                             ID_OPTIONS_SIZE_200,   ID_OPTIONS_SIZE_300}) {
+                             ID_OPTIONS_SIZE_200,   ID_OPTIONS_SIZE_300,  ID_FILE_GAMENUMBER,
+                             ID_FILE_TODAY}) {
             if (m_frame->MenuAction(id) == action) {
                 return id;
             }

@@ -43,7 +43,7 @@ QString ShortDate(long long time) {
 class ResultsDialogTest : public MainFrameTest {};
 
 TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) {
-    ASSERT_TRUE(AddResult({900, 86400 * 400, "Bo"}, std::nullopt));
+    ASSERT_TRUE(AddResult({900, 86400 * 400, "Bo", 20261215}, std::nullopt));
     ASSERT_TRUE(AddResult({5, 86400 * 300, "Cy"}, std::nullopt));
     ASSERT_TRUE(WriteSetting("Best\\Rez", "900"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Ann"));
@@ -71,10 +71,11 @@ TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) 
             EXPECT_EQ(list->headerItem()->text(1), "Name");
             EXPECT_EQ(list->headerItem()->text(2), "Points");
             EXPECT_EQ(list->headerItem()->text(3), "Date");
+            EXPECT_EQ(list->headerItem()->text(4), "Game");
             EXPECT_EQ(RowsOf(*list),
-                      (QList<QStringList>{{"1", "Bo", "900", ShortDate(86400 * 400)},
-                                          {"2", "Ann", "32", ShortDate(FixedTime())},
-                                          {"3", "Cy", "5", ShortDate(86400 * 300)}}));
+                      (QList<QStringList>{{"1", "Bo", "900", ShortDate(86400 * 400), "20261215"},
+                                          {"2", "Ann", "32", ShortDate(FixedTime()), ""},
+                                          {"3", "Cy", "5", ShortDate(86400 * 300), ""}}));
             // The finished game's row is the current one and stands out.
             EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
             EXPECT_TRUE(list->topLevelItem(1)->font(1).bold());

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ using Results = TempConfig;
 constexpr long long kDay = 86400;
 constexpr long long kT0 = 1765800000;  // 2025-12-15T12:00:00Z
 
-CResult R(int points, long long time, std::string name = "n") {
-    return CResult{points, time, std::move(name)};
+CResult R(int points, long long time, std::string name = "n", std::uint32_t game = 0) {
+    return CResult{points, time, std::move(name), game};
 }
 
 // A table as "points@time" items, in order.
@@ -97,18 +98,21 @@ TEST(ResultsRanking, MergeRanksAndKeepsTheTen) {
 }
 
 TEST(ResultsRanking, StoredFormRoundTripsAndIsRankedOnRead) {
-    const std::vector<CResult> table = Ranked(
-        {R(7, kT0, "Ann"), R(300, kT0 + 5 * kDay, "B\xC3\xA9la"), R(7, CResult::kNoTime, "Old")});
+    // A numbered game's result has a fourth column; the others are written as always.
+    const std::vector<CResult> table =
+        Ranked({R(7, kT0, "Ann"), R(300, kT0 + 5 * kDay, "B\xC3\xA9la"),
+                R(7, CResult::kNoTime, "Old"), R(12, kT0 + kDay, "Num", 20261215)});
     const std::string text = FormatResults(table);
     EXPECT_EQ(text,
               "# Pebrix best results: points, date and time (UTC), name; separated by tabs\n"
               "300\t2025-12-20T12:00:00Z\tB\xC3\xA9la\n"
+              "12\t2025-12-16T12:00:00Z\tNum\t20261215\n"
               "7\t-\tOld\n"
               "7\t2025-12-15T12:00:00Z\tAnn\n");
     EXPECT_EQ(ParseResults(text), table);
     // Lines in any order come back ranked.
     EXPECT_EQ(ParseResults("7\t2025-12-15T12:00:00Z\tAnn\n300\t2025-12-20T12:00:00Z\tB\xC3\xA9la\n"
-                           "7\t-\tOld"),
+                           "7\t-\tOld\n12\t2025-12-16T12:00:00Z\tNum\t20261215"),
               table);
 }
 
@@ -159,6 +163,15 @@ TEST(ResultsRanking, BadLinesAreSkipped) {
         {"empty name", "9\t2025-12-15T12:00:00Z\t", R(9, kT0, "")},
         {"largest points", "2147483647\t-\tMax", R(INT_MAX, CResult::kNoTime, "Max")},
         {"tab in the name is dropped", "9\t-\tA\tB", R(9, CResult::kNoTime, "AB")},
+        {"game number", "9\t-\tAnn\t20261215", R(9, CResult::kNoTime, "Ann", 20261215)},
+        {"game number with a Windows line break", "9\t-\tAnn\t1\r",
+         R(9, CResult::kNoTime, "Ann", 1)},
+        {"largest game number", "9\t-\tAnn\t999999999", R(9, CResult::kNoTime, "Ann", 999999999)},
+        {"game number and a tab in the name", "9\t-\tA\tB\t42", R(9, CResult::kNoTime, "AB", 42)},
+        {"game number 0 is part of the name", "9\t-\tAnn\t0", R(9, CResult::kNoTime, "Ann0")},
+        {"ten digits are part of the name", "9\t-\tAnn\t1000000000",
+         R(9, CResult::kNoTime, "Ann1000000000")},
+        {"a signed number is part of the name", "9\t-\tAnn\t-4", R(9, CResult::kNoTime, "Ann-4")},
         {"control characters dropped",
          "9\t-\tA\x01\x1B[31mB\x7F\xC2\x85"
          "C",

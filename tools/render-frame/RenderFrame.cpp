@@ -10,6 +10,9 @@
 //     --new-game T     instead of the sample game, the first frame of a new game seeded
 //                      with the calendar time T (seconds), as the game shows it at start
 //     --scale S        frame scale 1..3 (default 1)
+//     --game N         instead of the sample game, numbered game N after the moves of
+//                      --moves "FX,FY,TX,TY;..." (each a ball's cell and its target),
+//                      every turn played as the view plays it, the shadows at --pulse
 //   pebrix_render_frame --all FOLDER
 //     one frame per ball set (tileset-NNN.png), background (background-NNN.png) and
 //     scheme (scheme-N.png)
@@ -17,9 +20,12 @@
 // The sample game: a fixed opening, a few balls of every colour, one of them selected,
 // a removed run of five for a score of 8. The best result is the one stored for the user.
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
@@ -38,7 +44,65 @@ struct Options {
     bool hideNext = false;
     long long newGameTime = -1;  // -1: the sample game
     int scale = 1;
+    std::uint32_t game = 0;  // 0: no numbered game
+    std::vector<std::array<int, 4>> moves;
 };
+
+// "FX,FY,TX,TY;..." as moves; false when the text is not such a list.
+bool ParseMoves(const std::string& text, std::vector<std::array<int, 4>>& moves) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::array<int, 4> move{};
+        for (std::size_t k = 0; k < move.size(); ++k) {
+            if (pos >= text.size() || text[pos] < '0' || text[pos] > '7') {
+                return false;
+            }
+            move[k] = text[pos] - '0';
+            ++pos;
+            const char end = k + 1 < move.size() ? ',' : ';';
+            if (pos < text.size() && text[pos] == end) {
+                ++pos;
+            } else if (pos < text.size() || k + 1 < move.size()) {
+                return false;
+            }
+        }
+        moves.push_back(move);
+    }
+    return true;
+}
+
+// A numbered game after its moves, each turn as the view plays it: the move, the runs it
+// completed, the coming balls, the runs those completed.
+CBitmap ComposeNumberedGame(const Options& options) {
+    const CFrameGeometry g(options.scale);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    CPuzzle game;
+    game.SetGameNumber(options.game);
+    game.NewGame();
+    game.SetTileset(options.tileset);
+    game.SetBackground(options.background);
+    game.SetHideNext(options.hideNext ? 1 : 0);
+    const auto centre = [](int cell) {
+        return cell * frame_geometry::kCellSize + frame_geometry::kCellSize / 2;
+    };
+    for (const auto& [fx, fy, tx, ty] : options.moves) {
+        game.ClickCell(centre(fx), centre(fy));
+        if (game.ClickCell(centre(tx), centre(ty)) != 1) {
+            std::fprintf(stderr, "pebrix_render_frame: the move %d,%d,%d,%d is not legal\n", fx, fy,
+                         tx, ty);
+            return {};
+        }
+        game.RemoveLines(window);
+        game.PlaceNextBalls();
+        game.RemoveLines(window);
+    }
+    game.SetAnimation(1);
+    for (int tick = 0; tick < 8 && game.GetPulse() != options.pulse; ++tick) {
+        game.DrawPulse(window);
+    }
+    game.Draw(window, options.scheme);
+    return window.Surface();
+}
 
 long long g_clock = 1700000000;
 
@@ -66,6 +130,9 @@ CBitmap ComposeNewGame(const Options& options) {
 CBitmap Compose(const Options& options) {
     if (options.newGameTime >= 0) {
         return ComposeNewGame(options);
+    }
+    if (options.game != 0) {
+        return ComposeNumberedGame(options);
     }
     SetTimeSource(&FixedClock);
     CPuzzle game;
@@ -109,7 +176,8 @@ bool Write(const std::string& path, const Options& options) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
-                 "[--pulse 0..3] [--hide-next] [--new-game T] [--scale 1..3] OUT.png\n"
+                 "[--pulse 0..3] [--hide-next] [--new-game T | --game N --moves M] "
+                 "[--scale 1..3] OUT.png\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
 }
@@ -156,6 +224,12 @@ int main(int argc, char** argv) {
             options.newGameTime = std::atoll(argv[++i]);
         } else if (arg == "--scale" && hasValue) {
             options.scale = std::atoi(argv[++i]);
+        } else if (arg == "--game" && hasValue) {
+            options.game = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (arg == "--moves" && hasValue) {
+            if (!ParseMoves(argv[++i], options.moves)) {
+                return Usage();
+            }
         } else if (arg == "--hide-next") {
             options.hideNext = true;
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {

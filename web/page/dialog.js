@@ -187,8 +187,9 @@ function fillBody(body, description, press) {
   return parts;
 }
 
-// Shows the texts and rows a command left in the dialog.
-function refresh(body, now) {
+// Shows the texts and rows a command left in the dialog, fitted anew: a new text may
+// need more room.
+function refresh(body, now, description) {
   if (!now) {
     return;
   }
@@ -203,6 +204,7 @@ function refresh(body, now) {
       element.textContent = control.text;
     }
   }
+  fitTexts(body, description);
 }
 
 // The frame of a dialog: its caption with the close button, and the body.
@@ -297,8 +299,8 @@ export function modal(description) {
       }
       if (program._pebrix_dialog_button(id)) {
         finish(id);
-      } else if (id !== IDOK && id !== IDCANCEL) {
-        refresh(body, programJson('dialog_describe'));
+      } else if (id !== IDCANCEL) {
+        refresh(body, programJson('dialog_describe'), description);
       }
     };
 

@@ -14,6 +14,7 @@ import { setKeys } from './keys.js';
 import { loadTranslation } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
 import { attach, program, programJson, resourceUrl } from './program.js';
+import { offerShare, startAddressedGame } from './numbered.js';
 import { playWave } from './sound.js';
 
 canvas.addEventListener('pointerdown', (event) => {
@@ -43,7 +44,7 @@ function exit() {
 
 const page = {
   present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
-  showHelp, exit, modal,
+  showHelp, exit, modal, offerShare,
   confirm: confirmQuestion,
   alert: alertMessage,
 };
@@ -69,3 +70,4 @@ watchRatio();
 // The first frame at once, without waiting for the next animation frame.
 program._pebrix_paint();
 focusBoard();
+startAddressedGame();

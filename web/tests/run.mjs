@@ -33,6 +33,10 @@ const IDD_GAMEOVER = 132;
 const IDD_BESTRESULT = 133;
 const IDD_ABOUTBOX = 100;
 const IDC_NAME = 1003;
+const ID_FILE_GAMENUMBER = 32816;
+const IDD_GAME_NUMBER = 136;
+const IDC_GAME_NUMBER = 1008;
+const IDC_GAME_NUMBER_ERROR = 1009;
 
 const tests = [];
 function test(name, body) {
@@ -741,6 +745,143 @@ test('the texts follow the browser\'s language where a catalogue has them, never
     assert.deepEqual(tab.problems, []);
     await tab.closeAll();
   }
+});
+
+// ---- numbered games -----------------------------------------------------------------
+
+// Plays `count` good moves of the game open in the page; the moves as played.
+async function playMoves(page, count) {
+  const moves = [];
+  for (let i = 0; i < count; ++i) {
+    const move = chooseMove((await state(page)).cells);
+    if (!move || await dialogId(page) !== null) {
+      break;
+    }
+    await playMove(page, move);
+    moves.push(move);
+  }
+  return moves;
+}
+
+test('a numbered game replayed in the browser ends on the native frame, pixel for pixel', async (page, url) => {
+  const GAME = 20261215;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-numbered-'));
+  // The clock differs between the two visits: the number alone deals the balls.
+  let moves = null;
+  let cells = null;
+  for (const clock of [CLOCK, CLOCK + 98765]) {
+    await openGame(page, url, `?clock=${clock}&game=${GAME}`);
+    await page.waitForFunction((n) => window.pebrix.state().game === n, {}, GAME);
+    assert.ok((await page.title()).endsWith(` \u2013 Game ${GAME}`), await page.title());
+    if (moves === null) {
+      moves = await playMoves(page, 15);
+      assert.ok(moves.length >= 10, `only ${moves.length} moves`);
+    } else {
+      for (const move of moves) {
+        await playMove(page, move);
+      }
+    }
+    const now = await state(page);
+    assert.equal(now.history, moves.length);
+    if (cells !== null) {
+      assert.deepEqual(now.cells, cells, 'the same moves, the same board');
+    }
+    cells = now.cells;
+  }
+  // The whole frame drawn now and kept, with the shadows' offset it was drawn at.
+  const pulse = await page.evaluate(() => {
+    window.pebrix.benchDraw(1, false);
+    const frame = document.getElementById('frame');
+    // A copy read once (reading the page's canvas again would slow the page down).
+    const copy = new OffscreenCanvas(frame.width, frame.height).getContext('2d');
+    copy.drawImage(frame, 0, 0);
+    window.pebrixNumberedFrame = copy.getImageData(0, 0, frame.width, frame.height);
+    return window.pebrix.state().pulse;
+  });
+  const png = path.join(folder, 'native.png');
+  const list = moves.map((m) => [...m.from, ...m.to].join(',')).join(';');
+  execFileSync(renderFrame, ['--game', String(GAME), '--moves', list, '--pulse', String(pulse), png], {
+    env: { ...process.env, XDG_CONFIG_HOME: folder },
+  });
+  const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+  const result = await page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = scratch.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const web = window.pebrixNumberedFrame;
+    let differ = 0;
+    let first = null;
+    for (let y = 0; y < native.height; ++y) {
+      for (let x = 0; x < native.width; ++x) {
+        const n = (y * native.width + x) * 4;
+        const w = (y * web.width + x) * 4;
+        for (let k = 0; k < 3; ++k) {
+          if (native.data[n + k] !== web.data[w + k]) {
+            ++differ;
+            first = first || { x, y };
+            break;
+          }
+        }
+      }
+    }
+    return { differ, first, size: [native.width, native.height] };
+  }, dataUrl);
+  assert.deepEqual(result.size, [600, 400]);
+  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+});
+
+test('Play Game Number: a bad number keeps the box open and says why; a good one starts', async (page, url) => {
+  await openGame(page, url);
+  await openTopMenu(page, 'File');
+  await (await menuItem(page, ID_FILE_GAMENUMBER)).click();
+  await openDialog(page);
+  assert.equal(await dialogId(page), IDD_GAME_NUMBER);
+  const field = `dialog[open] input[data-id="${IDC_GAME_NUMBER}"]`;
+  const said = `dialog[open] [data-id="${IDC_GAME_NUMBER_ERROR}"]`;
+  for (const typed of ['', '0', '1000000000', 'abc']) {
+    await page.$eval(field, (e, v) => { e.value = v; }, typed);
+    await page.click(`dialog[open] button[data-id="${IDOK}"]`);
+    assert.equal(await dialogId(page), IDD_GAME_NUMBER, `"${typed}" keeps the box open`);
+    assert.equal(await page.$eval(said, (e) => e.textContent), 'Please enter a whole number from 1 to 999999999.');
+  }
+  assert.equal((await state(page)).game, 0);
+  await page.$eval(field, (e) => { e.value = '42'; });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  assert.equal((await state(page)).game, 42);
+});
+
+test('?game= with a bad value starts an ordinary game and says why', async (page, url) => {
+  for (const bad of ['abc', '0', '1000000000', '']) {
+    await page.goto(url + `?clock=${CLOCK}&game=${encodeURIComponent(bad)}`);
+    await openDialog(page);
+    assert.equal(await dialogId(page), 0, 'a message box');
+    const text = await page.$eval('dialog[open]', (d) => d.textContent);
+    assert.ok(text.includes('does not exist'), text);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal((await state(page)).game, 0, bad);
+  }
+});
+
+test('the end of a numbered game offers the line to pass on', async (page, url) => {
+  await openGame(page, url, `?clock=${CLOCK}&game=7`);
+  await page.waitForFunction(() => window.pebrix.state().game === 7);
+  assert.ok(await page.$eval('#share', (e) => e.hidden));
+  assert.equal(await playToEnd(page), 'dialog');
+  const final = await state(page);
+  const text = await page.$eval('dialog[open] [data-id="1002"]', (e) => e.textContent);
+  assert.equal(text, `You have ${final.score} points\nGame 7`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  assert.equal(await page.$eval('#share', (e) => e.hidden), false);
+  assert.equal(await page.$eval('#share input', (e) => e.value), `Pebrix, game 7: ${final.score} points`);
+  assert.equal((await state(page)).game, 0, 'the next game is an ordinary one');
 });
 
 // ---- runner -----------------------------------------------------------------------

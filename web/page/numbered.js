@@ -1,0 +1,30 @@
+// Numbered games on the page: a game number in the address, and the line a finished
+// numbered game offers to pass on.
+
+import { program } from './program.js';
+
+// `?game=N` in the address starts game N once the program runs; the program checks
+// the number and says why when it starts an ordinary game instead.
+export function startAddressedGame() {
+  const number = new URLSearchParams(location.search).get('game');
+  if (number !== null) {
+    program.ccall('pebrix_start_game', null, ['string'], [number], { async: true });
+  }
+}
+
+// A numbered game ended: its line, ready to copy and pass on, below the frame.
+export function offerShare(line) {
+  const share = document.getElementById('share');
+  const field = share.querySelector('input');
+  const copy = share.querySelector('button');
+  field.value = line;
+  share.hidden = false;
+  copy.onclick = () => {
+    field.select();
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(line).catch(() => document.execCommand('copy'));
+    } else {
+      document.execCommand('copy');
+    }
+  };
+}
