@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/BoardDescription.h"
 #include "app/Records.h"
 #include "app/ResourceTables.h"
 #include "render/BoardMarks.h"
@@ -69,6 +70,14 @@ public:
     void GameOver();
     void PlayWave(const char* name);
 
+    // For assistive technology: the name of board cell (x, y) as last told to the host
+    // (CHost::AccessibleCellChanged), the points and best result the panel shows, and a
+    // press of a panel button, which does what a click on it does.
+    const std::string& AccessibleCellName(int x, int y) const { return m_teller.Name(x, y); }
+    int GetPoints() const;
+    int GetBest() const;
+    void PressPanelButton(CPanelItem button);
+
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
     bool IsTravelling() const { return m_marks.IsTravelling(); }
@@ -84,6 +93,7 @@ private:
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
+    bool HandleKey(CKey key, bool ctrl, bool repeat);
     // A click on the board: 0 when no ball moved, 1 after a whole move, 2 when a ball
     // set out on its way and the turn goes on with the travel timer.
     int ClickBoard(CDC& dc, int x, int y);
@@ -98,10 +108,13 @@ private:
     void MoveCursor(CKey key);
     // The board area, drawn at once.
     void ShowBoard();
+    // Tells the host what changed for assistive technology and speaks the turn.
+    void Tell();
 
     CHost& m_host;
     CRecords m_records;
     CBoardMarks m_marks;
+    CBoardTeller m_teller;
     std::vector<CCell> m_way;  // the travelling ball's way
     std::size_t m_wayStep = 0;
     int m_modal = 0;  // end-of-game dialogs open
