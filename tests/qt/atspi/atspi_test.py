@@ -5,7 +5,7 @@ Starts its own X server (Xvfb) and its own session bus (dbus-run-session) with a
 accessibility bus (at-spi-bus-launcher), runs the game there with Qt's accessibility on,
 and reads the game's tree with pyatspi: the 64 cells named as the board they show, the
 names that change after moves made with the keys, the announcement of a removal, and
-New game and Undo pressed through their actions.
+New game and Undo pressed through their actions, and the menu items' shortcuts.
 
 Usage: atspi_test.py PEBRIX_PROGRAM
 """
@@ -180,6 +180,16 @@ def find(node, role, name=None, depth=0):
     return None
 
 
+def find_all(node, role, name, depth=0):
+    """Every object of `role` and `name` at or below `node`."""
+    if node is None or depth > 12:
+        return []
+    found = [node] if node.getRoleName() == role and node.name == name else []
+    for i in range(node.childCount):
+        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
+    return found
+
+
 def names_of(table):
     return [table.getChildAtIndex(i).name for i in range(table.childCount)]
 
@@ -291,6 +301,12 @@ def play(game):
         return len(balls) == 3
 
     wait_for("a new game of three balls", three_balls)
+    # Menu items: the name without the keys, which are the item's shortcut.
+    # (The Help menu's title is a menu item named "Help" too: the one in its popup counts.)
+    for name, keys in (("New", "Ctrl+N"), ("Help", "F1")):
+        bindings = [item.queryAction().getKeyBinding(0) for item in find_all(application, "menu item", name)]
+        if not any(keys in binding for binding in bindings):
+            fail("menu items %r have the key bindings %r" % (name, bindings))
     print("PASS", flush=True)
     return 0
 
