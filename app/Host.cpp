@@ -42,3 +42,19 @@ std::string CHost::AccountName() {
     }
     return found->pw_name != nullptr ? found->pw_name : "";
 }
+
+void CHost::AccessibleCellChanged(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+void CHost::AccessibleCursorMoved(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+void CHost::AccessiblePanelChanged() {}
+
+void CHost::Announce(const std::string& text) {
+    (void)text;
+}

@@ -58,4 +58,15 @@ public:
     // The user's name from the system account (the full name, else the login name);
     // empty when there is none.
     virtual std::string AccountName();
+
+    // For assistive technology; by default nothing happens. The texts come from the view
+    // (CPebrixView::AccessibleCellName and the panel's getters), already translated.
+    // The accessible name of board cell (x, y) changed.
+    virtual void AccessibleCellChanged(int x, int y);
+    // The keyboard cursor, the focus on the board, moved to cell (x, y); (-1, -1): hidden.
+    virtual void AccessibleCursorMoved(int x, int y);
+    // The points or the best result in the panel changed.
+    virtual void AccessiblePanelChanged();
+    // What a turn did, to be spoken politely, without taking the focus.
+    virtual void Announce(const std::string& text);
 };

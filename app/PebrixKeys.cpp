@@ -20,6 +20,12 @@ bool CPebrixView::OnKeyDown(CKey key, bool ctrl, bool repeat) {
     if (g_puzzle == nullptr || m_modal > 0) {
         return false;
     }
+    const bool handled = HandleKey(key, ctrl, repeat);
+    Tell();
+    return handled;
+}
+
+bool CPebrixView::HandleKey(CKey key, bool ctrl, bool repeat) {
     switch (key) {
         case CKey::Left:
         case CKey::Right:

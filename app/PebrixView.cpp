@@ -16,7 +16,7 @@
 
 CPuzzle* g_puzzle = nullptr;
 
-CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host) {
+CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host), m_teller(host) {
     g_puzzle = nullptr;
     LoadOptions(false);
     m_host.SetZoom(m_zoom);
@@ -48,6 +48,7 @@ void CPebrixView::OnDraw(CDC& dc) {
         m_host.SetTimer(kTimerId, kTimerPeriodMs);
     }
     g_puzzle->Draw(dc, m_skin);
+    Tell();
 }
 
 void CPebrixView::OnFileNew() {
@@ -70,6 +71,7 @@ void CPebrixView::ShowCaption() {
 void CPebrixView::StartGame(std::uint32_t number) {
     if (g_puzzle != nullptr) {
         m_records.ForgetGame();
+        m_teller.TellNewGame();
     }
     delete g_puzzle;
     g_puzzle = nullptr;
@@ -92,6 +94,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     // an s x s block of the window's.
     const CFrameGeometry g(m_host.GetWindowDC().GetScale());
     Click(g.Unscaled(x), g.Unscaled(y));
+    Tell();
 }
 
 void CPebrixView::Click(int x, int y) {
@@ -108,6 +111,7 @@ void CPebrixView::Click(int x, int y) {
             OnFileNew();
         } else if (y >= kUndoTop && y <= kUndoBottom) {
             if (g_puzzle->Undo() != 0) {
+                m_teller.TellUndone();
                 m_host.Invalidate();
                 changed = true;
             }
@@ -136,7 +140,17 @@ CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     if (m_moveAnim != 0 && x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
         way = g_puzzle->FindPath(x / kCellSize, y / kCellSize);
     }
+    // A click on an empty cell while a ball is selected that moves nothing: no way there.
+    const bool wanted = x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize &&
+                        OnBoard(g_puzzle->GetSelX(), g_puzzle->GetSelY()) &&
+                        g_puzzle->GetCell(x / kCellSize, y / kCellSize) == -1;
     const int moved = g_puzzle->ClickCell(x, y);
+    if (moved == 0 && wanted) {
+        m_teller.TellNoPath();
+    } else if (moved != 0) {
+        const CCell to{x / kCellSize, y / kCellSize};
+        m_teller.TellMoved(g_puzzle->GetTileset(), g_puzzle->GetCell(to.x, to.y), to);
+    }
     if (moved == 0) {
         PlayWave("DOWN");
         g_puzzle->Draw(dc, m_skin);
@@ -163,12 +177,18 @@ void CPebrixView::CompleteMove(CDC& dc) {
     // The frames of the turn reach the window at once, in this order: one per run
     // removed by the move, the whole frame after the new balls dropped, one per run
     // the dropped balls completed.
+    CBoardState before = StateOf(*g_puzzle);
     if (g_puzzle->RemoveLines(dc) != 0) {
         PlayWave("REMOVE");
     }
+    m_teller.TellRemoved(before, *g_puzzle);
+    before = StateOf(*g_puzzle);
     g_puzzle->PlaceNextBalls();
+    m_teller.TellNewBalls(before, *g_puzzle);
     g_puzzle->Draw(dc, m_skin);
+    before = StateOf(*g_puzzle);
     g_puzzle->RemoveLines(dc);
+    m_teller.TellRemoved(before, *g_puzzle);
 }
 
 void CPebrixView::EndTest(bool changed) {
@@ -190,6 +210,38 @@ void CPebrixView::StepTravel() {
     }
     m_marks.travelAt = m_way[m_wayStep];
     ShowBoard();
+}
+
+void CPebrixView::Tell() {
+    // A travelling ball's turn is spoken whole when it arrives.
+    m_teller.Publish(g_puzzle, m_marks.cursor, ReadBestScore(), !IsTravelling());
+}
+
+int CPebrixView::GetPoints() const {
+    return g_puzzle != nullptr ? g_puzzle->GetScore() : 0;
+}
+
+int CPebrixView::GetBest() const {
+    return ReadBestScore();
+}
+
+void CPebrixView::PressPanelButton(CPanelItem button) {
+    using namespace frame_geometry;
+    switch (button) {
+        case CPanelItem::NewGame:
+            Click(kPanelLeft + 1, 0);
+            break;
+        case CPanelItem::Undo:
+            PressUndoButton();
+            break;
+        case CPanelItem::HomePage:
+            Click(kPanelLeft + 1, kHomePageAfter + 1);
+            break;
+        case CPanelItem::Points:
+        case CPanelItem::Best:
+            return;  // not buttons
+    }
+    Tell();
 }
 
 void CPebrixView::FinishTravel() {
@@ -219,6 +271,9 @@ void CPebrixView::GameOver() {
     const int animation = g_puzzle->GetAnimation();
     const CRecords::Best before = CRecords::ReadBest();
     std::string entered;  // the name typed for a new best
+    // The end is told before the dialog takes the focus.
+    m_teller.TellGameOver(score);
+    Tell();
     // Clicks and keys that reach the view while the dialog is open do nothing.
     ++m_modal;
     if (score > best) {
@@ -256,6 +311,7 @@ void CPebrixView::GameOver() {
 void CPebrixView::OnTimer(int id) {
     if (id == kTravelTimerId) {
         StepTravel();
+        Tell();
         return;
     }
     if (g_puzzle != nullptr) {

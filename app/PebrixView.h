@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardDescription.h"
 #include "app/Records.h"
 #include "app/ResourceTables.h"
 #include "render/BoardMarks.h"
@@ -80,6 +81,14 @@ public:
     void GameOver();
     void PlayWave(const char* name);
 
+    // For assistive technology: the name of board cell (x, y) as last told to the host
+    // (CHost::AccessibleCellChanged), the points and best result the panel shows, and a
+    // press of a panel button, which does what a click on it does.
+    const std::string& AccessibleCellName(int x, int y) const { return m_teller.Name(x, y); }
+    int GetPoints() const;
+    int GetBest() const;
+    void PressPanelButton(CPanelItem button);
+
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
     bool IsTravelling() const { return m_marks.IsTravelling(); }
@@ -106,6 +115,7 @@ private:
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
+    bool HandleKey(CKey key, bool ctrl, bool repeat);
     enum class BoardClick {
         NoMove,
         Moved,       // the whole turn is done
@@ -124,6 +134,9 @@ private:
     void MoveCursor(CKey key);
     // The board area, drawn at once.
     void ShowBoard();
+    // Tells the host what changed for assistive technology and speaks the turn.
+    void Tell();
+
     // The caption of the current game.
     void ShowCaption();
 
@@ -137,6 +150,7 @@ private:
     CHost& m_host;
     CRecords m_records;
     CBoardMarks m_marks;
+    CBoardTeller m_teller;
     std::vector<CCell> m_way;  // the travelling ball's way
     std::size_t m_wayStep = 0;
     int m_modal = 0;  // end-of-game dialogs open

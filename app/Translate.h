@@ -17,6 +17,8 @@ inline constexpr const char* kMenu = "Menu";
 inline constexpr const char* kDialog = "Dialog";
 // Message boxes.
 inline constexpr const char* kMessage = "Message";
+// What assistive technology presents: names of cells and panel items, announcements.
+inline constexpr const char* kAccessible = "Accessible";
 }  // namespace tr_context
 
 // A front end that has catalogues installs its lookup here at start. It returns the

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <string_view>
 #include <utility>
 
 #include "app/Translate.h"
@@ -12,21 +13,32 @@
 
 namespace {
 
-// A command's text as the menu shows it: the shortcut after the tab, written in the
-// table as "Ctrl+N", is named the way the desktop names keys in its language ("Strg+N"
-// in German, from Qt's own translations). A shortcut text that is no key sequence stays
-// as it is.
-QString ShownText(const QString& text) {
-    const qsizetype tab = text.indexOf('\t');
-    if (tab < 0) {
-        return text;
+// The keys named after the tab of a menu text ("&New\tCtrl+N"); empty when none.
+QKeySequence KeysAfterTab(const QString& text) {
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence()
+                   : QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+}
+
+// A command item. The text after the tab names the keys of the item's accelerator: the
+// item carries them as its shortcut, which the menu shows beside the name and assistive
+// technology reads as the shortcut, not as part of the name. The keys themselves act
+// through the accelerator table; the shortcut acts only while its menu has the focus.
+QAction* AddCommand(QMenu& menu, std::string_view source) {
+    const QString text = Tr(tr_context::kMenu, source);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    QAction* action = menu.addAction(tab < 0 ? text : text.left(tab));
+    QKeySequence keys = KeysAfterTab(text);
+    if (keys.isEmpty()) {
+        // A translation that names other keys: the English ones.
+        keys =
+            KeysAfterTab(QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())));
     }
-    const QKeySequence keys =
-        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
-    if (keys.isEmpty() || keys.toString(QKeySequence::PortableText) != text.mid(tab + 1)) {
-        return text;
+    if (!keys.isEmpty()) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcut(keys);
     }
-    return text.left(tab + 1) + keys.toString(QKeySequence::NativeText);
+    return action;
 }
 
 }  // namespace
@@ -61,9 +73,7 @@ void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
             Fill(*popup, item.children);
             continue;
         }
-        // The text after the tab is shown as the item's shortcut text; the keys
-        // themselves come from the accelerator table.
-        QAction* action = menu.addAction(ShownText(Tr(tr_context::kMenu, item.text)));
+        QAction* action = AddCommand(menu, item.text);
         const int id = item.id;
         // The updater makes the items with an update handler checkable. Such an action
         // flips its own mark when chosen; the update handler sets the true mark the

@@ -12,6 +12,7 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "app/qt/BoardAccessible.h"
 #include "app/qt/DialogWindow.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/MainFrame.h"
@@ -138,4 +139,20 @@ void CQtHost::Exit() {
 std::string CQtHost::ShortDate(long long time) {
     const QDate date = QDateTime::fromSecsSinceEpoch(time).date();
     return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
+}
+
+void CQtHost::AccessibleCellChanged(int x, int y) {
+    board_accessible::CellChanged(m_viewWidget, x, y);
+}
+
+void CQtHost::AccessibleCursorMoved(int x, int y) {
+    board_accessible::CursorMoved(m_viewWidget, x, y);
+}
+
+void CQtHost::AccessiblePanelChanged() {
+    board_accessible::PanelChanged(m_viewWidget);
+}
+
+void CQtHost::Announce(const std::string& text) {
+    board_accessible::Announce(m_viewWidget, text);
 }

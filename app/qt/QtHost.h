@@ -37,6 +37,10 @@ public:
     void MessageBox(const std::string& text) override;
     void Exit() override;
     std::string ShortDate(long long time) override;
+    void AccessibleCellChanged(int x, int y) override;
+    void AccessibleCursorMoved(int x, int y) override;
+    void AccessiblePanelChanged() override;
+    void Announce(const std::string& text) override;
 
     // The help window once shown; null before.
     CHelpWindow* HelpWindow() const { return m_help; }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/PebrixView.h"
+#include "app/qt/BoardAccessible.h"
 #include "app/qt/KeyMap.h"
 
 namespace {
@@ -26,6 +27,8 @@ CViewWidget::CViewWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_windowDC.SetListener([this](const CRect& rect) { ShowChanged(rect); });
     SetZoom(0);
+    // Assistive technology sees the board, the panel and the turns' announcements.
+    board_accessible::Install();
 }
 
 int CViewWidget::EffectiveZoom() const {

@@ -22,6 +22,7 @@ public:
     // The view that receives paints and clicks; null before it exists and after it
     // has gone.
     void SetView(CPebrixView* view) { m_view = view; }
+    CPebrixView* View() const { return m_view; }
     CWindowDC& WindowDC() { return m_windowDC; }
     // The next paint calls the view's OnDraw.
     void InvalidateView();

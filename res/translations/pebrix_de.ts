@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>roter Kreis</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>blauer Mond</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>lila Dreieck</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>blaugrüne Raute</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>grünes Kreuz</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>oranger Stern</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>rote Sonne</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>blauer Fisch</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>lila Spirale</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>blaugrüner Jäger</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>grüner Hirsch</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>orange Hand</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>roter Jaspis</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>blauer Lapislazuli</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>lila Amethyst</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>blaugrüner Türkis</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>grüner Malachit</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>oranges Tigerauge</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>rote Blüte</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>blaue Sternblume</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>lila Tulpe</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>blaugrünes Gänseblümchen</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>grünes Kleeblatt</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>orange Rosette</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>rote Schneeflocke</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>blaues Eisplättchen</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>lila Perlenflocke</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>blaugrüner Eisstern</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>grüne Flocke im Ring</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>oranges Eisdreieck</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>rote Rose</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>blauer Lein</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>lila Stiefmütterchen</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>gelbe Sonnenblume</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>weiße Margerite</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>orange Gerbera</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>rotes Herz</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>blauer Schild</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>lila Knopf</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>blaugrüner Tropfen</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>grünes Abzeichen</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>orange Blume</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, %2 kommt</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, erreichbar</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>%1 nach Zeile %2, Spalte %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Reihe aus %1 entfernt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>%1 Punkte, Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Neue Kugeln: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Kein Weg.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Spielende, %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestwert</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>círculo rojo</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>luna azul</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>triángulo morado</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>rombo verde azulado</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>cruz verde</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>estrella naranja</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>sol rojo</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>pez azul</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>espiral morada</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>cazador verde azulado</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>ciervo verde</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>mano naranja</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>jaspe rojo</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>lapislázuli azul</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>amatista morada</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>turquesa verde azulada</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>malaquita verde</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>ojo de tigre naranja</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>flor roja</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>flor estrellada azul</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>tulipán morado</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>margarita verde azulada</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>trébol verde</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>roseta naranja</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>copo de nieve rojo</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>placa de hielo azul</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>copo perlado morado</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>estrella de hielo verde azulada</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>copo verde en un anillo</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>triángulo de hielo naranja</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>rosa roja</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>lino azul</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>pensamiento morado</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>girasol amarillo</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>margarita blanca</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>gerbera naranja</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>corazón rojo</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>escudo azul</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>botón morado</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>gota verde azulada</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>insignia verde</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>flor naranja</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, seleccionada</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, viene %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, alcanzable</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Movimiento: %1 a la fila %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Línea de %1 eliminada: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>%1 puntos, puntuación %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Bolas nuevas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>No hay camino.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Deshecho.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Partida nueva.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Fin de la partida, %1 puntos.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página web</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>cercle rouge</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>lune bleue</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>triangle violet</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>losange bleu canard</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>croix verte</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>étoile orange</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>soleil rouge</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>poisson bleu</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>spirale violette</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>chasseur bleu canard</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>cerf vert</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>main orange</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>jaspe rouge</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>lapis-lazuli bleu</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>améthyste violette</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>turquoise bleu canard</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>malachite verte</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>œil-de-tigre orange</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>fleur rouge</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>fleur étoilée bleue</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>tulipe violette</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>marguerite bleu canard</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>trèfle vert</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>rosace orange</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>flocon rouge</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>plaquette de glace bleue</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>flocon perlé violet</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>étoile de glace bleu canard</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>flocon vert dans un anneau</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>triangle de glace orange</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>rose rouge</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>lin bleu</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>pensée violette</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>tournesol jaune</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>marguerite blanche</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>gerbera orange</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>cœur rouge</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>écusson bleu</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>bouton violet</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>goutte bleu canard</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>insigne vert</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>fleur orange</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, %2 à venir</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, accessible</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Déplacement : %1 en ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Ligne de %1 retirée : %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>%1 points, score %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nouvelles boules : %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 en ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Aucun chemin.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Partie terminée, %1 points.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

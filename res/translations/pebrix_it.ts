@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>cerchio rosso</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>luna blu</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>triangolo viola</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>rombo verde acqua</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>croce verde</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>stella arancione</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>sole rosso</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>pesce blu</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>spirale viola</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>cacciatore verde acqua</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>cervo verde</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>mano arancione</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>diaspro rosso</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>lapislazzuli blu</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>ametista viola</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>turchese verde acqua</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>malachite verde</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>occhio di tigre arancione</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>fiore rosso</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>fiore a stella blu</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>tulipano viola</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>margherita verde acqua</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>trifoglio verde</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>rosetta arancione</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>fiocco di neve rosso</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>lastrina di ghiaccio blu</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>fiocco perlato viola</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>stella di ghiaccio verde acqua</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>fiocco verde in un anello</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>triangolo di ghiaccio arancione</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>rosa rossa</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>lino blu</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>viola del pensiero viola</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>girasole giallo</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>margherita bianca</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>gerbera arancione</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>cuore rosso</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>scudo blu</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>bottone viola</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>goccia verde acqua</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>distintivo verde</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>fiore arancione</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selezionata</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, in arrivo %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, raggiungibile</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Spostamento: %1 in riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Linea di %1 rimossa: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>%1 punti, punteggio %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nuove palline: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 in riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Nessun percorso.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Partita finita, %1 punti.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

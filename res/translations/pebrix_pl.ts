@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>czerwone koło</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>niebieski księżyc</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>fioletowy trójkąt</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>morski romb</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>zielony krzyż</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>pomarańczowa gwiazda</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>czerwone słońce</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>niebieska ryba</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>fioletowa spirala</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>morski myśliwy</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>zielony jeleń</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>pomarańczowa dłoń</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>czerwony jaspis</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>niebieski lazuryt</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>fioletowy ametyst</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>morski turkus</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>zielony malachit</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>pomarańczowe tygrysie oko</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>czerwony kwiat</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>niebieski kwiat gwiazdka</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>fioletowy tulipan</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>morska stokrotka</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>zielona koniczyna</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>pomarańczowa rozeta</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>czerwony płatek śniegu</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>niebieska płytka lodu</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>fioletowy perełkowy płatek</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>morska gwiazdka lodu</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>zielony płatek w pierścieniu</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>pomarańczowy trójkąt lodu</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>czerwona róża</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>niebieski len</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>fioletowy bratek</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>żółty słonecznik</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>biała stokrotka</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>pomarańczowa gerbera</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>czerwone serce</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>niebieska tarcza</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>fioletowy guzik</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>morska kropla</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>zielona odznaka</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>pomarańczowy kwiat</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, zaznaczone</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, nadchodzi: %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, osiągalne</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Przesunięto: %1 do wiersza %2, kolumny %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Usunięto linię z %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>Punkty: %1, wynik: %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nowe kule: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 w wierszu %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Brak drogi.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Cofnięto.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Koniec gry, punkty: %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Strona domowa</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

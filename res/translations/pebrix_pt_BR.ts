@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>círculo vermelho</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>lua azul</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>triângulo roxo</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>losango verde-azulado</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>cruz verde</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>estrela laranja</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>sol vermelho</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>peixe azul</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>espiral roxa</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>caçador verde-azulado</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>cervo verde</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>mão laranja</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>jaspe vermelho</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>lápis-lazúli azul</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>ametista roxa</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>turquesa verde-azulada</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>malaquita verde</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>olho-de-tigre laranja</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>flor vermelha</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>flor-estrela azul</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>tulipa roxa</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>margarida verde-azulada</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>trevo verde</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>roseta laranja</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>floco de neve vermelho</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>placa de gelo azul</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>floco perolado roxo</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>estrela de gelo verde-azulada</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>floco verde num anel</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>triângulo de gelo laranja</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>rosa vermelha</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>linho azul</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>amor-perfeito roxo</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>girassol amarelo</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>margarida branca</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>gérbera laranja</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>coração vermelho</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>escudo azul</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>botão roxo</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>gota verde-azulada</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>distintivo verde</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>flor laranja</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selecionada</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, vem %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, alcançável</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Jogada: %1 para a linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Linha de %1 removida: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>%1 pontos, placar %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Novas bolas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 na linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Sem caminho.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Desfeito.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Fim de jogo, %1 pontos.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página inicial</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>красный круг</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>синий месяц</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>фиолетовый треугольник</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>бирюзовый ромб</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>зелёный крест</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>оранжевая звезда</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>красное солнце</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>синяя рыба</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>фиолетовая спираль</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>бирюзовый охотник</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>зелёный олень</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>оранжевая ладонь</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>красная яшма</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>синий лазурит</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>фиолетовый аметист</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>бирюзовая бирюза</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>зелёный малахит</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>оранжевый тигровый глаз</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>красный цветок</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>синий цветок-звезда</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>фиолетовый тюльпан</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>бирюзовая ромашка</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>зелёный трилистник</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>оранжевая розетка</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>красная снежинка</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>синяя ледяная пластинка</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>фиолетовая снежинка с бусинами</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>бирюзовая ледяная звезда</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>зелёная снежинка в кольце</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>оранжевый ледяной треугольник</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>красная роза</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>синий лён</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>фиолетовые анютины глазки</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>жёлтый подсолнух</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>белая ромашка</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>оранжевая гербера</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>красное сердце</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>синий щит</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>фиолетовая пуговица</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>бирюзовая капля</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>зелёный значок</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>оранжевый цветок</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, выбрано</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, появится: %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, можно дойти</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Перемещено: %1 в строку %2, столбец %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Убрана линия из %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>Очки: %1, счёт: %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Новые шары: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 в строке %2, столбце %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Нет пути.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Ход отменён.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Игра окончена, очки: %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Домашняя страница</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

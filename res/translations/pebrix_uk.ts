@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>червоне коло</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>синій місяць</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>фіолетовий трикутник</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>бірюзовий ромб</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>зелений хрест</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>помаранчева зірка</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>червоне сонце</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>синя риба</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>фіолетова спіраль</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>бірюзовий мисливець</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>зелений олень</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>помаранчева долоня</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>червона яшма</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>синій лазурит</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>фіолетовий аметист</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>бірюзова бірюза</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>зелений малахіт</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>помаранчеве тигрове око</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>червона квітка</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>синя квітка-зірка</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>фіолетовий тюльпан</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>бірюзова ромашка</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>зелена конюшина</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>помаранчева розетка</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>червона сніжинка</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>синя крижана пластинка</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>фіолетова сніжинка з намистинами</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>бірюзова крижана зірка</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>зелена сніжинка в кільці</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>помаранчевий крижаний трикутник</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>червона троянда</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>синій льон</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>фіолетові братки</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>жовтий соняшник</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>біла ромашка</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>помаранчева гербера</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>червоне серце</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>синій щит</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>фіолетовий ґудзик</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>бірюзова крапля</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>зелений значок</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>помаранчева квітка</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Рядок %1, стовпець %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, вибрано</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1, з’явиться: %2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1, можна дійти</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>Переміщено: %1 у рядок %2, стовпець %3.</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>Прибрано лінію з %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>Очки: %1, рахунок: %2.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Нові кулі: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>%1 у рядку %2, стовпці %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>Немає шляху.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Хід скасовано.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Нова гра.</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>Гру закінчено, очки: %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Домашня сторінка</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

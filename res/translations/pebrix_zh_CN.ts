@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red circle</source>
+        <translation>红色圆形</translation>
+    </message>
+    <message>
+        <source>blue moon</source>
+        <translation>蓝色月亮</translation>
+    </message>
+    <message>
+        <source>purple triangle</source>
+        <translation>紫色三角</translation>
+    </message>
+    <message>
+        <source>teal diamond</source>
+        <translation>青色菱形</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>绿色十字</translation>
+    </message>
+    <message>
+        <source>orange star</source>
+        <translation>橙色星星</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>红色太阳</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>蓝色鱼</translation>
+    </message>
+    <message>
+        <source>purple spiral</source>
+        <translation>紫色螺旋</translation>
+    </message>
+    <message>
+        <source>teal hunter</source>
+        <translation>青色猎人</translation>
+    </message>
+    <message>
+        <source>green deer</source>
+        <translation>绿色鹿</translation>
+    </message>
+    <message>
+        <source>orange hand</source>
+        <translation>橙色手掌</translation>
+    </message>
+    <message>
+        <source>red jasper</source>
+        <translation>红碧玉</translation>
+    </message>
+    <message>
+        <source>blue lapis</source>
+        <translation>蓝青金石</translation>
+    </message>
+    <message>
+        <source>purple amethyst</source>
+        <translation>紫水晶</translation>
+    </message>
+    <message>
+        <source>teal turquoise</source>
+        <translation>青色绿松石</translation>
+    </message>
+    <message>
+        <source>green malachite</source>
+        <translation>绿孔雀石</translation>
+    </message>
+    <message>
+        <source>orange tiger&apos;s eye</source>
+        <translation>橙色虎眼石</translation>
+    </message>
+    <message>
+        <source>red blossom</source>
+        <translation>红色花朵</translation>
+    </message>
+    <message>
+        <source>blue star flower</source>
+        <translation>蓝色星形花</translation>
+    </message>
+    <message>
+        <source>purple tulip</source>
+        <translation>紫色郁金香</translation>
+    </message>
+    <message>
+        <source>teal daisy</source>
+        <translation>青色雏菊</translation>
+    </message>
+    <message>
+        <source>green trefoil</source>
+        <translation>绿色三叶草</translation>
+    </message>
+    <message>
+        <source>orange rosette</source>
+        <translation>橙色花结</translation>
+    </message>
+    <message>
+        <source>red snowflake</source>
+        <translation>红色雪花</translation>
+    </message>
+    <message>
+        <source>blue ice plate</source>
+        <translation>蓝色冰片</translation>
+    </message>
+    <message>
+        <source>purple beaded flake</source>
+        <translation>紫色珠饰雪花</translation>
+    </message>
+    <message>
+        <source>teal ice star</source>
+        <translation>青色冰星</translation>
+    </message>
+    <message>
+        <source>green ringed flake</source>
+        <translation>环中绿色雪花</translation>
+    </message>
+    <message>
+        <source>orange ice triangle</source>
+        <translation>橙色冰三角</translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation>红玫瑰</translation>
+    </message>
+    <message>
+        <source>blue flax</source>
+        <translation>蓝色亚麻花</translation>
+    </message>
+    <message>
+        <source>purple pansy</source>
+        <translation>紫色三色堇</translation>
+    </message>
+    <message>
+        <source>yellow sunflower</source>
+        <translation>黄色向日葵</translation>
+    </message>
+    <message>
+        <source>white daisy</source>
+        <translation>白色雏菊</translation>
+    </message>
+    <message>
+        <source>orange gerbera</source>
+        <translation>橙色非洲菊</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>红心</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>蓝色盾牌</translation>
+    </message>
+    <message>
+        <source>purple button</source>
+        <translation>紫色纽扣</translation>
+    </message>
+    <message>
+        <source>teal drop</source>
+        <translation>青色水滴</translation>
+    </message>
+    <message>
+        <source>green badge</source>
+        <translation>绿色徽章</translation>
+    </message>
+    <message>
+        <source>orange flower</source>
+        <translation>橙色花</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>第%1行，第%2列：%3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>%1, %2 coming</source>
+        <translation>%1，即将出现%2</translation>
+    </message>
+    <message>
+        <source>%1, reachable</source>
+        <translation>%1，可到达</translation>
+    </message>
+    <message>
+        <source>Moved %1 to row %2, column %3.</source>
+        <translation>已将%1移到第%2行，第%3列。</translation>
+    </message>
+    <message>
+        <source>Line of %1 removed: %2.</source>
+        <translation>消除%1个一行：%2。</translation>
+    </message>
+    <message>
+        <source>%1 points, score %2.</source>
+        <translation>得%1分，总分%2。</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>新球：%1。</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3</source>
+        <translation>第%2行第%3列的%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>No path.</source>
+        <translation>无路可走。</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>已撤销。</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>新游戏。</translation>
+    </message>
+    <message>
+        <source>Game over, %1 points.</source>
+        <translation>游戏结束，%1分。</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最高分</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Pebrix Help</source>

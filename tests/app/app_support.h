@@ -134,6 +134,10 @@ public:
     // The UTC date, so that no test depends on the machine's time zone or language.
     std::string ShortDate(long long time) override { return FormatResultTime(time).substr(0, 10); }
     std::string AccountName() override { return accountName; }
+    void AccessibleCellChanged(int x, int y) override { changedCells.push_back(CCell{x, y}); }
+    void AccessibleCursorMoved(int x, int y) override { cursorMoves.push_back(CCell{x, y}); }
+    void AccessiblePanelChanged() override { ++panelChanges; }
+    void Announce(const std::string& text) override { announcements.push_back(text); }
 
     // Forgets what was recorded so far (the frame count included); the timers stay.
     void Clear() {
@@ -149,6 +153,10 @@ public:
         messages.clear();
         shares.clear();
         exits = 0;
+        changedCells.clear();
+        cursorMoves.clear();
+        panelChanges = 0;
+        announcements.clear();
     }
 
     CWindowDC window;
@@ -168,6 +176,10 @@ public:
     std::string accountName = "Account Name";
     // The screen's room for the window: zooms above this do not fit.
     int largestFittingZoom = 3;
+    std::vector<CCell> changedCells;
+    std::vector<CCell> cursorMoves;
+    int panelChanges = 0;
+    std::vector<std::string> announcements;
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };

@@ -98,7 +98,16 @@ protected:
 
     void Walk(const QList<QAction*>& actions, int depth, std::vector<MenuRow>& rows) const {
         for (const QAction* action : actions) {
-            rows.push_back({depth, action->text().toStdString(), IdOf(action)});
+            // As shown: the name, then after a tab the keys of its shortcut. The name
+            // itself, which assistive technology reads, holds no keys.
+            EXPECT_EQ(action->text().indexOf(QLatin1Char('\t')), -1)
+                << action->text().toStdString();
+            QString shown = action->text();
+            if (!action->shortcut().isEmpty()) {
+                shown +=
+                    QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+            }
+            rows.push_back({depth, shown.toStdString(), IdOf(action)});
             if (action->menu() != nullptr) {
                 Walk(action->menu()->actions(), depth + 1, rows);
             }

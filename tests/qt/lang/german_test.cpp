@@ -24,9 +24,16 @@ QStringList MenuTitles(const QMenuBar& bar) {
 TEST_F(MainFrameTest, GermanDesktopShowsGermanMenusAndGameOver) {
     Start();
     EXPECT_EQ(MenuTitles(*m_frame->menuBar()), QStringList({"&Datei", "&Optionen", "&Hilfe"}));
-    // The shortcut named as German desktops name it; the key itself stays Ctrl+N.
-    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->text(), "&Neu\tStrg+N");
-    EXPECT_EQ(m_frame->MenuAction(ID_HELP)->text(), "&Hilfe\tF1");
+    // The keys after the tab are the item's shortcut, named as German desktops name them;
+    // the key itself stays Ctrl+N.
+    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->text(), "&Neu");
+    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(m_frame->MenuAction(ID_FILE_NEW)->shortcut().toString(QKeySequence::NativeText),
+              "Strg+N");
+    EXPECT_EQ(m_frame->MenuAction(ID_HELP)->text(), "&Hilfe");
+    // What a screen reader reads of the board is German too.
+    EXPECT_TRUE(m_frame->View().AccessibleCellName(0, 0).starts_with("Zeile 1, Spalte 1: "))
+        << m_frame->View().AccessibleCellName(0, 0);
     EXPECT_EQ(m_frame->MenuAction(ID_TILES_SNOW)->text(), "&Schnee");
 
     g_puzzle->AddLineScore(5);  // 8 points

@@ -1,0 +1,543 @@
+#include "app/qt/BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/BoardDescription.h"
+#include "app/PebrixView.h"
+#include "app/qt/ViewWidget.h"
+#include "model/Board.h"
+#include "model/FrameGeometry.h"
+
+namespace {
+
+using namespace frame_geometry;
+
+// The widget property that keeps the last announcement for the status line.
+constexpr const char* kAnnouncementProperty = "pebrixAnnouncement";
+
+constexpr int kCells = kBoardCells * kBoardCells;
+
+QString FromStd(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A rectangle of the frame at scale 1 on the screen.
+QRect FrameRect(const CViewWidget* widget, int left, int top, int width, int height) {
+    if (widget == nullptr) {
+        return {};
+    }
+    const int z = widget->EffectiveZoom();
+    return {widget->mapToGlobal(QPoint(left * z, top * z)), QSize(width * z, height * z)};
+}
+
+class CViewAccessible;
+
+// A part of the view that is no widget of its own: the board, a cell, a panel item or
+// the status line. The view's interface owns its parts.
+class CPartAccessible : public QAccessibleInterface {
+public:
+    CPartAccessible(CViewWidget* widget, QAccessibleInterface* parent)
+        : m_widget(widget), m_parent(parent) {}
+
+    bool isValid() const override { return !m_widget.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_parent->window(); }
+    QAccessibleInterface* parent() const override { return m_parent; }
+    QAccessibleInterface* child(int index) const override {
+        (void)index;
+        return nullptr;
+    }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        (void)child;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        (void)x;
+        (void)y;
+        return nullptr;
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        (void)t;
+        (void)text;
+    }
+
+protected:
+    CPebrixView* View() const {
+        if (const CViewWidget* widget = m_widget.data(); widget != nullptr) {
+            return widget->View();
+        }
+        return nullptr;
+    }
+
+    QPointer<CViewWidget> m_widget;
+    QAccessibleInterface* m_parent;
+};
+
+class CBoardAccessible;
+
+// One board cell: its name from the view; the keyboard cursor's cell has the focus.
+// Pressing it is a click on it.
+class CCellAccessible : public CPartAccessible,
+                        public QAccessibleTableCellInterface,
+                        public QAccessibleActionInterface {
+public:
+    CCellAccessible(CViewWidget* widget, CBoardAccessible* board, int x, int y);
+
+    QString text(QAccessible::Text t) const override {
+        const CPebrixView* view = View();
+        if (t != QAccessible::Name || view == nullptr) {
+            return {};
+        }
+        return FromStd(view->AccessibleCellName(m_x, m_y));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        const CPebrixView* view = View();
+        s.focused = view != nullptr && view->GetCursor() == CCell{m_x, m_y} && m_widget->hasFocus();
+        return s;
+    }
+    QRect rect() const override {
+        return FrameRect(m_widget.data(), kCellSize * m_x, kCellSize * m_y, kCellSize, kCellSize);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        if (type == QAccessible::ActionInterface) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    // Row and column as the board shows them.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_x; }
+    int rowIndex() const override { return m_y; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        CViewWidget* widget = m_widget.data();
+        CPebrixView* view = widget != nullptr ? widget->View() : nullptr;
+        if (name != pressAction() || view == nullptr) {
+            return;
+        }
+        // The middle of the cell, in the window context's pixels, as the mouse clicks.
+        const CFrameGeometry g(widget->WindowDC().GetScale());
+        view->OnLButtonDown(0, g.CellOrigin(m_x) + g.CellSize() / 2,
+                            g.CellOrigin(m_y) + g.CellSize() / 2);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        (void)name;
+        return {};
+    }
+
+private:
+    CBoardAccessible* m_board;
+    int m_x;
+    int m_y;
+};
+
+// The board: a table of 8 rows of 8 cells, row by row from the top.
+class CBoardAccessible : public CPartAccessible, public QAccessibleTableInterface {
+public:
+    CBoardAccessible(CViewWidget* widget, QAccessibleInterface* parent)
+        : CPartAccessible(widget, parent) {
+        for (int i = 0; i < kCells; ++i) {
+            m_cells[static_cast<std::size_t>(i)] =
+                std::make_unique<CCellAccessible>(widget, this, i % kBoardCells, i / kBoardCells);
+            QAccessible::uniqueId(m_cells[static_cast<std::size_t>(i)].get());
+        }
+    }
+    ~CBoardAccessible() override {
+        for (auto& cell : m_cells) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell.release()));
+        }
+    }
+    CBoardAccessible(const CBoardAccessible&) = delete;
+    CBoardAccessible& operator=(const CBoardAccessible&) = delete;
+
+    CCellAccessible* Cell(int x, int y) const {
+        return OnBoard(x, y) ? m_cells[static_cast<std::size_t>(y * kBoardCells + x)].get()
+                             : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? FromStd(BoardName()) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        return s;
+    }
+    QRect rect() const override { return FrameRect(m_widget.data(), 0, 0, kBoardSize, kBoardSize); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < kCells ? m_cells[static_cast<std::size_t>(index)].get()
+                                            : nullptr;
+    }
+    int childCount() const override { return kCells; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < kCells; ++i) {
+            if (m_cells[static_cast<std::size_t>(i)].get() == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (const auto& cell : m_cells) {
+            if (cell->rect().contains(x, y)) {
+                return cell.get();
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const CPebrixView* view = View();
+        return view == nullptr ? nullptr : Cell(view->GetCursor().x, view->GetCursor().y);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return Cell(column, row); }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        (void)column;
+        return {};
+    }
+    int columnCount() const override { return kBoardCells; }
+    QString rowDescription(int row) const override {
+        (void)row;
+        return {};
+    }
+    int rowCount() const override { return kBoardCells; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int column) const override {
+        (void)column;
+        return false;
+    }
+    bool isRowSelected(int row) const override {
+        (void)row;
+        return false;
+    }
+    bool selectColumn(int column) override {
+        (void)column;
+        return false;
+    }
+    bool selectRow(int row) override {
+        (void)row;
+        return false;
+    }
+    bool unselectColumn(int column) override {
+        (void)column;
+        return false;
+    }
+    bool unselectRow(int row) override {
+        (void)row;
+        return false;
+    }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override { (void)event; }
+
+private:
+    std::array<std::unique_ptr<CCellAccessible>, kCells> m_cells;
+};
+
+CCellAccessible::CCellAccessible(CViewWidget* widget, CBoardAccessible* board, int x, int y)
+    : CPartAccessible(widget, board), m_board(board), m_x(x), m_y(y) {}
+
+QAccessibleInterface* CCellAccessible::table() const {
+    return m_board;
+}
+
+// An item of the side panel: Points and Best are named values, New game and Undo
+// buttons, the home page a link; pressing one is a click on it.
+class CPanelAccessible : public CPartAccessible,
+                         public QAccessibleActionInterface,
+                         public QAccessibleValueInterface {
+public:
+    CPanelAccessible(CViewWidget* widget, QAccessibleInterface* parent, CPanelItem item)
+        : CPartAccessible(widget, parent), m_item(item) {}
+
+    bool IsValue() const { return m_item == CPanelItem::Points || m_item == CPanelItem::Best; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return FromStd(PanelItemName(m_item));
+        }
+        if (t == QAccessible::Value && IsValue()) {
+            return currentValue().toString();
+        }
+        return {};
+    }
+    QAccessible::Role role() const override {
+        switch (m_item) {
+            case CPanelItem::Points:
+            case CPanelItem::Best:
+                return QAccessible::StaticText;
+            case CPanelItem::NewGame:
+            case CPanelItem::Undo:
+                return QAccessible::PushButton;
+            case CPanelItem::HomePage:
+                return QAccessible::Link;
+        }
+        return QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = IsValue();
+        s.linked = m_item == CPanelItem::HomePage;
+        return s;
+    }
+    QRect rect() const override {
+        switch (m_item) {
+            case CPanelItem::Points:
+                return FrameRect(m_widget.data(), kPanelLeft, kScoreTop, kPanelWidth,
+                                 kBestTop - kScoreTop);
+            case CPanelItem::Best:
+                return FrameRect(m_widget.data(), kPanelLeft, kBestTop, kPanelWidth,
+                                 kHomePageAfter - kBestTop);
+            case CPanelItem::NewGame:
+                return FrameRect(m_widget.data(), kPanelLeft, 0, kPanelWidth, kNewGameBelow);
+            case CPanelItem::Undo:
+                return FrameRect(m_widget.data(), kPanelLeft, kUndoTop, kPanelWidth,
+                                 kUndoBottom + 1 - kUndoTop);
+            case CPanelItem::HomePage:
+                return FrameRect(m_widget.data(), kPanelLeft, kHomePageAfter + 1, kPanelWidth,
+                                 kFrameHeight - kHomePageAfter - 1);
+        }
+        return {};
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface && !IsValue()) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        if (type == QAccessible::ValueInterface && IsValue()) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (CPebrixView* view = View(); view != nullptr && name == pressAction()) {
+            view->PressPanelButton(m_item);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        (void)name;
+        return {};
+    }
+
+    QVariant currentValue() const override {
+        const CPebrixView* view = View();
+        if (view == nullptr) {
+            return {};
+        }
+        return m_item == CPanelItem::Points ? view->GetPoints() : view->GetBest();
+    }
+    void setCurrentValue(const QVariant& value) override { (void)value; }
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    CPanelItem m_item;
+};
+
+// The polite status line: its name is the last turn's announcement.
+class CStatusAccessible : public CPartAccessible {
+public:
+    using CPartAccessible::CPartAccessible;
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || m_widget.isNull()) {
+            return {};
+        }
+        return m_widget->property(kAnnouncementProperty).toString();
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override {
+        return FrameRect(m_widget.data(), 0, kFrameHeight, kFrameWidth,
+                         kClientHeight - kFrameHeight);
+    }
+};
+
+constexpr CPanelItem kPanelItems[] = {CPanelItem::Points, CPanelItem::Best, CPanelItem::NewGame,
+                                      CPanelItem::Undo, CPanelItem::HomePage};
+constexpr int kPanelCount = static_cast<int>(std::size(kPanelItems));
+
+// The view widget: the board, the panel's items, then the status line.
+class CViewAccessible : public QAccessibleWidget {
+public:
+    explicit CViewAccessible(CViewWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Pane),
+          m_board(std::make_unique<CBoardAccessible>(widget, this)),
+          m_status(std::make_unique<CStatusAccessible>(widget, this)) {
+        QAccessible::uniqueId(m_board.get());
+        for (CPanelItem item : kPanelItems) {
+            m_panel.push_back(std::make_unique<CPanelAccessible>(widget, this, item));
+            QAccessible::uniqueId(m_panel.back().get());
+        }
+        QAccessible::uniqueId(m_status.get());
+    }
+    ~CViewAccessible() override {
+        // The cells go with the board.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_board.release()));
+        for (auto& item : m_panel) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item.release()));
+        }
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_status.release()));
+    }
+    CViewAccessible(const CViewAccessible&) = delete;
+    CViewAccessible& operator=(const CViewAccessible&) = delete;
+
+    CBoardAccessible* Board() const { return m_board.get(); }
+    CStatusAccessible* Status() const { return m_status.get(); }
+    CPanelAccessible* Panel(CPanelItem item) const {
+        return m_panel[static_cast<std::size_t>(item)].get();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->window() != nullptr) {
+            return widget()->window()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1 + kPanelCount + 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return m_board.get();
+        }
+        if (index >= 1 && index <= kPanelCount) {
+            return m_panel[static_cast<std::size_t>(index - 1)].get();
+        }
+        return index == kPanelCount + 1 ? m_status.get() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y)) {
+                return child(i);
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!widget()->hasFocus()) {
+            return nullptr;
+        }
+        QAccessibleInterface* cell = m_board->focusChild();
+        return cell != nullptr ? cell : m_board.get();
+    }
+
+private:
+    std::unique_ptr<CBoardAccessible> m_board;
+    std::vector<std::unique_ptr<CPanelAccessible>> m_panel;
+    std::unique_ptr<CStatusAccessible> m_status;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("CViewWidget") && object != nullptr && object->isWidgetType()) {
+        return new CViewAccessible(static_cast<CViewWidget*>(object));
+    }
+    return nullptr;
+}
+
+// The view's interface while assistive technology listens; null otherwise.
+CViewAccessible* Listening(CViewWidget& widget) {
+    if (!QAccessible::isActive()) {
+        return nullptr;
+    }
+    return dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+    if (iface != nullptr) {
+        QAccessibleEvent event(iface, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace
+
+namespace board_accessible {
+
+void Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void CellChanged(CViewWidget& widget, int x, int y) {
+    if (CViewAccessible* view = Listening(widget)) {
+        Send(view->Board()->Cell(x, y), QAccessible::NameChanged);
+    }
+}
+
+void CursorMoved(CViewWidget& widget, int x, int y) {
+    CViewAccessible* view = Listening(widget);
+    if (view == nullptr || !widget.hasFocus()) {
+        return;
+    }
+    CCellAccessible* cell = view->Board()->Cell(x, y);
+    Send(cell != nullptr ? static_cast<QAccessibleInterface*>(cell) : view, QAccessible::Focus);
+}
+
+void PanelChanged(CViewWidget& widget) {
+    if (CViewAccessible* view = Listening(widget)) {
+        for (CPanelItem item : {CPanelItem::Points, CPanelItem::Best}) {
+            CPanelAccessible* panel = view->Panel(item);
+            QAccessibleValueChangeEvent event(panel, panel->currentValue());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void Announce(CViewWidget& widget, const std::string& text) {
+    widget.setProperty(kAnnouncementProperty, FromStd(text));
+    if (CViewAccessible* view = Listening(widget)) {
+        Send(view->Status(), QAccessible::NameChanged);
+    }
+}
+
+std::string LastAnnouncement(CViewWidget& widget) {
+    return widget.property(kAnnouncementProperty).toString().toStdString();
+}
+
+}  // namespace board_accessible

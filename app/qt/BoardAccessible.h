@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+class CViewWidget;
+
+// The game view for assistive technology (AT-SPI on Linux): the view widget holds the
+// board as a table of 64 cells, the panel's Points and Best as named values, New game
+// and Undo as buttons, the home page as a link, and a polite status line that carries
+// each turn's announcement. Every text comes from the view (CPebrixView); nothing here
+// composes one.
+namespace board_accessible {
+
+// Makes Qt ask this module for the view widget's accessible interface. Once, at start.
+void Install();
+
+// What the host hears from the view, passed on as accessibility events. Nothing
+// happens while no assistive technology listens.
+void CellChanged(CViewWidget& widget, int x, int y);
+void CursorMoved(CViewWidget& widget, int x, int y);
+void PanelChanged(CViewWidget& widget);
+void Announce(CViewWidget& widget, const std::string& text);
+
+// The text of the status line: the last announcement.
+std::string LastAnnouncement(CViewWidget& widget);
+
+}  // namespace board_accessible
