@@ -44,11 +44,10 @@ cd "$work/out"
 remove() { "${apt_get[@]}" remove --purge pebrix >"$work/remove.log" 2>&1; }
 
 status=0
-# The game lies in /usr/games; /usr/bin holds a link, so that it is found on any PATH.
+# The game lies in /usr/games, as Debian keeps its games, and nowhere else.
 [[ -x /usr/games/pebrix && ! -L /usr/games/pebrix ]] || { echo "missing: /usr/games/pebrix"; status=1; }
-[[ "$(readlink -f /usr/bin/pebrix)" == /usr/games/pebrix ]] ||
-    { echo "/usr/bin/pebrix does not lead to /usr/games/pebrix"; status=1; }
-version=$(/usr/bin/pebrix --version | head -n 1) || status=1
+[[ ! -e /usr/bin/pebrix ]] || { echo "a second program: /usr/bin/pebrix"; status=1; }
+version=$(/usr/games/pebrix --version | head -n 1) || status=1
 [[ "$version" == Pebrix\ * ]] || { echo "pebrix --version said: $version"; status=1; }
 for file in /usr/share/man/man6/pebrix.6.gz /usr/share/doc/pebrix/copyright \
     /usr/share/doc/pebrix/changelog.gz; do
@@ -61,7 +60,7 @@ ls /usr/share/applications/*.Pebrix.desktop /usr/share/metainfo/*.Pebrix.metainf
 # with 124).
 mkdir -p "$work/config"
 set +e
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen timeout 1 /usr/bin/pebrix \
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen timeout 1 /usr/games/pebrix \
     >"$work/run.log" 2>&1
 run=$?
 set -e

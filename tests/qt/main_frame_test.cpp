@@ -202,10 +202,12 @@ TEST_F(MainWindowTest, ClosingKeepsThePlaceForTheNextStart) {
     EXPECT_EQ(m_frame->pos(), QPoint(70, 60));
 }
 
-// The offscreen screen is 800 x 600: the window at 100% fits, at 200% and 300% not.
+// The offscreen screen holds the window at 100%, not at 200% or 300%.
 TEST_F(MainWindowTest, SizesWhoseWindowDoesNotFitTheScreenAreGreyed) {
     Start();
-    ASSERT_EQ(m_frame->screen()->availableGeometry().size(), QSize(800, 600));
+    const int screenWidth = m_frame->screen()->availableGeometry().width();
+    ASSERT_GE(screenWidth, m_frame->frameGeometry().width());
+    ASSERT_LT(screenWidth, 600 * 2);
     // The menus as they open.
     for (QMenu* menu : m_frame->menuBar()->findChildren<QMenu*>()) {
         emit menu->aboutToShow();

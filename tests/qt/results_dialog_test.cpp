@@ -106,7 +106,7 @@ TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) 
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
     EXPECT_EQ(ReadResults(), std::vector<CResult>{});
-    EXPECT_EQ(ReadSetting("Best\\Rez"), "900") << "the best result stays";
+    EXPECT_EQ(ReadSetting("Best\\Rez"), "0") << "the panel's Best goes with the table";
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ TEST_F(ViewZoomTest, SizeCommandsZoomTheViewAndRefitTheWindow) {
     for (const Case c : {Case{ID_OPTIONS_SIZE_200, 2}, Case{ID_OPTIONS_SIZE_300, 3},
                          Case{ID_OPTIONS_SIZE_100, 1}, Case{ID_OPTIONS_SIZE_AUTO, 1}}) {
         SCOPED_TRACE(c.id);
-        m_frame->MenuAction(c.id)->trigger();
+        // The command as the menu sends it on a screen with room for the window (the
+        // offscreen screen greys 200% and 300% out).
+        m_frame->OnCommand(c.id);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !View().IsInvalidated(); }, 2000));
         // Offscreen, one device pixel per logical pixel: the scale is the zoom.
         EXPECT_EQ(View().size(), QSize(600 * c.zoom, 401 * c.zoom));
