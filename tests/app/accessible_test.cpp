@@ -31,10 +31,9 @@ struct Coming {
 // A game with `rows`, the coming balls `next` and `score`.
 CBackOne Snapshot(const Rows& rows, std::vector<Coming> next, int score = 0) {
     CBackOne s;
-    std::fill(std::begin(s.m_board), std::end(s.m_board), -1);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            s.m_board[x * 10 + y] = rows[y][x] == '.' ? -1 : rows[y][x] - '0';
+            s.m_board[x][y] = rows[y][x] == '.' ? -1 : rows[y][x] - '0';
         }
     }
     std::fill(std::begin(s.m_nextColor), std::end(s.m_nextColor), -1);
