@@ -51,4 +51,8 @@ public:
     // The user's name from the system account (the full name, else the login name);
     // empty when there is none.
     virtual std::string AccountName();
+    // Whether Continue Last Game is on while the player has not chosen: off by default;
+    // a host whose window may go away without the player ending the game (a browser tab
+    // reloaded or closed) keeps the game unless told not to.
+    virtual bool ResumeByDefault() const { return false; }
 };

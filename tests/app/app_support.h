@@ -129,6 +129,7 @@ public:
     // The UTC date, so that no test depends on the machine's time zone or language.
     std::string ShortDate(long long time) override { return FormatResultTime(time).substr(0, 10); }
     std::string AccountName() override { return accountName; }
+    bool ResumeByDefault() const override { return resumeByDefault; }
 
     // Forgets what was recorded so far (the frame count included); the timers stay.
     void Clear() {
@@ -159,6 +160,7 @@ public:
     std::vector<std::string> messages;
     int exits = 0;
     std::string accountName = "Account Name";
+    bool resumeByDefault = false;
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };
