@@ -6,7 +6,7 @@
 
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint, setCaption,
+  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
   setLayout, setTimer, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
@@ -42,7 +42,7 @@ function exit() {
 }
 
 const page = {
-  present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
+  present, setLayout, fetchPicture, requestPaint, setTimer, killTimer, playWave, openUrl,
   showHelp, exit, modal,
   confirm: confirmQuestion,
   alert: alertMessage,
@@ -69,3 +69,7 @@ watchRatio();
 // The first frame at once, without waiting for the next animation frame.
 program._pebrix_paint();
 focusBoard();
+// The service worker keeps the site for playing offline and makes the page installable;
+// it is registered once the game runs, so that its copying never delays the first
+// frame. Where there is none (no secure address, say) the page works as before.
+navigator.serviceWorker?.register('service-worker.js').catch(() => {});
