@@ -209,12 +209,16 @@ export function openMenu(top, focusFirst) {
 // moves left, never past the left edge, so that the page never scrolls sideways; a
 // submenu that would reach below the bottom moves up as far as there is room.
 function keepInView(list, upwards) {
-  list.style.transform = '';
+  list.style.left = '';
+  list.style.top = '';
   const box = list.getBoundingClientRect();
   const dx = Math.max(Math.min(0, document.documentElement.clientWidth - box.right), -box.left);
   const dy = upwards ? Math.max(Math.min(0, document.documentElement.clientHeight - box.bottom), -box.top) : 0;
-  if (dx !== 0 || dy !== 0) {
-    list.style.transform = `translate(${dx}px, ${dy}px)`;
+  if (dx !== 0) {
+    list.style.left = `${list.offsetLeft + dx}px`;
+  }
+  if (dy !== 0) {
+    list.style.top = `${list.offsetTop + dy}px`;
   }
 }
 
