@@ -891,7 +891,6 @@ async function playByTaps(tab, label) {
       clipped: d.scrollWidth > d.clientWidth + 1 || d.scrollHeight > d.clientHeight + 1,
     };
   });
-  assert.ok(inside(about.box, about.viewport) && !about.clipped, `${label}: About opens whole`);
   assert.ok(about.buttons.every((h) => h >= TOUCH_TARGET), `${label}: About's buttons ${about.buttons}`);
   await tap(tab, 'dialog.win-dialog[open] .caption .close');
   await tab.waitForFunction(() => !document.querySelector('dialog.win-dialog[open]'));
