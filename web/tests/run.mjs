@@ -834,6 +834,13 @@ async function tapTopMenu(tab, text) {
   throw new Error(`no menu ${text}`);
 }
 
+// Esc until no menu is open.
+async function closeAllMenus(tab) {
+  for (let i = 0; i < 4 && await tab.$('#menubar .top.open'); ++i) {
+    await tab.keyboard.press('Escape');
+  }
+}
+
 async function tapCell(tab, x, y) {
   const at = await canvasPoint(tab, x * 50 + 25, y * 50 + 25);
   await tab.touchscreen.tap(at.x, at.y);
@@ -860,10 +867,17 @@ async function playByTaps(tab, label) {
   await tapTopMenu(tab, 'Options');
   assert.notEqual(await checked(tab, ID_OPTIONS_SHOWNEXT), was, `${label}: its mark follows`);
 
-  // A submenu opened by a tap stays within the viewport's width.
-  const submenus = await tab.$$('#menubar .top.open > .popup > li.submenu');
-  for (const entry of submenus) {
+  // A submenu opened by a tap stays within the viewport's width. Each is opened from a
+  // freshly opened Options menu: an open submenu may lie over the entries below it.
+  const submenuCount = (await tab.$$('#menubar .top.open > .popup > li.submenu')).length;
+  assert.ok(submenuCount > 0, `${label}: Options has submenus`);
+  for (let i = 0; i < submenuCount; ++i) {
+    await closeAllMenus(tab);
+    await tapTopMenu(tab, 'Options');
+    const entry = (await tab.$$('#menubar .top.open > .popup > li.submenu'))[i];
     await tap(tab, entry);
+    await tab.waitForFunction((e) => e.querySelector(':scope > .popup') && !e.querySelector(':scope > .popup').hidden,
+      {}, entry);
     const placed = await entry.$eval(':scope > .popup', (list) => {
       const r = list.getBoundingClientRect();
       return {
@@ -874,10 +888,7 @@ async function playByTaps(tab, label) {
     assert.ok(placed.left >= 0 && placed.right <= placed.width + 0.5, `${label}: submenu ${JSON.stringify(placed)}`);
     assert.equal(placed.scrollWidth, placed.width, `${label}: no sideways scrolling with a submenu open`);
   }
-  assert.ok(submenus.length > 0, `${label}: Options has submenus`);
-  await tab.keyboard.press('Escape');
-  await tab.keyboard.press('Escape');
-  await tab.keyboard.press('Escape');
+  await closeAllMenus(tab);
 
   await tapTopMenu(tab, 'Help');
   await tap(tab, `#menubar li[data-id="${ID_APP_ABOUT}"]`);
