@@ -69,4 +69,8 @@ public:
     virtual void AccessiblePanelChanged();
     // What a turn did, to be spoken politely, without taking the focus.
     virtual void Announce(const std::string& text);
+    // Whether Continue Last Game is on while the player has not chosen: off by default;
+    // a host whose window may go away without the player ending the game (a browser tab
+    // reloaded or closed) keeps the game unless told not to.
+    virtual bool ResumeByDefault() const { return false; }
 };

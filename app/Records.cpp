@@ -12,7 +12,8 @@
 #include "store/SettingsStore.h"
 
 CRecords::CRecords(CHost& host)
-    : m_host(host), m_resume(ReadSettingNumber(setting_key::kResume).value_or(0) != 0) {
+    : m_host(host),
+      m_resume(ReadSettingNumber(setting_key::kResume).value_or(host.ResumeByDefault()) != 0) {
     RecordStore().Tidy();
 }
 

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/Dialog.h"
@@ -15,7 +16,9 @@
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
 });
-EM_JS(void, page_set_layout, (int width, int height), { Module.page.setLayout(width, height); });
+EM_JS(double, page_set_layout, (int width, int height, int automatic), {
+    return Module.page.setLayout(width, height, automatic !== 0);
+});
 EM_JS(void, page_request_paint, (), { Module.page.requestPaint(); });
 EM_JS(void, page_set_caption, (const char* text), { Module.page.setCaption(UTF8ToString(text)); });
 EM_JS(void, page_set_timer, (int id, int periodMs), { Module.page.setTimer(id, periodMs); });
@@ -126,9 +129,15 @@ CWebHost::CWebHost(double ratio)
 }
 
 void CWebHost::Refit() {
+    // Automatic shows the window as large as the page has room for: the page lays the
+    // canvas out and says how many CSS pixels one frame pixel takes there, and the frame
+    // is drawn at the scale that this times the ratio asks for (then scaled smoothly).
+    const bool automatic = m_zoom == 0;
     const int z = frame_geometry::EffectiveZoom(m_zoom);
-    page_set_layout(frame_geometry::kFrameWidth * z, frame_geometry::kClientHeight * z);
-    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, m_ratio));
+    const double shown = page_set_layout(frame_geometry::kFrameWidth * z,
+                                         frame_geometry::kClientHeight * z, automatic ? 1 : 0);
+    const double ratio = automatic && std::isfinite(shown) && shown > 0 ? m_ratio * shown : m_ratio;
+    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, ratio));
     if (g.Scale() == m_geometry.Scale()) {
         return;
     }

@@ -34,10 +34,13 @@ public:
     void MessageBox(const std::string& text) override;
     void Exit() override;
     void OfferShare(const std::string& line) override;
+    // A reload or a closed tab is not the end of a game.
+    bool ResumeByDefault() const override { return true; }
 
     // Whether the next paint lets the view draw the whole frame.
     bool TakeInvalidation();
-    // The screen's device pixel ratio changed (browser zoom, another screen).
+    // The screen's device pixel ratio changed (browser zoom, another screen), or the
+    // page's room did (a resize, a rotation): the canvas is laid out anew.
     void SetRatio(double ratio);
     // Erases the client area to the page's background colour before a full paint.
     void EraseBackground();
@@ -49,7 +52,8 @@ public:
 
 private:
     void Changed(const CRect& rect);
-    // Lays the canvas out for the zoom and draws at the scale that suits it and the ratio.
+    // Lays the canvas out for the zoom (and, under Automatic, the page's room) and draws
+    // at the scale that suits it and the ratio.
     void Refit();
 
     int m_zoom = 0;

@@ -159,7 +159,8 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     g_view = std::make_unique<CPebrixView>(*g_host);
 }
 
-// The screen's device pixel ratio changed: frames are drawn at the scale it asks for.
+// The screen's device pixel ratio or the page's room changed: the canvas is laid out
+// anew and frames are drawn at the scale they ask for.
 EMSCRIPTEN_KEEPALIVE void pebrix_set_ratio(double ratio) {
     if (g_host) {
         g_host->SetRatio(ratio);

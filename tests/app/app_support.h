@@ -138,6 +138,7 @@ public:
     void AccessibleCursorMoved(int x, int y) override { cursorMoves.push_back(CCell{x, y}); }
     void AccessiblePanelChanged() override { ++panelChanges; }
     void Announce(const std::string& text) override { announcements.push_back(text); }
+    bool ResumeByDefault() const override { return resumeByDefault; }
 
     // Forgets what was recorded so far (the frame count included); the timers stay.
     void Clear() {
@@ -180,6 +181,7 @@ public:
     std::vector<CCell> cursorMoves;
     int panelChanges = 0;
     std::vector<std::string> announcements;
+    bool resumeByDefault = false;
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };

@@ -206,6 +206,42 @@ TEST_F(Resume, DamagedGameIsIgnoredAndLeftAlone) {
 }
 
 // The stored form: a game comes back as it was; every damaged variant is refused.
+// The host's default holds only while the player has not chosen: a stored choice wins
+// either way, and the game comes back after a restart exactly when the option is on.
+TEST_F(Resume, HostDefaultYieldsToTheStoredChoice) {
+    struct Case {
+        bool hostDefault;
+        const char* stored;  // nullptr: never chosen
+        bool on;
+    };
+    const Case cases[] = {
+        {false, nullptr, false}, {true, nullptr, true}, {true, "0", false},
+        {false, "1", true},      {true, "1", true},     {false, "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "host default " << c.hostDefault << ", stored "
+                                        << (c.stored ? c.stored : "nothing"));
+        view.reset();
+        ResetStore();
+        std::error_code error;
+        fs::remove_all(StateFolder(), error);
+        if (c.stored) {
+            ASSERT_TRUE(WriteSetting("Resume", c.stored));
+        }
+        host.resumeByDefault = c.hostDefault;
+        MakeView();
+        CCmdUI ui;
+        ASSERT_TRUE(view->OnUpdateCommand(ID_OPTIONS_RESUME, ui));
+        EXPECT_EQ(ui.checked, c.on);
+        PlayAFewTurns(*this);
+        const Seen before = Look(*g_puzzle);
+        Restart();
+        EXPECT_EQ(Look(*g_puzzle) == before, c.on);
+        EXPECT_EQ(ReadSetting("Resume").has_value(), c.stored != nullptr)
+            << "a default is not written as a choice";
+    }
+}
+
 TEST(SavedGameForm, RoundTripAndEveryCutIsRefused) {
     apptest::g_now = 1700000000;
     SetTimeSource(apptest::PinnedNow);

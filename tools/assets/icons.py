@@ -1,5 +1,6 @@
-"""The program icon at 16, 32, 48, 64, 128 and 256 pixels: a small board of
-bevelled tiles with a run of red balls across it."""
+"""The program icon at 16, 32, 48, 64, 128 and 256 pixels (and at 192 and 512, plain and
+maskable, for the web page): a small board of bevelled tiles with a run of red balls
+across it."""
 
 import io
 import math
@@ -9,6 +10,7 @@ import cairo
 from common import context, darker, lighter, rgb, rounded_rect, surface
 
 SIZES = [16, 32, 48, 64, 128, 256]
+WEB_SIZES = [192, 512]
 RED, BLUE, GREEN, ORANGE, PURPLE = rgb("#d9302c"), rgb("#2c63d8"), rgb("#33a336"), rgb("#f08516"), rgb("#8b3cc4")
 
 
@@ -48,12 +50,8 @@ def small_icon(size):
     return buf.getvalue()
 
 
-def icon(size):
-    if size <= 32:
-        return small_icon(size)
-    s = surface(size, size)
-    ctx = context(s)
-    ctx.scale(size / 64.0, size / 64.0)
+def board(ctx):
+    """The larger icon in a square of 64 units."""
     inset = 1.0
     rounded_rect(ctx, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 10)
     ctx.set_source_rgb(*rgb("#163c82"))
@@ -80,6 +78,31 @@ def icon(size):
             c = colours[yy][xx]
             if c is not None:
                 ball(ctx, lo + (xx + 0.5) * step, lo + (yy + 0.5) * step, step * 0.38, c)
+
+
+def icon(size):
+    if size <= 32:
+        return small_icon(size)
+    s = surface(size, size)
+    ctx = context(s)
+    ctx.scale(size / 64.0, size / 64.0)
+    board(ctx)
+    buf = io.BytesIO()
+    s.write_to_png(buf)
+    return buf.getvalue()
+
+
+def maskable_icon(size):
+    """For home screens that cut the icon to their own shape: the frame's blue to every
+    edge, the icon inside the middle 80 per cent, which every such shape keeps."""
+    s = surface(size, size)
+    ctx = context(s)
+    ctx.set_source_rgb(*rgb("#163c82"))
+    ctx.paint()
+    inner = size * 0.8
+    ctx.translate((size - inner) / 2, (size - inner) / 2)
+    ctx.scale(inner / 64.0, inner / 64.0)
+    board(ctx)
     buf = io.BytesIO()
     s.write_to_png(buf)
     return buf.getvalue()
@@ -87,3 +110,10 @@ def icon(size):
 
 def make_all():
     return {"pebrix-%d" % n: icon(n) for n in SIZES}
+
+
+def make_web():
+    """The installed web page's icons (its manifest names them)."""
+    icons = {"pebrix-%d" % n: icon(n) for n in WEB_SIZES}
+    icons["pebrix-maskable-512"] = maskable_icon(512)
+    return icons

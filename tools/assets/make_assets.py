@@ -51,6 +51,8 @@ def main():
         write(os.path.join(res, "sounds", name + ".wav"), data)
     for name, data in icons.make_all().items():
         write(os.path.join(res, "icons", name + ".png"), data)
+    for name, data in icons.make_web().items():
+        write(os.path.join(res, "web", name + ".png"), data)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,7 @@ function fitTexts(body, description) {
   const MARGIN = 7;
   const controls = [...body.querySelectorAll('.control')];
   const place = (e) => ({ left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight });
+  growForTouch(controls);
   const texts = controls.filter((e) => e.matches('.static, button'))
     .sort((a, b) => a.offsetTop - b.offsetTop);
   for (const element of texts) {
@@ -71,6 +72,37 @@ function fitTexts(body, description) {
   const bottom = Math.max(...controls.map((e) => e.offsetTop + e.offsetHeight));
   body.style.width = `${Math.max(Math.round(description.cx * DLU_X), right + Math.round(MARGIN * DLU_X))}px`;
   body.style.height = `${Math.max(Math.round(description.cy * DLU_Y), bottom + Math.round(MARGIN * DLU_Y))}px`;
+}
+
+// A finger needs buttons of 44 CSS pixels: on a touch screen each row of buttons grows
+// downwards to that height, pushing what lies below it once.
+const TOUCH_TARGET = 44;
+
+function growForTouch(controls) {
+  if (!matchMedia('(pointer: coarse)').matches) {
+    return;
+  }
+  const rows = new Map();  // the bottom of a row of buttons -> how much it grows
+  for (const button of controls.filter((e) => e.tagName === 'BUTTON')) {
+    const grow = TOUCH_TARGET - button.offsetHeight;
+    if (grow > 0) {
+      const bottom = button.offsetTop + button.offsetHeight;
+      rows.set(bottom, Math.max(rows.get(bottom) || 0, grow));
+    }
+  }
+  const before = controls.map((e) => ({ top: e.offsetTop, height: e.offsetHeight }));
+  controls.forEach((element, k) => {
+    let shift = 0;
+    for (const [bottom, grow] of rows) {
+      if (before[k].top >= bottom) {
+        shift += grow;
+      }
+    }
+    element.style.top = `${before[k].top + shift}px`;
+    if (element.tagName === 'BUTTON') {
+      element.style.height = `${Math.max(before[k].height, TOUCH_TARGET)}px`;
+    }
+  });
 }
 
 // A list control: a table under its column headings, the marked row in bold.

@@ -14,28 +14,54 @@ export function focusBoard() {
 // The program draws the frame at the scale that the Size chosen and the screen's
 // device pixel ratio ask for, and lays the canvas out at the size's CSS pixels. Where
 // one canvas pixel is one screen pixel it is shown as it is; otherwise (ratios like
-// 1.25, or 300% on a 2x screen) the browser scales it smoothly.
-let layout = { width: 600, height: 401 };
+// 1.25, or 300% on a 2x screen) the browser scales it smoothly. Automatic shows the
+// whole window (menu bar and frame) as large as the viewport has room for, at any
+// fraction: the program then draws at the scale that this size asks for.
+let layout = { width: 600, height: 401, automatic: false };
+let cssPerPixel = 1;  // CSS pixels per frame pixel of the layout
+
+// CSS pixels per frame pixel that let the whole window fit the viewport.
+function roomInViewport() {
+  // (The window's margins are read from the style sheet: the computed ones are those
+  // of the window as it stands, centred.)
+  const root = document.documentElement;
+  const margin = parseFloat(getComputedStyle(root).getPropertyValue('--window-margin')) || 0;
+  const style = getComputedStyle(document.getElementById('window'));
+  const border = (parseFloat(style.borderLeftWidth) || 0) + (parseFloat(style.borderRightWidth) || 0);
+  const menubar = document.getElementById('menubar');
+  const width = root.clientWidth - 2 * margin - border;
+  const height = root.clientHeight - 2 * margin - border - menubar.offsetHeight;
+  // Whole CSS pixels, so that rounding never makes the window a pixel too large.
+  const fit = Math.min(Math.floor(width) / layout.width, Math.floor(height) / layout.height);
+  return Math.max(fit, 0.1);
+}
 
 function fitCanvas() {
-  canvas.style.width = `${layout.width}px`;
-  canvas.style.height = `${layout.height}px`;
-  const exact = Math.abs(canvas.width - layout.width * (window.devicePixelRatio || 1)) < 1e-3;
+  cssPerPixel = layout.automatic ? roomInViewport() : 1;
+  const width = Math.floor(layout.width * cssPerPixel);
+  const height = Math.floor(layout.height * cssPerPixel);
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  const ratio = window.devicePixelRatio || 1;
+  const exact = Math.abs(canvas.width - width * ratio) < 1e-3 && Math.abs(canvas.height - height * ratio) < 1e-3;
   canvas.classList.toggle('smooth', !exact);
 }
 
-export function setLayout(width, height) {
-  layout = { width, height };
+// The program's layout for its Size; returns how many CSS pixels a frame pixel takes.
+export function setLayout(width, height, automatic) {
+  layout = { width, height, automatic };
   fitCanvas();
+  return cssPerPixel;
 }
 
 // Browser zoom or a move to another screen changes the ratio. Browsers tell it by the
-// resolution media query, some only by a resize: both are heard.
+// resolution media query, some only by a resize: both are heard. Under Automatic a
+// resize or a rotation also changes the room: the program lays the canvas out anew.
 let ratioSeen = 0;
 
 function ratioChanged() {
   const ratio = window.devicePixelRatio || 1;
-  if (ratio === ratioSeen || !program) {
+  if (!program || (ratio === ratioSeen && !layout.automatic)) {
     return;
   }
   ratioSeen = ratio;
@@ -137,7 +163,7 @@ export function canvasPoint(event) {
 
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
-// ---- timers and caption -------------------------------------------------------
+// ---- timers ------------------------------------------------------------------
 
 const timers = new Map();
 
@@ -161,8 +187,4 @@ export function killAllTimers() {
   for (const id of [...timers.keys()]) {
     killTimer(id);
   }
-}
-
-export function setCaption(text) {
-  document.title = text;
 }

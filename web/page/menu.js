@@ -197,10 +197,28 @@ export function openMenu(top, focusFirst) {
   button.setAttribute('aria-expanded', 'true');
   updateMarks(list);
   list.hidden = false;
+  keepInView(list, false);
   if (focusFirst) {
     entriesOf(list)[0]?.focus();
   } else {
     button.focus();
+  }
+}
+
+// A popup that would stick out of the viewport on the right (a phone's narrow screen)
+// moves left, never past the left edge, so that the page never scrolls sideways; a
+// submenu that would reach below the bottom moves up as far as there is room.
+function keepInView(list, upwards) {
+  list.style.left = '';
+  list.style.top = '';
+  const box = list.getBoundingClientRect();
+  const dx = Math.max(Math.min(0, document.documentElement.clientWidth - box.right), -box.left);
+  const dy = upwards ? Math.max(Math.min(0, document.documentElement.clientHeight - box.bottom), -box.top) : 0;
+  if (dx !== 0) {
+    list.style.left = `${list.offsetLeft + dx}px`;
+  }
+  if (dy !== 0) {
+    list.style.top = `${list.offsetTop + dy}px`;
   }
 }
 
@@ -210,6 +228,7 @@ function openSubmenu(entry, focusFirst) {
   const list = entry.querySelector(':scope > .popup');
   updateMarks(list);
   list.hidden = false;
+  keepInView(list, true);
   entry.setAttribute('aria-expanded', 'true');
   entry.classList.add('open');
   if (focusFirst) {

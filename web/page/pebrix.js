@@ -6,7 +6,7 @@
 
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint, setCaption,
+  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
   setLayout, setTimer, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
@@ -71,3 +71,7 @@ watchRatio();
 program._pebrix_paint();
 focusBoard();
 startAddressedGame();
+// The service worker keeps the site for playing offline and makes the page installable;
+// it is registered once the game runs, so that its copying never delays the first
+// frame. Where there is none (no secure address, say) the page works as before.
+navigator.serviceWorker?.register('service-worker.js').catch(() => {});

@@ -98,12 +98,12 @@ async function playToEnd(page, score = 1, maxMoves = 200) {
 // Size's CSS pixels (shown as it is where one canvas pixel is one screen pixel, smoothly
 // scaled otherwise), clicks where they land.
 const FRAME_CASES = [
-  { ratio: 1, zoom: 0, scale: 1, smooth: false },
-  { ratio: 2, zoom: 0, scale: 2, smooth: false },
-  { ratio: 3, zoom: 0, scale: 3, smooth: false },
+  { ratio: 1, zoom: 1, scale: 1, smooth: false },
+  { ratio: 2, zoom: 1, scale: 2, smooth: false },
+  { ratio: 3, zoom: 1, scale: 3, smooth: false },
   { ratio: 1, zoom: 2, scale: 2, smooth: false },
   { ratio: 1, zoom: 3, scale: 3, smooth: false },
-  { ratio: 1.5, zoom: 0, scale: 2, smooth: true },
+  { ratio: 1.5, zoom: 1, scale: 2, smooth: true },
   { ratio: 2, zoom: 3, scale: 3, smooth: true },
 ];
 
@@ -371,6 +371,7 @@ test('an option is kept across a reload', async (page, url) => {
 });
 
 const ID_OPTIONS_SIZE_AUTO = 32812;
+const ID_OPTIONS_SIZE_100 = 32813;
 const ID_OPTIONS_SIZE_200 = 32814;
 const ID_OPTIONS_SIZE_300 = 32815;
 
@@ -408,6 +409,7 @@ async function chooseSize(page, id) {
 test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a reload', async (page, url) => {
   await page.setViewport({ width: 1900, height: 1300 });
   await openGame(page, url);
+  await chooseSize(page, ID_OPTIONS_SIZE_100);
   assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
   await chooseSize(page, ID_OPTIONS_SIZE_200);
   assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '2');
@@ -430,9 +432,13 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   await page.keyboard.press('Escape');
   await chooseSize(page, ID_OPTIONS_SIZE_300);
   assert.deepEqual(await frameLayout(page), { canvas: [1800, 1203], css: [1800, 1203] });
+  // Automatic: as large as the viewport allows (1900 x 1300 less the window's margins,
+  // border and menu bar), drawn at scale 3 and reduced.
   await chooseSize(page, ID_OPTIONS_SIZE_AUTO);
   assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '0');
-  assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
+  const automatic = await frameLayout(page);
+  assert.deepEqual(automatic.canvas, [1800, 1203]);
+  assert.ok(automatic.css[1] > 1300 - 2 * 16 - 2 - 50 && automatic.css[1] <= 1300 - 2 * 16 - 2, `${automatic.css}`);
 });
 
 // The larger pictures a frame needs, as the page fetched them.
@@ -443,8 +449,15 @@ function fetchedPictures(page) {
     .sort());
 }
 
-test('the larger pictures are fetched as a frame needs them, a new theme\'s when chosen', async (page, url) => {
+// Opens the game with Size 100% stored: the frame's CSS size then stays whatever the viewport.
+async function openAt100(page, url) {
+  await page.goto(url + 'index.html?empty');
+  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '1'));
   await openGame(page, url);
+}
+
+test('the larger pictures are fetched as a frame needs them, a new theme\'s when chosen', async (page, url) => {
+  await openAt100(page, url);
   assert.deepEqual(await fetchedPictures(page), [], 'none at 100% on a 1x screen');
   await page.setViewport({ width: 1300, height: 950 });
   await chooseSize(page, ID_OPTIONS_SIZE_200);
@@ -468,7 +481,7 @@ test('the larger pictures are fetched as a frame needs them, a new theme\'s when
 });
 
 test('a new device pixel ratio (browser zoom, another screen) draws the frame at its scale', async (page, url) => {
-  await openGame(page, url);
+  await openAt100(page, url);
   const before = await state(page);
   // As with the browser's zoom, the ratio changes with the viewport's size in CSS pixels.
   await page.setViewport({ width: 801, height: 600, deviceScaleFactor: 2 });
@@ -882,6 +895,361 @@ test('the end of a numbered game offers the line to pass on', async (page, url) 
   assert.equal(await page.$eval('#share', (e) => e.hidden), false);
   assert.equal(await page.$eval('#share input', (e) => e.value), `Pebrix, game 7: ${final.score} points`);
   assert.equal((await state(page)).game, 0, 'the next game is an ordinary one');
+});
+
+// ---- every screen, touch, installing, offline -----------------------------------------
+
+const ID_APP_ABOUT = 57664;
+const ID_HELP = 57670;
+const ID_OPTIONS_RESUME = 32811;
+const TOUCH_TARGET = 44;
+
+// Screens, and what must lie inside the viewport without scrolling under Automatic: the
+// whole window (menu bar and frame). A stored Size keeps its meaning: larger than the
+// viewport it scrolls, and nothing lies off its left edge.
+const SCREENS = [
+  { name: 'phone portrait', width: 390, height: 844, ratio: 3, touch: true, rotate: true },
+  { name: 'phone landscape', width: 844, height: 390, ratio: 3, touch: true },
+  { name: 'tablet', width: 820, height: 1180, ratio: 2, touch: true, rotate: true },
+  { name: 'desktop', width: 1280, height: 800, ratio: 1, touch: false },
+  { name: 'desktop at 2', width: 1280, height: 800, ratio: 2, touch: false },
+  { name: 'smallest', width: 320, height: 480, ratio: 2, touch: true },
+  { name: 'phone portrait at 100%', width: 390, height: 844, ratio: 3, touch: true, zoom: 1 },
+  { name: 'desktop at 200%', width: 1280, height: 800, ratio: 1, touch: false, zoom: 2 },
+];
+
+function screenTab(browser, c) {
+  return newPage(browser, {
+    width: c.width, height: c.height, deviceScaleFactor: c.ratio, isMobile: c.touch, hasTouch: c.touch,
+  });
+}
+
+// Where the window, the frame and the menu bar's entries lie, with what a tap at each
+// entry's middle would hit.
+function measure(tab) {
+  return tab.evaluate(() => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const frame = document.getElementById('frame');
+    return {
+      viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+      scrollWidth: document.documentElement.scrollWidth,
+      window: box(document.getElementById('window')),
+      frame: box(frame),
+      canvas: [frame.width, frame.height],
+      ratio: window.devicePixelRatio,
+      entries: [...document.querySelectorAll('#menubar .top > button')].map((button) => {
+        const b = box(button);
+        const hit = document.elementFromPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        return { text: button.textContent, box: b, hit: button.contains(hit) };
+      }),
+    };
+  });
+}
+
+function inside(b, [width, height]) {
+  return b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
+}
+
+// Automatic: the whole window inside, as large as the viewport allows, drawn at
+// min(3, ceil(shown scale x ratio)) and reduced smoothly.
+function assertFitsWhole(m, label) {
+  assert.equal(m.scrollWidth, m.viewport[0], `${label}: no sideways scrolling`);
+  assert.ok(inside(m.window, m.viewport), `${label}: the window ${JSON.stringify(m.window)} inside ${m.viewport}`);
+  const spare = Math.min(m.viewport[0] - m.window.width, m.viewport[1] - m.window.bottom);
+  assert.ok(spare <= 2 * 16 + 2, `${label}: the window fills the viewport (${spare} px spare)`);
+  const shown = m.frame.width / 600;
+  assert.ok(Math.abs(m.frame.height - 401 * shown) <= 1, `${label}: the frame keeps its proportions`);
+  const scale = Math.min(3, Math.max(1, Math.ceil(shown * m.ratio - 1e-6)));
+  assert.deepEqual(m.canvas, [600 * scale, 401 * scale], `${label}: drawn at scale ${scale}`);
+}
+
+function assertEntriesReachable(m, c, label) {
+  assert.ok(m.entries.length >= 3, `${label}: the menu bar has its entries`);
+  for (const entry of m.entries) {
+    assert.ok(inside(entry.box, m.viewport) && entry.hit, `${label}: ${entry.text} can be reached`);
+    if (c.touch) {
+      assert.ok(entry.box.height >= TOUCH_TARGET, `${label}: ${entry.text} is ${entry.box.height} px tall`);
+    }
+  }
+}
+
+async function tap(tab, selector) {
+  const handle = typeof selector === 'string' ? await tab.waitForSelector(selector, { visible: true }) : selector;
+  const b = await handle.boundingBox();
+  await tab.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+async function tapTopMenu(tab, text) {
+  for (const button of await tab.$$('#menubar .top > button')) {
+    if ((await button.evaluate((b) => b.textContent)) === text) {
+      return tap(tab, button);
+    }
+  }
+  throw new Error(`no menu ${text}`);
+}
+
+// Esc until no menu is open.
+async function closeAllMenus(tab) {
+  for (let i = 0; i < 4 && await tab.$('#menubar .top.open'); ++i) {
+    await tab.keyboard.press('Escape');
+  }
+}
+
+async function tapCell(tab, x, y) {
+  const at = await canvasPoint(tab, x * 50 + 25, y * 50 + 25);
+  await tab.touchscreen.tap(at.x, at.y);
+}
+
+// On touch screens: a move by taps, a menu command by taps with its entries tall enough,
+// and About and the help opened whole, closed by a tap on their close boxes.
+async function playByTaps(tab, label) {
+  const before = await state(tab);
+  const move = chooseMove(before.cells);
+  await tapCell(tab, ...move.from);
+  assert.deepEqual((await state(tab)).selected, move.from, `${label}: a tap selects`);
+  await tapCell(tab, ...move.to);
+  assert.equal((await state(tab)).history, before.history + 1, `${label}: a tap moves`);
+
+  await tapTopMenu(tab, 'Options');
+  const heights = await tab.$$eval('#menubar .top.open > .popup > li', (items) =>
+    items.map((e) => e.getBoundingClientRect().height));
+  assert.ok(heights.length > 0 && heights.every((h) => h >= TOUCH_TARGET), `${label}: menu entries ${heights}`);
+  const was = await checked(tab, ID_OPTIONS_SHOWNEXT);
+  await tap(tab, `#menubar li[data-id="${ID_OPTIONS_SHOWNEXT}"]`);
+  assert.notEqual(await tab.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/next')), null,
+    `${label}: the tapped command ran`);
+  await tapTopMenu(tab, 'Options');
+  assert.notEqual(await checked(tab, ID_OPTIONS_SHOWNEXT), was, `${label}: its mark follows`);
+
+  // A submenu opened by a tap stays within the viewport's width. Each is opened from a
+  // freshly opened Options menu: an open submenu may lie over the entries below it.
+  const submenuCount = (await tab.$$('#menubar .top.open > .popup > li.submenu')).length;
+  assert.ok(submenuCount > 0, `${label}: Options has submenus`);
+  for (let i = 0; i < submenuCount; ++i) {
+    await closeAllMenus(tab);
+    await tapTopMenu(tab, 'Options');
+    const entry = (await tab.$$('#menubar .top.open > .popup > li.submenu'))[i];
+    await tap(tab, entry);
+    await tab.waitForFunction((e) => e.querySelector(':scope > .popup') && !e.querySelector(':scope > .popup').hidden,
+      {}, entry);
+    const placed = await entry.$eval(':scope > .popup', (list) => {
+      const r = list.getBoundingClientRect();
+      return {
+        left: r.left, right: r.right, width: document.documentElement.clientWidth,
+        scrollWidth: document.documentElement.scrollWidth,
+      };
+    });
+    assert.ok(placed.left >= 0 && placed.right <= placed.width + 0.5, `${label}: submenu ${JSON.stringify(placed)}`);
+    assert.equal(placed.scrollWidth, placed.width, `${label}: no sideways scrolling with a submenu open`);
+  }
+  await closeAllMenus(tab);
+
+  await tapTopMenu(tab, 'Help');
+  await tap(tab, `#menubar li[data-id="${ID_APP_ABOUT}"]`);
+  await openDialog(tab);
+  const about = await tab.$eval('dialog.win-dialog[open]', (d) => {
+    const r = d.getBoundingClientRect();
+    return {
+      box: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
+      viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+      buttons: [...d.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height),
+      clipped: d.scrollWidth > d.clientWidth + 1 || d.scrollHeight > d.clientHeight + 1,
+    };
+  });
+  assert.ok(about.buttons.every((h) => h >= TOUCH_TARGET), `${label}: About's buttons ${about.buttons}`);
+  await tap(tab, 'dialog.win-dialog[open] .caption .close');
+  await tab.waitForFunction(() => !document.querySelector('dialog.win-dialog[open]'));
+
+  await tapTopMenu(tab, 'Help');
+  await tap(tab, `#menubar li[data-id="${ID_HELP}"]`);
+  await tab.waitForSelector('#help:not([hidden])');
+  const help = await tab.$eval('#help .help-box', (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+  });
+  const m = await measure(tab);
+  assert.ok(inside(help, m.viewport), `${label}: the help opens whole`);
+  await tap(tab, '#help .close');
+  await tab.waitForSelector('#help', { hidden: true });
+  await tapCell(tab, ...chooseMove((await state(tab)).cells).from);
+  assert.notDeepEqual((await state(tab)).selected, [-1, -1], `${label}: the board answers taps again`);
+}
+
+test('every screen: the window fits, the menu bar is reachable, a phone plays by taps', async (page, url) => {
+  for (const c of SCREENS) {
+    const tab = await screenTab(page.browserContext().browser(), c);
+    if (c.zoom) {
+      await tab.goto(url + 'index.html?empty');
+      await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), c.zoom);
+    }
+    await openGame(tab, url);
+    let m = await measure(tab);
+    if (c.zoom) {
+      // A Size keeps its meaning; a window larger than the viewport scrolls, from its left edge.
+      assert.equal(m.frame.width, 600 * c.zoom, c.name);
+      assert.ok(m.window.left >= 0, `${c.name}: nothing off the left edge`);
+      assert.equal(m.scrollWidth > m.viewport[0], m.window.width > m.viewport[0], `${c.name}: scrolls when larger`);
+      await tab.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
+      const right = await tab.$eval('#frame', (e) => e.getBoundingClientRect().right);
+      assert.ok(right <= m.viewport[0] + 0.5, `${c.name}: the right edge can be scrolled to`);
+    } else {
+      assertFitsWhole(m, c.name);
+      assertEntriesReachable(m, c, c.name);
+      if (c.touch) {
+        await playByTaps(tab, c.name);
+      }
+      if (c.rotate) {
+        await tab.setViewport({ ...tab.viewport(), width: c.height, height: c.width });
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        m = await measure(tab);
+        assertFitsWhole(m, `${c.name} turned`);
+        assertEntriesReachable(m, c, `${c.name} turned`);
+      }
+    }
+    assert.deepEqual(tab.problems, [], c.name);
+    await tab.closeAll();
+  }
+});
+
+test('a reload goes on with the game; Continue Last Game still switches that off', async (page, url) => {
+  await openGame(page, url);
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_RESUME), 'true', 'on from the start');
+  await page.keyboard.press('Escape');
+  await playMove(page, chooseMove((await state(page)).cells));
+  const played = await state(page);
+  await page.reload();
+  await firstFrameShown(page);
+  const back = await state(page);
+  assert.deepEqual([back.cells, back.score, back.history], [played.cells, played.score, played.history]);
+  await openTopMenu(page, 'Options');
+  await (await menuItem(page, ID_OPTIONS_RESUME)).click();
+  await page.reload();
+  await firstFrameShown(page);
+  assert.equal((await state(page)).history, 0, 'off: a reload starts a new game');
+  await openTopMenu(page, 'Options');
+  assert.equal(await checked(page, ID_OPTIONS_RESUME), 'false');
+});
+
+// The service worker, once it controls the page.
+function controlled(page) {
+  return page.waitForFunction(async () => {
+    await navigator.serviceWorker.ready;
+    return navigator.serviceWorker.controller !== null;
+  }, { timeout: 20000 });
+}
+
+test('installable: no installability errors, the manifest and its icons load', async (page, url) => {
+  // A private window is never installable: this test uses the browser's own profile and
+  // leaves it as it found it.
+  const own = await page.browserContext().browser().defaultBrowserContext().newPage();
+  try {
+    await own.goto(url);
+    await controlled(own);
+    const client = await own.createCDPSession();
+    const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  } finally {
+    await own.evaluate(async () => {
+      for (const registration of await navigator.serviceWorker.getRegistrations()) {
+        await registration.unregister();
+      }
+      for (const name of await caches.keys()) {
+        await caches.delete(name);
+      }
+    });
+    await own.close();
+  }
+  await openGame(page, url);
+  const manifest = await page.evaluate(async () => {
+    const address = new URL(document.querySelector('link[rel="manifest"]').href);
+    const data = await (await fetch(address, { cache: 'no-store' })).json();
+    const icons = [];
+    for (const icon of data.icons) {
+      const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, address))).blob());
+      icons.push({ sizes: icon.sizes, purpose: icon.purpose, loaded: `${bitmap.width}x${bitmap.height}` });
+    }
+    return { name: data.name, short: data.short_name, display: data.display, icons,
+      theme: data.theme_color, background: data.background_color };
+  });
+  assert.deepEqual([manifest.name, manifest.short, manifest.display], ['Pebrix', 'Pebrix', 'standalone']);
+  assert.ok(manifest.theme && manifest.background);
+  for (const icon of manifest.icons) {
+    assert.equal(icon.loaded, icon.sizes, `icon ${icon.sizes} ${icon.purpose}`);
+  }
+  for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+    assert.ok(manifest.icons.some((i) => i.sizes === sizes && i.purpose === purpose), `${sizes} ${purpose}`);
+  }
+  assert.equal(await page.title(), 'Pebrix');
+  assert.ok((await page.$eval('meta[name="description"]', (e) => e.content)).length > 40);
+});
+
+// A site of its own on a server of its own, which the test can change and stop.
+async function ownSite() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-site-'));
+  fs.cpSync(site, folder, { recursive: true });
+  const served = await serve(folder);
+  served.folder = folder;
+  served.stop = () => {
+    served.server.closeAllConnections();
+    served.server.close();
+  };
+  return served;
+}
+
+test('offline: with the server gone a reload plays on with the same game', async (page) => {
+  const own = await ownSite();
+  try {
+    await openGame(page, own.url);
+    await controlled(page);
+    await playMove(page, chooseMove((await state(page)).cells));
+    const played = await state(page);
+    own.stop();
+    await page.reload();
+    await firstFrameShown(page);
+    const back = await state(page);
+    assert.deepEqual([back.cells, back.score, back.history], [played.cells, played.score, played.history]);
+    await playMove(page, chooseMove(back.cells));
+    assert.equal((await state(page)).history, played.history + 1, 'the game plays offline');
+    // A Size whose pictures no frame has needed yet: they come from the cache too.
+    await chooseSize(page, ID_OPTIONS_SIZE_300);
+    assert.deepEqual(await frameLayout(page), { canvas: [1800, 1203], css: [1800, 1203] });
+  } finally {
+    own.stop();
+    fs.rmSync(own.folder, { recursive: true, force: true });
+  }
+});
+
+test('a new build is taken at the next start; the old cache goes', async (page) => {
+  const own = await ownSite();
+  const makeWorker = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'tools', 'make_service_worker.py');
+  const template = path.join(path.dirname(makeWorker), '..', 'service-worker.js.in');
+  const caches = () => page.evaluate(() => caches.keys());
+  const mark = () => page.$eval('body', (b) => getComputedStyle(b).getPropertyValue('--build-mark').trim());
+  try {
+    await openGame(page, own.url);
+    await controlled(page);
+    const first = await caches();
+    assert.equal(first.length, 1);
+    fs.appendFileSync(path.join(own.folder, 'pebrix.css'), '\nbody { --build-mark: new; }\n');
+    execFileSync('python3', [makeWorker, template, own.folder, 'service-worker.js']);
+    await page.reload();
+    await firstFrameShown(page);
+    assert.equal(await mark(), '', 'the open build still answers this start');
+    await page.waitForFunction(async (old) => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] !== old;
+    }, { timeout: 20000 }, first[0]);
+    await page.reload();
+    await firstFrameShown(page);
+    assert.equal(await mark(), 'new', 'the next start is of the new build');
+  } finally {
+    own.stop();
+    fs.rmSync(own.folder, { recursive: true, force: true });
+  }
 });
 
 // ---- runner -----------------------------------------------------------------------

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the site's service worker: the template with the list of the site's files and
+the build's name, a digest of all of them, so that any change to any file makes a new
+cache. The file is rewritten only when it changes.
+
+Usage: make_service_worker.py TEMPLATE SITE_FOLDER OUTPUT_NAME"""
+
+import hashlib
+import json
+import os
+import sys
+
+
+def site_files(site, own_name):
+    names = []
+    for folder, subfolders, files in os.walk(site):
+        subfolders.sort()
+        for name in sorted(files):
+            relative = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
+            if relative != own_name:
+                names.append(relative)
+    return sorted(names)
+
+
+def main():
+    template_path, site, own_name = sys.argv[1:4]
+    names = site_files(site, own_name)
+    digest = hashlib.sha256()
+    for name in names:
+        digest.update(name.encode() + b"\0")
+        with open(os.path.join(site, name), "rb") as f:
+            digest.update(hashlib.sha256(f.read()).digest())
+    with open(template_path, encoding="utf-8") as f:
+        text = f.read()
+    # The page's address itself ("./") stands for index.html.
+    text = text.replace("@BUILD@", json.dumps(digest.hexdigest()[:16]))
+    text = text.replace("@FILES@", json.dumps(["./"] + names, indent=2))
+    output = os.path.join(site, own_name)
+    try:
+        with open(output, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(output, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
