@@ -131,8 +131,9 @@ constexpr CControlTemplate kResultsControls[] = {
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_CLEAR_RESULTS, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear\u2026"), 7,
      170, 60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
-    {IDC_RESULTS_LIST, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate\tGame"),
-     7, 7, 254, 144, kChild | WS_BORDER | WS_TABSTOP},
+    {IDC_RESULTS_LIST, CControlKind::List,
+     PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate\tGame"), 7, 7, 254, 144,
+     kChild | WS_BORDER | WS_TABSTOP},
     // Empty unless the table cannot be read or results wait to be stored.
     {IDC_RESULTS_STATUS, CControlKind::Static, "", 7, 155, 254, 10, kChild | WS_GROUP},
 };
