@@ -12,7 +12,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  IDOK, canvasPoint, cell, chooseMove, clickAt, clickCell, firstFrameShown, launch, newPage, openGame, playMove,
+  IDOK, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, firstFrameShown, launch, newPage, openGame,
+  playMove,
   reachable, serve, sleep, state,
 } from './support.mjs';
 
@@ -121,47 +122,20 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
     execFileSync(renderFrame, ['--new-game', String(CLOCK), '--scale', String(scale), png], {
       env: { ...process.env, XDG_CONFIG_HOME: folder },
     });
-    const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
-    const result = await tab.evaluate(async (source) => {
-      const image = new Image();
-      image.src = source;
-      await image.decode();
-      const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-      const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = scratch.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
-      const web = window.pebrixFirstFrameData;
-      let differ = 0;
-      let first = null;
-      for (let y = 0; y < native.height; ++y) {
-        for (let x = 0; x < native.width; ++x) {
-          const n = (y * native.width + x) * 4;
-          const w = (y * web.width + x) * 4;
-          for (let k = 0; k < 3; ++k) {
-            if (native.data[n + k] !== web.data[w + k]) {
-              ++differ;
-              first = first || { x, y };
-              break;
-            }
-          }
+    const result = {
+      ...await compareWithNative(tab, png, 'pebrixFirstFrameData'),
+      ...await tab.evaluate(() => {
+        const web = window.pebrixFirstFrameData;
+        let spareRowWhite = true;
+        for (let x = 0; x < web.width; ++x) {
+          const w = ((web.height - 1) * web.width + x) * 4;
+          spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
         }
-      }
-      let spareRowWhite = true;
-      for (let x = 0; x < web.width; ++x) {
-        const w = ((web.height - 1) * web.width + x) * 4;
-        spareRowWhite &&= web.data[w] === 255 && web.data[w + 1] === 255 && web.data[w + 2] === 255;
-      }
-      const frame = document.getElementById('frame');
-      const box = frame.getBoundingClientRect();
-      return {
-        differ, first, spareRowWhite,
-        nativeSize: [native.width, native.height],
-        webSize: [web.width, web.height],
-        cssSize: [box.width, box.height],
-        smooth: frame.classList.contains('smooth'),
-      };
-    }, dataUrl);
+        const frame = document.getElementById('frame');
+        const box = frame.getBoundingClientRect();
+        return { spareRowWhite, cssSize: [box.width, box.height], smooth: frame.classList.contains('smooth') };
+      }),
+    };
     const z = Math.max(zoom, 1);
     assert.deepEqual(result.nativeSize, [600 * scale, 400 * scale], label);
     assert.deepEqual(result.webSize, [600 * scale, 401 * scale], label);
@@ -816,35 +790,8 @@ test('a numbered game replayed in the browser ends on the native frame, pixel fo
   execFileSync(renderFrame, ['--game', String(GAME), '--moves', list, '--pulse', String(pulse), png], {
     env: { ...process.env, XDG_CONFIG_HOME: folder },
   });
-  const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
-  const result = await page.evaluate(async (source) => {
-    const image = new Image();
-    image.src = source;
-    await image.decode();
-    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = scratch.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    const web = window.pebrixNumberedFrame;
-    let differ = 0;
-    let first = null;
-    for (let y = 0; y < native.height; ++y) {
-      for (let x = 0; x < native.width; ++x) {
-        const n = (y * native.width + x) * 4;
-        const w = (y * web.width + x) * 4;
-        for (let k = 0; k < 3; ++k) {
-          if (native.data[n + k] !== web.data[w + k]) {
-            ++differ;
-            first = first || { x, y };
-            break;
-          }
-        }
-      }
-    }
-    return { differ, first, size: [native.width, native.height] };
-  }, dataUrl);
-  assert.deepEqual(result.size, [600, 400]);
+  const result = await compareWithNative(page, png, 'pebrixNumberedFrame');
+  assert.deepEqual(result.nativeSize, [600, 400]);
   assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
 });
 

@@ -209,6 +209,40 @@ export async function playMove(page, move) {
   await clickCell(page, ...move.to);
 }
 
+// Compares the frame a page kept in `window[kept]` (ImageData) with the native frame in
+// the PNG file `png`, over the native frame's size: how many pixels differ in colour and
+// the first of them, and both sizes.
+export async function compareWithNative(page, png, kept) {
+  const dataUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+  return page.evaluate(async (source, name) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = scratch.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const native = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const web = window[name];
+    let differ = 0;
+    let first = null;
+    for (let y = 0; y < native.height; ++y) {
+      for (let x = 0; x < native.width; ++x) {
+        const n = (y * native.width + x) * 4;
+        const w = (y * web.width + x) * 4;
+        for (let k = 0; k < 3; ++k) {
+          if (native.data[n + k] !== web.data[w + k]) {
+            ++differ;
+            first = first || { x, y };
+            break;
+          }
+        }
+      }
+    }
+    return { differ, first, nativeSize: [native.width, native.height], webSize: [web.width, web.height] };
+  }, dataUrl, kept);
+}
+
 export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
