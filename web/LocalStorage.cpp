@@ -57,17 +57,25 @@ EM_ASYNC_JS(int, storage_lock, (const char* name), {
         return 0;
     }
 });
-EM_JS(void, storage_unlock, (), {
+// Lets the lock go `settleMs` milliseconds from now.
+EM_JS(void, storage_unlock, (int settleMs), {
     const release = Module.pebrixStorageUnlock;
     Module.pebrixStorageUnlock = null;
     if (release) {
-        release();
+        setTimeout(release, settleMs);
     }
 });
 #endif
 // clang-format on
 
 namespace {
+
+#ifndef PEBRIX_WEB_NO_WAIT
+// Another page keeps its own copy of the storage, which learns of a write a moment after
+// it is made; the writer keeps the lock that much longer, so the next page to take it
+// reads what this one wrote.
+constexpr int kLockSettleMs = 100;
+#endif
 
 std::string KeyOf(CStoreArea area, const std::string& name) {
     const char* base = area == CStoreArea::Config ? "config"
@@ -104,7 +112,7 @@ CStoreStatus CLocalStorage::Update(CStoreArea area, const std::string& name, std
 #ifndef PEBRIX_WEB_NO_WAIT
     if (storage_can_lock() != 0 && storage_lock(KeyOf(area, name).c_str()) != 0) {
         const CStoreStatus status = UpdateNow(area, name, maxBytes, change);
-        storage_unlock();
+        storage_unlock(kLockSettleMs);
         return status;
     }
 #endif

@@ -576,6 +576,7 @@ test('two pages of one profile add their results at the same time; no row is los
   const pages = [page, other];
   // Both games end with the name box open before either result is stored.
   for (const tab of pages) {
+    await tab.bringToFront();
     await openGame(tab, url);
     assert.equal(await playToEnd(tab), 'dialog');
     assert.equal(await dialogId(tab), IDD_BESTRESULT);
@@ -599,7 +600,8 @@ test('two pages of one profile add their results at the same time; no row is los
   await other.evaluate(async (key, header) => {
     const before = await window.heldTable;
     localStorage.setItem(key, (before ?? header) + '7\t-\tXena\n');
-    window.releaseHeld();
+    // Kept as the game keeps it, until the other page's copy of the storage has the write.
+    setTimeout(window.releaseHeld, 100);
     await window.writeHeld;
   }, KEY, HEADER);
   const names = (text) => (text ?? '').split('\n').filter((line) => line && !line.startsWith('#'))
