@@ -546,6 +546,8 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   await clickCell(page, 0, 0);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  // The result is stored under the table's lock, then the next game starts.
+  await page.waitForFunction(() => window.pebrix.state().score === 0);
   const next = await state(page);
   assert.equal(next.score, 0, 'a new game started');
   assert.equal(next.history, 0);
@@ -558,7 +560,7 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   assert.equal(await dialogId(page), IDD_GAMEOVER);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-  assert.equal((await state(page)).history, 0);
+  await page.waitForFunction(() => window.pebrix.state().history === 0);
 });
 
 // Two pages of one profile add their results while a third writer of the same site holds
@@ -966,7 +968,8 @@ test('the end of a numbered game offers the line to pass on', async (page, url) 
   assert.equal(text, `You have ${final.score} points\nGame 7`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-  assert.equal(await page.$eval('#share', (e) => e.hidden), false);
+  // The result is stored under the table's lock, then the line is offered.
+  await page.waitForSelector('#share:not([hidden])');
   assert.equal(await page.$eval('#share input', (e) => e.value), `Pebrix, game 7: ${final.score} points`);
   assert.equal((await state(page)).game, 0, 'the next game is an ordinary one');
 });
