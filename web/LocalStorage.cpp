@@ -35,9 +35,47 @@ EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
         return 0;  // no storage, or it is full
     }
 });
+#ifndef PEBRIX_WEB_NO_WAIT
+// 1 when the program can wait here for a Web Lock: the browser has them, and the program
+// is not waiting already (for a dialog: it cannot wait twice).
+EM_JS(int, storage_can_lock, (), {
+    const locks = navigator.locks;
+    return locks && typeof locks.request === 'function' && !Asyncify.currData ? 1 : 0;
+});
+// Waits until this page holds the Web Lock `name`, which every page of the site takes for
+// the read, change and write of a record; it is held until storage_unlock. 1 when held,
+// 0 when it cannot be had.
+EM_ASYNC_JS(int, storage_lock, (const char* name), {
+    try {
+        return await new Promise((held, failed) => {
+            navigator.locks.request(UTF8ToString(name), () => new Promise((release) => {
+                Module.pebrixStorageUnlock = release;
+                held(1);
+            })).catch(failed);
+        });
+    } catch (error) {
+        return 0;
+    }
+});
+// Lets the lock go `settleMs` milliseconds from now.
+EM_JS(void, storage_unlock, (int settleMs), {
+    const release = Module.pebrixStorageUnlock;
+    Module.pebrixStorageUnlock = null;
+    if (release) {
+        setTimeout(release, settleMs);
+    }
+});
+#endif
 // clang-format on
 
 namespace {
+
+#ifndef PEBRIX_WEB_NO_WAIT
+// Another page keeps its own copy of the storage, which learns of a write a moment after
+// it is made; the writer keeps the lock that much longer, so the next page to take it
+// reads what this one wrote.
+constexpr int kLockSettleMs = 100;
+#endif
 
 std::string KeyOf(CStoreArea area, const std::string& name) {
     const char* base = area == CStoreArea::Config ? "config"
@@ -71,6 +109,18 @@ bool CLocalStorage::Write(CStoreArea area, const std::string& name, std::string_
 
 CStoreStatus CLocalStorage::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                                    const Change& change) {
+#ifndef PEBRIX_WEB_NO_WAIT
+    if (storage_can_lock() != 0 && storage_lock(KeyOf(area, name).c_str()) != 0) {
+        const CStoreStatus status = UpdateNow(area, name, maxBytes, change);
+        storage_unlock(kLockSettleMs);
+        return status;
+    }
+#endif
+    return UpdateNow(area, name, maxBytes, change);
+}
+
+CStoreStatus CLocalStorage::UpdateNow(CStoreArea area, const std::string& name,
+                                      std::size_t maxBytes, const Change& change) {
     const CRecordRead read = ReadRecord(area, name, maxBytes);
     if (read.status == CStoreStatus::Unreadable) {
         return CStoreStatus::Unreadable;

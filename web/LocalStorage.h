@@ -12,7 +12,11 @@ class CLocalStorage : public CRecordStore {
 public:
     CRecordRead ReadRecord(CStoreArea area, const std::string& name, std::size_t maxBytes) override;
     bool Write(CStoreArea area, const std::string& name, std::string_view text) override;
-    // Reads, changes and writes at once, without waiting: for this page alone.
+    // Reads, changes and writes under the Web Lock named by the record's key
+    // (navigator.locks), which every page of the site takes for these steps, so two pages
+    // of one browser profile both keep their changes; the program waits for the lock as
+    // it waits for a dialog. Without Web Locks, or when the program is already waiting
+    // (a change made from within a dialog), it is done at once.
     CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
                         const Change& change) override;
     // Stored at once.
@@ -20,4 +24,9 @@ public:
     void Flush() override {}
     // Nothing is left half-written in localStorage.
     void Tidy() override {}
+
+private:
+    // Reads, changes and writes at once, without waiting.
+    CStoreStatus UpdateNow(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                           const Change& change);
 };

@@ -33,6 +33,9 @@ const ID_BACK_GRASS = 32783;
 const IDD_GAMEOVER = 132;
 const IDD_BESTRESULT = 133;
 const IDD_ABOUTBOX = 100;
+const IDD_RESULTS = 134;
+const ID_FILE_RESULTS = 32810;
+const IDC_CLEAR_RESULTS = 1006;
 const IDC_NAME = 1003;
 const ID_FILE_GAMENUMBER = 32816;
 const IDD_GAME_NUMBER = 136;
@@ -530,6 +533,8 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   await clickCell(page, 0, 0);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  // The result is stored under the table's lock, then the next game starts.
+  await page.waitForFunction(() => window.pebrix.state().score === 0);
   const next = await state(page);
   assert.equal(next.score, 0, 'a new game started');
   assert.equal(next.history, 0);
@@ -542,8 +547,92 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   assert.equal(await dialogId(page), IDD_GAMEOVER);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-  assert.equal((await state(page)).history, 0);
+  await page.waitForFunction(() => window.pebrix.state().history === 0);
 });
+
+// Two pages of one profile add their results while a third writer of the same site holds
+// the table's Web Lock between its read and its write, as a slow page would: each page
+// waits for the lock and adds to what the one before it wrote, so no row is lost. A page
+// that wrote without the lock would have its row written over by the third writer's.
+test('two pages of one profile add their results at the same time; no row is lost', async (page, url) => {
+  const KEY = 'data/Dovmel/Pebrix/results';
+  const HEADER = '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n';
+  const other = await page.browserContext().newPage();
+  await other.evaluateOnNewDocument(() => {
+    window.pebrixTestHooks = true;
+  });
+  other.setDefaultTimeout(10000);
+  const pages = [page, other];
+  // Both games end with the name box open before either result is stored.
+  for (const tab of pages) {
+    await tab.bringToFront();
+    await openGame(tab, url);
+    assert.equal(await playToEnd(tab), 'dialog');
+    assert.equal(await dialogId(tab), IDD_BESTRESULT);
+  }
+  await other.evaluate((key) => {
+    window.heldTable = new Promise((read) => {
+      window.writeHeld = navigator.locks.request(key, () => new Promise((done) => {
+        read(localStorage.getItem(key));
+        window.releaseHeld = done;
+      }));
+    });
+    return window.heldTable;
+  }, KEY);
+  for (const [tab, name] of [[page, 'Ada'], [other, 'Bea']]) {
+    await tab.bringToFront();
+    await tab.keyboard.type(name);
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => !document.querySelector('dialog[open]'));
+  }
+  await sleep(300);
+  await other.evaluate(async (key, header) => {
+    const before = await window.heldTable;
+    localStorage.setItem(key, (before ?? header) + '7\t-\tXena\n');
+    // Kept as the game keeps it, until the other page's copy of the storage has the write.
+    setTimeout(window.releaseHeld, 100);
+    await window.writeHeld;
+  }, KEY, HEADER);
+  const names = (text) => (text ?? '').split('\n').filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('\t')[2]).sort();
+  await page.waitForFunction((key) => (localStorage.getItem(key) ?? '').split('\n').length > 4, { timeout: 5000 }, KEY)
+    .catch(() => {});
+  for (const tab of pages) {
+    assert.deepEqual(names(await tab.evaluate((key) => localStorage.getItem(key), KEY)), ['Ada', 'Bea', 'Xena']);
+  }
+});
+
+// With Web Locks and in a browser without them, a result is stored at the end of a game,
+// and Clear in the Best Results box (a change made while the program waits for the box,
+// so it cannot wait for a lock as well) empties the table; the game goes on.
+for (const locks of [true, false]) {
+  test(`a result is added and the table cleared ${locks ? 'under a Web Lock' : 'without Web Locks'}`, async (page, url) => {
+    const KEY = 'data/Dovmel/Pebrix/results';
+    if (!locks) {
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+      });
+    }
+    await openGame(page, url);
+    assert.equal(await page.evaluate(() => navigator.locks === undefined), !locks);
+    assert.equal(await playToEnd(page), 'dialog');
+    await page.keyboard.type('Ada');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction((key) => /\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, KEY);
+    page.on('dialog', (question) => question.accept());
+    await openTopMenu(page, 'File');
+    await page.click(`#menubar li[data-id="${ID_FILE_RESULTS}"]`);
+    await openDialog(page);
+    assert.equal(await dialogId(page), IDD_RESULTS);
+    await page.click(`dialog[open] [data-id="${IDC_CLEAR_RESULTS}"]`);
+    await page.waitForFunction((key) => !/\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, KEY);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    const before = await state(page);
+    await playMove(page, chooseMove(before.cells));
+    await page.waitForFunction((count) => window.pebrix.state().history > count, {}, before.history);
+  });
+}
 
 test('the About box: Tab stays inside, Esc closes it, Enter confirms', async (page, url) => {
   await openGame(page, url);
@@ -839,7 +928,8 @@ test('the end of a numbered game offers the line to pass on', async (page, url) 
   assert.equal(text, `You have ${final.score} points\nGame 7`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-  assert.equal(await page.$eval('#share', (e) => e.hidden), false);
+  // The result is stored under the table's lock, then the line is offered.
+  await page.waitForSelector('#share:not([hidden])');
   assert.equal(await page.$eval('#share input', (e) => e.value), `Pebrix, game 7: ${final.score} points`);
   assert.equal((await state(page)).game, 0, 'the next game is an ordinary one');
 });
