@@ -12,5 +12,11 @@ function(pebrix_warnings target)
         -Wimplicit-fallthrough)
     if(PEBRIX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12 at -O3 reports -Wrestrict in std::string's own inlined code for
+        # `"text" + std::string(...)`, a false positive mended in GCC 13: a warning,
+        # not an error, there.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE -Wno-error=restrict)
+        endif()
     endif()
 endfunction()

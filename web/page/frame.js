@@ -163,6 +163,11 @@ export function canvasPoint(event) {
 
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
+// The tab's title follows the window's caption.
+export function setCaption(text) {
+  document.title = text;
+}
+
 // ---- timers ------------------------------------------------------------------
 
 const timers = new Map();

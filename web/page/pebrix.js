@@ -7,7 +7,7 @@
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
   canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
-  setLayout, setTimer, watchRatio,
+  setCaption, setLayout, setTimer, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
