@@ -13,10 +13,11 @@ function(pebrix_warnings target)
     if(PEBRIX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
         # GCC 12 at -O3 reports -Wrestrict in std::string's own inlined code for
-        # `"text" + std::string(...)`, a false positive mended in GCC 13: a warning,
-        # not an error, there.
+        # `"text" + std::string(...)`, a false positive mended in GCC 13: in the
+        # optimised builds a warning, not an error, there.
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-            target_compile_options(${target} PRIVATE -Wno-error=restrict)
+            target_compile_options(${target} PRIVATE
+                $<$<CONFIG:Release,MinSizeRel>:-Wno-error=restrict>)
         endif()
     endif()
 endfunction()
