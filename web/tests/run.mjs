@@ -842,6 +842,9 @@ async function playMoves(page, count) {
 test('a numbered game replayed in the browser ends on the native frame, pixel for pixel', async (page, url) => {
   const GAME = 20261215;
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-numbered-'));
+  // At 100%, the size of the native frame (Automatic fills the page).
+  await page.goto(url + 'index.html?empty');
+  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '1'));
   // The clock differs between the two visits: the number alone deals the balls.
   let moves = null;
   let cells = null;
@@ -1070,8 +1073,6 @@ async function playByTaps(tab, label) {
     await tapTopMenu(tab, 'Options');
     const entry = (await tab.$$('#menubar .top.open > .popup > li.submenu'))[i];
     await tap(tab, entry);
-    await tab.waitForFunction((e) => e.querySelector(':scope > .popup') && !e.querySelector(':scope > .popup').hidden,
-      {}, entry);
     const placed = await entry.$eval(':scope > .popup', (list) => {
       const r = list.getBoundingClientRect();
       return {
