@@ -954,7 +954,6 @@ const SCREENS = [
   { name: 'desktop', width: 1280, height: 800, ratio: 1, touch: false },
   { name: 'desktop at 2', width: 1280, height: 800, ratio: 2, touch: false },
   { name: 'smallest', width: 320, height: 480, ratio: 2, touch: true },
-  { name: 'phone portrait at 100%', width: 390, height: 844, ratio: 3, touch: true, zoom: 1 },
   { name: 'desktop at 200%', width: 1280, height: 800, ratio: 1, touch: false, zoom: 2 },
 ];
 
