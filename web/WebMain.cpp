@@ -24,6 +24,7 @@
 #include "store/SettingsStore.h"
 #include "web/Json.h"
 #include "web/LocalStorage.h"
+#include "web/PageTexts.h"
 #include "web/WebHost.h"
 
 namespace {
@@ -78,8 +79,9 @@ void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
     for (const CMenuItem& item : items) {
         out += first ? "" : ",";
         first = false;
-        out += "{\"text\":" + JsonString(Translate(tr_context::kMenu, item.text)) +
-               ",\"id\":" + std::to_string(item.id);
+        out +=
+            "{\"text\":" + JsonString(WithNativeShortcut(Translate(tr_context::kMenu, item.text))) +
+            ",\"id\":" + std::to_string(item.id);
         if (item.radio) {
             out += ",\"radio\":true";
         }
@@ -272,7 +274,20 @@ EMSCRIPTEN_KEEPALIVE int pebrix_command_state(int id) {
     return ui.checkSet ? (ui.checked ? 1 : 0) : 2;
 }
 
-// The menu table as JSON: [{text, id, radio?, items?}, ...].
+// The page's own texts as JSON, {"English text": "text in the page's language", ...}.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_page_texts() {
+    static std::string json;
+    json = "{";
+    for (const PageText& entry : kPageTexts) {
+        json += (json.size() > 1 ? "," : "") + JsonString(entry.text) + ":" +
+                JsonString(Translate(entry.context, entry.text));
+    }
+    json += "}";
+    return json.c_str();
+}
+
+// The menu table as JSON: [{text, id, radio?, items?}, ...], the shortcut texts in the
+// words of the page's language.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_menu() {
     static const std::string json = [] {
         std::string out;

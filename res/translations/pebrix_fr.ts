@@ -394,6 +394,24 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut such as Ctrl+N, as desktops of the language name it (German &quot;Strg&quot;).</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key in a shortcut, as desktops of the language name it.</extracomment>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <extracomment>The Alt key in a shortcut, as desktops of the language name it.</extracomment>
+        <translation>Alt</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
@@ -565,6 +583,44 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>L’adresse demande un numéro de partie qui n’existe pas (les numéros vont de 1 à 999999999). Une partie ordinaire commence à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The caption and name of the window that shows the help page over the game.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pebrix has ended.</source>
+        <extracomment>Shown when the game was ended (File &gt; Exit) in a browser tab that cannot close.</extracomment>
+        <translation>Pebrix s’est arrêté.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <extracomment>The button below &quot;Pebrix has ended.&quot;: loads the game again.</extracomment>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>The button that copies the line a finished numbered game offers to pass on.</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Your result to pass on</source>
+        <extracomment>For screen readers: the name of the field holding that line.</extracomment>
+        <translation>Votre résultat à partager</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>For screen readers: the name of the menu bar.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Pebrix board</source>
+        <extracomment>For screen readers: the name of the picture of the game (board and panel).</extracomment>
+        <translation>Plateau de Pebrix</translation>
     </message>
 </context>
 </TS>

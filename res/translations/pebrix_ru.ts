@@ -394,6 +394,24 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut such as Ctrl+N, as desktops of the language name it (German &quot;Strg&quot;).</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key in a shortcut, as desktops of the language name it.</extracomment>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <extracomment>The Alt key in a shortcut, as desktops of the language name it.</extracomment>
+        <translation>Alt</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
@@ -565,6 +583,44 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>В адресе указан номер игры, которого нет (номера идут от 1 до 999999999). Вместо неё начинается обычная игра.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The caption and name of the window that shows the help page over the game.</extracomment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Pebrix has ended.</source>
+        <extracomment>Shown when the game was ended (File &gt; Exit) in a browser tab that cannot close.</extracomment>
+        <translation>Pebrix завершил работу.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <extracomment>The button below &quot;Pebrix has ended.&quot;: loads the game again.</extracomment>
+        <translation>Играть снова</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>The button that copies the line a finished numbered game offers to pass on.</extracomment>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Your result to pass on</source>
+        <extracomment>For screen readers: the name of the field holding that line.</extracomment>
+        <translation>Ваш результат, чтобы поделиться</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>For screen readers: the name of the menu bar.</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Pebrix board</source>
+        <extracomment>For screen readers: the name of the picture of the game (board and panel).</extracomment>
+        <translation>Поле Pebrix</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The languages of the texts: the catalogue chosen for a locale, the fallback to
 // English, dialogs that fit their texts in every language, menus whose mnemonics reach
-// one item each, and a help page that names the menus as they read.
+// one item each, a help page that names the menus as they read, and shortcut texts that
+// the web page names as the desktop does.
 #include <QDir>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/Dialogs.h"
 #include "app/Translate.h"
@@ -20,6 +22,7 @@
 #include "app/qt/QtHost.h"
 #include "app/qt/Translation.h"
 #include "tests/qt/QtTestSupport.h"
+#include "web/PageTexts.h"
 
 namespace {
 
@@ -188,6 +191,49 @@ TEST_F(TranslationsTest, NoTwoItemsOfAMenuShareAMnemonic) {
         SCOPED_TRACE(language.toStdString());
         const bool translated = !LoadTranslations(QLocale(language)).isEmpty();
         ExpectOneItemPerMnemonic(MainMenu(), QStringLiteral("menu bar"), translated);
+    }
+}
+
+namespace {
+
+// The web page names a menu item's shortcut from the catalogue's "Keys" words; the
+// desktop names it with its toolkit's translations. Both read alike in every language.
+void ExpectShortcutsAsTheDesktopNamesThem(std::span<const CMenuItem> items, int& shortcuts) {
+    for (const CMenuItem& item : items) {
+        ExpectShortcutsAsTheDesktopNamesThem(item.children, shortcuts);
+        const std::string_view source = item.text;
+        const size_t tab = source.find('\t');
+        if (tab == std::string_view::npos) {
+            continue;
+        }
+        ++shortcuts;
+        const QKeySequence keys = QKeySequence::fromString(
+            QString::fromUtf8(source.substr(tab + 1)), QKeySequence::PortableText);
+        const std::string web = WithNativeShortcut(Translate(tr_context::kMenu, source));
+        EXPECT_EQ(web.substr(web.find('\t') + 1),
+                  keys.toString(QKeySequence::NativeText).toStdString())
+            << item.text;
+    }
+}
+
+}  // namespace
+
+TEST_F(TranslationsTest, WebShortcutTextsAreTheDesktopsNativeOnes) {
+    for (const QString& language : AllLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        LoadTranslations(QLocale(language));
+        int shortcuts = 0;
+        ExpectShortcutsAsTheDesktopNamesThem(MainMenu(), shortcuts);
+        EXPECT_GT(shortcuts, 0);
+        // Every modifier a shortcut text may name, with a key after it.
+        for (const auto& [modifier, name] :
+             {std::pair{Qt::CTRL, "Ctrl"}, std::pair{Qt::SHIFT, "Shift"},
+              std::pair{Qt::ALT, "Alt"}}) {
+            EXPECT_EQ(NativeShortcutText(std::string(name) + "+N"),
+                      QKeySequence(modifier | Qt::Key_N)
+                          .toString(QKeySequence::NativeText)
+                          .toStdString());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // settles; buttons and Esc reach the dialog's own handlers meanwhile.
 
 import { focusBoard } from './frame.js';
+import { pageText } from './language.js';
 import { closeMenus } from './menu.js';
 import { program, programJson } from './program.js';
 
@@ -192,7 +193,7 @@ function fillBody(body, description, press) {
     text.textContent = description.message;
     const ok = document.createElement('button');
     ok.type = 'button';
-    ok.textContent = 'OK';
+    ok.textContent = pageText('OK');
     ok.addEventListener('click', () => press(IDOK));
     body.append(text, ok);
     return { edits: [], defaultButton: ok, firstTabStop: ok };
@@ -254,7 +255,7 @@ function dialogFrame(description) {
   close.type = 'button';
   close.className = 'close';
   close.tabIndex = -1;
-  close.setAttribute('aria-label', 'Close');
+  close.setAttribute('aria-label', pageText('Close'));
   close.textContent = '\u2715';
   caption.append(title, close);
   const body = document.createElement('div');

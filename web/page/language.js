@@ -1,7 +1,45 @@
 // The texts in the browser's language when the program has a catalogue for it: the
 // first of the browser's languages that is English or has one wins.
 
-import { program, programLanguages } from './program.js';
+import { program, programJson, programLanguages } from './program.js';
+
+// The page's own texts in its language, by their English text.
+let pageTexts = {};
+
+// A text of the page itself (not of the program) in the page's language: the English
+// text when the catalogue has none.
+export function pageText(text) {
+  return pageTexts[text] ?? text;
+}
+
+// The fixed texts of index.html: [element, attribute or null for its text].
+const FIXED_TEXTS = [
+  ['#menubar', 'aria-label'],
+  ['#frame', 'aria-label'],
+  ['#share input', 'aria-label'],
+  ['#share button', null],
+  ['#help .help-box', 'aria-label'],
+  ['#help .caption span', null],
+  ['#help .close', 'aria-label'],
+  ['#help iframe', 'title'],
+  ['#ended p', null],
+  ['#ended button', null],
+];
+
+function translatePage() {
+  pageTexts = programJson('page_texts');
+  for (const [selector, attribute] of FIXED_TEXTS) {
+    const element = document.querySelector(selector);
+    if (!element) {
+      continue;
+    }
+    if (attribute) {
+      element.setAttribute(attribute, pageText(element.getAttribute(attribute)));
+    } else {
+      element.textContent = pageText(element.textContent);
+    }
+  }
+}
 
 export function chooseLanguage(available) {
   for (const wanted of navigator.languages || [navigator.language || 'en']) {
@@ -36,6 +74,7 @@ export async function loadTranslation() {
     }
     program.ccall('pebrix_set_language', null, ['string'], [language]);
     document.documentElement.lang = language.replace('_', '-');
+    translatePage();
   } catch (error) {
     // Without its catalogue the page shows the English texts.
   }

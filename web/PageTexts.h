@@ -1,0 +1,84 @@
+#pragma once
+
+// The web page's own texts (web/page: index.html and its modules) and the words of the
+// menus' shortcut texts, marked for the catalogues like the program's tables: the page
+// shows them in the language of its catalogue.
+
+#include <string>
+#include <string_view>
+
+#include "app/Translate.h"
+
+namespace tr_context {
+// The page's own texts around the frame: captions, buttons, names for assistive
+// technology.
+inline constexpr const char* kPage = "Page";
+// The names of modifier keys in shortcut texts, as the language's desktops name them.
+inline constexpr const char* kKeys = "Keys";
+}  // namespace tr_context
+
+struct PageText {
+    const char* context;
+    std::string_view text;
+};
+
+// Each text the page shows of its own, by its English text; the page asks for it by that
+// text. OK and Close are the dialogs' own words.
+inline constexpr PageText kPageTexts[] = {
+    //: The caption and name of the window that shows the help page over the game.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Help")},
+    //: Shown when the game was ended (File > Exit) in a browser tab that cannot close.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Pebrix has ended.")},
+    //: The button below "Pebrix has ended.": loads the game again.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Play again")},
+    //: The button that copies the line a finished numbered game offers to pass on.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Copy")},
+    //: For screen readers: the name of the field holding that line.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Your result to pass on")},
+    //: For screen readers: the name of the menu bar.
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Menu")},
+    //: For screen readers: the name of the picture of the game (board and panel).
+    {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Pebrix board")},
+    {tr_context::kDialog, "OK"},
+    {tr_context::kDialog, "Close"},
+};
+
+// The modifiers a shortcut text may name ("Ctrl+N").
+inline constexpr std::string_view kModifierKeys[] = {
+    //: The Ctrl key in a shortcut such as Ctrl+N, as desktops of the language name it
+    //: (German "Strg").
+    PX_TRANSLATE_NOOP("Keys", "Ctrl"),
+    //: The Shift key in a shortcut, as desktops of the language name it.
+    PX_TRANSLATE_NOOP("Keys", "Shift"),
+    //: The Alt key in a shortcut, as desktops of the language name it.
+    PX_TRANSLATE_NOOP("Keys", "Alt"),
+};
+
+// A shortcut text as the tables write it ("Ctrl+N") in the words of the catalogue's
+// language ("Strg+N"); the key itself and unknown words stay as they are.
+inline std::string NativeShortcutText(std::string_view keys) {
+    std::string out;
+    while (true) {
+        const size_t plus = keys.find('+');
+        const std::string_view part = keys.substr(0, plus);
+        bool modifier = false;
+        for (const std::string_view name : kModifierKeys) {
+            modifier = modifier || (plus != std::string_view::npos && part == name);
+        }
+        out += modifier ? Translate(tr_context::kKeys, part) : std::string(part);
+        if (plus == std::string_view::npos) {
+            return out;
+        }
+        out += '+';
+        keys.remove_prefix(plus + 1);
+    }
+}
+
+// A menu item's text ("&New\tCtrl+N") with its shortcut text in the catalogue's words.
+inline std::string WithNativeShortcut(std::string text) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos) {
+        return text;
+    }
+    return text.substr(0, tab + 1) + NativeShortcutText(std::string_view(text).substr(tab + 1));
+}
