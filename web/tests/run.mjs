@@ -823,6 +823,129 @@ test('the texts follow the browser\'s language where a catalogue has them, never
   }
 });
 
+// A page of its own whose browser prefers `languages` (['es-ES', 'en'], say).
+async function pageInLanguage(page, languages) {
+  const tab = await newPage(page.browserContext().browser());
+  await tab.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, 'languages', { get: () => list });
+  }, languages);
+  return tab;
+}
+
+// The shortcut texts beside the menu items, by item id.
+async function shortcutTexts(page) {
+  return page.$$eval('#menubar li[data-id]', (items) => Object.fromEntries(
+    items.filter((e) => e.querySelector('.shortcut').textContent !== '')
+      .map((e) => [e.dataset.id, e.querySelector('.shortcut').textContent])));
+}
+
+test('the menus name shortcuts as desktops of the page\'s language do; the keys stay', async (page, url) => {
+  const ID_HELP = 57670;
+  const cases = [
+    { browser: ['en-US'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
+    { browser: ['de-DE', 'en'], shortcuts: { [ID_FILE_NEW]: 'Strg+N', [ID_HELP]: 'F1' } },
+    { browser: ['es-ES', 'en'], shortcuts: { [ID_FILE_NEW]: 'Control+N', [ID_HELP]: 'F1' } },
+    { browser: ['fr-FR', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
+    { browser: ['ru-RU', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
+  ];
+  for (const c of cases) {
+    const tab = await pageInLanguage(page, c.browser);
+    await openGame(tab, url);
+    assert.deepEqual(await shortcutTexts(tab), Object.fromEntries(
+      Object.entries(c.shortcuts).map(([id, text]) => [String(id), text])), c.browser[0]);
+    // Ctrl+N still starts a new game, whatever the menu calls it.
+    const before = await state(tab);
+    await playMove(tab, chooseMove(before.cells));
+    assert.equal((await state(tab)).history, 1);
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('n');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => window.pebrix.state().history === 0);
+    assert.deepEqual(tab.problems, []);
+    await tab.closeAll();
+  }
+});
+
+// The page's own texts in Spanish: every place where the page, not the program, writes
+// a word. Each case opens its place and names what must read in Spanish.
+test('the Spanish page shows its own texts in Spanish: message box, ended box, help, names', async (page, url) => {
+  const es = JSON.parse(fs.readFileSync(path.join(site, 'translations', 'es.json'), 'utf8'));
+  const spanish = (text) => es.Page[text];
+  const cases = [
+    {
+      name: 'the page around the frame',
+      query: `?clock=${CLOCK}`,
+      open: async () => {},
+      texts: [
+        ['#menubar', 'aria-label', spanish('Menu')],
+        ['#frame', 'aria-label', spanish('Pebrix board')],
+        ['#share input', 'aria-label', spanish('Your result to pass on')],
+        ['#share button', null, spanish('Copy')],
+      ],
+    },
+    {
+      name: 'a message box',
+      query: `?clock=${CLOCK}&game=abc`,
+      open: (tab) => openDialog(tab),
+      texts: [
+        ['dialog[open] .body button', null, es.Dialog.OK],
+        ['dialog[open] .caption .close', 'aria-label', es.Dialog.Close],
+      ],
+      visible: 'dialog[open]',
+    },
+    {
+      name: 'the ended box',
+      query: `?clock=${CLOCK}`,
+      open: async (tab) => {
+        await tab.keyboard.down('Control');
+        await tab.keyboard.press('q');
+        await tab.keyboard.up('Control');
+        await tab.waitForSelector('#ended:not([hidden])');
+      },
+      texts: [
+        ['#ended p', null, spanish('Pebrix has ended.')],
+        ['#ended button', null, spanish('Play again')],
+      ],
+      visible: '#ended',
+    },
+    {
+      name: 'the help window',
+      query: `?clock=${CLOCK}`,
+      open: async (tab) => {
+        await tab.keyboard.press('F1');
+        await tab.waitForSelector('#help:not([hidden])');
+      },
+      texts: [
+        ['#help .caption span', null, spanish('Help')],
+        ['#help .help-box', 'aria-label', spanish('Help')],
+        ['#help .close', 'aria-label', es.Dialog.Close],
+        ['#help iframe', 'title', spanish('Help')],
+      ],
+    },
+  ];
+  const english = ['Help', 'Pebrix has ended.', 'Play again', 'Copy', 'Your result to pass on', 'Menu',
+    'Pebrix board', 'OK', 'Close'];
+  for (const c of cases) {
+    const tab = await pageInLanguage(page, ['es-ES', 'en']);
+    await openGame(tab, url, c.query);
+    await c.open(tab);
+    for (const [selector, attribute, expected] of c.texts) {
+      assert.ok(expected && !english.includes(expected), `${c.name}: a Spanish text for ${selector}`);
+      const shown = await tab.$eval(selector, (e, a) => (a ? e.getAttribute(a) : e.textContent), attribute);
+      assert.equal(shown, expected, `${c.name}: ${selector} ${attribute ?? ''}`);
+    }
+    if (c.visible) {
+      // No English word left anywhere in the box.
+      const text = await tab.$eval(c.visible, (e) => e.innerText);
+      for (const word of english) {
+        assert.ok(!text.includes(word), `${c.name} shows "${word}": ${text}`);
+      }
+    }
+    assert.deepEqual(tab.problems, [], c.name);
+    await tab.closeAll();
+  }
+});
+
 // ---- numbered games -----------------------------------------------------------------
 
 // Plays `count` good moves of the game open in the page; the moves as played.
