@@ -245,6 +245,8 @@ bool CPebrixView::OnCommand(int id) {
             m_host.SetZoom(m_zoom);  // refits the window and invalidates it
             break;
     }
+    // The coming balls, the reachable cells and the ball set are in the cells' names.
+    Tell();
     return true;
 }
 

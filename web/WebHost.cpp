@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include "app/Dialog.h"
+#include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "model/Puzzle.h"
 #include "web/Json.h"
 
 // The page's side of the host (web/page/pebrix.js, reached as Module.page).
@@ -33,6 +35,12 @@ EM_JS(int, page_show_help, (const std::uint8_t* bytes, int size), {
 EM_JS(void, page_exit, (), { Module.page.exit(); });
 EM_JS(void, page_alert, (const char* text), { Module.page.alert(UTF8ToString(text)); });
 EM_JS(void, page_offer_share, (const char* line), { Module.page.offerShare(UTF8ToString(line)); });
+EM_JS(void, page_cell_changed, (int x, int y, const char* name, int selected), {
+    Module.page.cellChanged(x, y, UTF8ToString(name), selected !== 0);
+});
+EM_JS(void, page_cursor_moved, (int x, int y), { Module.page.cursorMoved(x, y); });
+EM_JS(void, page_panel_changed, (int points, int best), { Module.page.panelChanged(points, best); });
+EM_JS(void, page_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
 EM_JS(int, page_confirm, (const char* question), {
     return Module.page.confirm(UTF8ToString(question)) ? 1 : 0;
 });
@@ -302,4 +310,30 @@ void CWebHost::OfferShare(const std::string& line) {
 
 void CWebHost::Exit() {
     page_exit();
+}
+
+void CWebHost::AccessibleCellChanged(int x, int y) {
+    if (m_view != nullptr) {
+        const bool selected =
+            g_puzzle != nullptr && g_puzzle->GetSelX() == x && g_puzzle->GetSelY() == y;
+        page_cell_changed(x, y, m_view->AccessibleCellName(x, y).c_str(), selected ? 1 : 0);
+    }
+}
+
+void CWebHost::AccessibleCursorMoved(int x, int y) {
+    if (m_view != nullptr) {
+        page_cursor_moved(x, y);
+    }
+}
+
+void CWebHost::AccessiblePanelChanged() {
+    if (m_view != nullptr) {
+        page_panel_changed(m_view->GetPoints(), m_view->GetBest());
+    }
+}
+
+void CWebHost::Announce(const std::string& text) {
+    if (m_view != nullptr) {
+        page_announce(text.c_str());
+    }
 }

@@ -6,6 +6,8 @@
 #include "model/FrameGeometry.h"
 #include "render/Surface.h"
 
+class CPebrixView;
+
 // The platform as the toolkit-free application sees it, served by the web page
 // (web/page/pebrix.js): the canvas, timers, HTML dialogs, Web Audio, new tabs and the
 // help overlay. Every call into the page goes through the functions of WebHost.cpp.
@@ -36,6 +38,16 @@ public:
     void OfferShare(const std::string& line) override;
     // A reload or a closed tab is not the end of a game.
     bool ResumeByDefault() const override { return true; }
+    // The page mirrors the board for assistive technology (web/page/access.js): each
+    // change is passed on with the view's text.
+    void AccessibleCellChanged(int x, int y) override;
+    void AccessibleCursorMoved(int x, int y) override;
+    void AccessiblePanelChanged() override;
+    void Announce(const std::string& text) override;
+
+    // The view whose texts the accessible changes carry; until it is set (while the
+    // view starts) they are not passed on, and the page reads the whole board once.
+    void SetView(const CPebrixView* view) { m_view = view; }
 
     // Whether the next paint lets the view draw the whole frame.
     bool TakeInvalidation();
@@ -65,4 +77,5 @@ private:
     bool m_invalidated = true;
     CDialog* m_dialog = nullptr;
     bool m_modalOpen = false;
+    const CPebrixView* m_view = nullptr;
 };

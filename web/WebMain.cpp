@@ -10,13 +10,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/BoardDescription.h"
 #include "app/Commands.h"
 #include "app/Dialog.h"
+#include "app/HomePage.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "model/Board.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/PictureCache.h"
@@ -159,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     SetMissingPictureHandler(&FetchPicture);
     g_host = std::make_unique<CWebHost>(ratio);
     g_view = std::make_unique<CPebrixView>(*g_host);
+    g_host->SetView(g_view.get());
 }
 
 // The screen's device pixel ratio or the page's room changed: the canvas is laid out
@@ -249,6 +254,80 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
     // A copy: the message box waits, and the text lives on the page's stack of the call.
     const std::string number(text);
     g_view->StartGameFromText(number);
+    g_host->Present();
+}
+
+// The game as assistive technology reads it, for the page's mirror of the board (which
+// the host keeps up to date after this): {name: the board's name, frame: [width, height]
+// of the client area, board: the board's rectangle, cells: the 64 cells' names row by
+// row, selected: [x, y] of the selected ball (-1, -1: none), cursor: [x, y] (-1, -1
+// while hidden), panel: [{name, value?, rect}] in CPanelItem order, home: the home
+// page's address}. Rectangles are [left, top, width, height] in frame pixels at scale 1.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_accessible() {
+    static std::string json;
+    if (!g_view) {
+        json = "null";
+        return json.c_str();
+    }
+    using namespace frame_geometry;
+    const auto rect = [](int left, int top, int width, int height) {
+        return "[" + std::to_string(left) + "," + std::to_string(top) + "," +
+               std::to_string(width) + "," + std::to_string(height) + "]";
+    };
+    json = "{\"name\":" + JsonString(BoardName()) + ",\"frame\":[" + std::to_string(kFrameWidth) +
+           "," + std::to_string(kClientHeight) +
+           "],\"board\":" + rect(0, 0, kBoardSize, kBoardSize) + ",\"cells\":[";
+    for (int y = 0; y < kBoardCells; ++y) {
+        for (int x = 0; x < kBoardCells; ++x) {
+            json += (x == 0 && y == 0 ? "" : ",") + JsonString(g_view->AccessibleCellName(x, y));
+        }
+    }
+    const CCell cursor = g_view->GetCursor();
+    const bool shown =
+        cursor.x >= 0 && cursor.x < kBoardCells && cursor.y >= 0 && cursor.y < kBoardCells;
+    const int selX = g_puzzle != nullptr ? g_puzzle->GetSelX() : -1;
+    const int selY = g_puzzle != nullptr ? g_puzzle->GetSelY() : -1;
+    json += "],\"selected\":[" + std::to_string(selX) + "," + std::to_string(selY) +
+            "],\"cursor\":[" + std::to_string(shown ? cursor.x : -1) + "," +
+            std::to_string(shown ? cursor.y : -1) + "],\"panel\":[";
+    // The panel's click zones and the rows of its numbers.
+    const std::pair<CPanelItem, std::string> items[] = {
+        {CPanelItem::Points, rect(kPanelLeft, kScoreTop, kPanelWidth, kBestTop - kScoreTop)},
+        {CPanelItem::Best, rect(kPanelLeft, kBestTop, kPanelWidth, kHomePageAfter - kBestTop)},
+        {CPanelItem::NewGame, rect(kPanelLeft, 0, kPanelWidth, kNewGameBelow)},
+        {CPanelItem::Undo, rect(kPanelLeft, kUndoTop, kPanelWidth, kUndoBottom + 1 - kUndoTop)},
+        {CPanelItem::HomePage,
+         rect(kPanelLeft, kHomePageAfter + 1, kPanelWidth, kFrameHeight - kHomePageAfter - 1)},
+    };
+    bool first = true;
+    for (const auto& [item, where] : items) {
+        json += (first ? "{\"name\":" : ",{\"name\":") + JsonString(PanelItemName(item));
+        first = false;
+        if (item == CPanelItem::Points || item == CPanelItem::Best) {
+            json += ",\"value\":" + std::to_string(item == CPanelItem::Points ? g_view->GetPoints()
+                                                                              : g_view->GetBest());
+        }
+        json += ",\"rect\":" + where + "}";
+    }
+    json += "],\"home\":" + JsonString(HomePageUrl()) + "}";
+    return json.c_str();
+}
+
+// A press of a button of the panel (NewGame, Undo or HomePage, by its position in
+// CPanelItem) from the page's buttons: what a click on it does.
+EMSCRIPTEN_KEEPALIVE void pebrix_panel_button(int item) {
+    if (!g_view) {
+        return;
+    }
+    switch (item) {
+        case static_cast<int>(CPanelItem::NewGame):
+        case static_cast<int>(CPanelItem::Undo):
+        case static_cast<int>(CPanelItem::HomePage):
+            g_view->PressPanelButton(static_cast<CPanelItem>(item));
+            break;
+        default:
+            return;
+    }
     g_host->Present();
 }
 

@@ -410,6 +410,40 @@ TEST_F(AccessibleTest, TheHostIsToldExactlyWhichNamesTheCursorAndThePanelChanged
     EXPECT_EQ(host.cursorMoves, (std::vector<CCell>{{-1, -1}}));
 }
 
+TEST_F(AccessibleTest, OptionsThatChangeTheNamesTellThemAtOnce) {
+    // Each option, chosen with a ball selected, changes cells' names before any repaint:
+    // the coming balls', the reachable ones', every ball's of the new set.
+    for (const int command : {ID_OPTIONS_SHOWNEXT, ID_OPTIONS_SHOWREACH, ID_TILES_STONES}) {
+        SCOPED_TRACE(command);
+        Start(Snapshot({"0.1.....", "1.......", "........", "........", "........", "........",
+                        "........", "........"},
+                       kBottomRight));
+        ClickCell(0, 0);
+        std::vector<std::string> before;
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                before.push_back(view->AccessibleCellName(x, y));
+            }
+        }
+        host.Clear();
+        ASSERT_TRUE(view->OnCommand(command));
+        std::vector<CCell> expected;
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                if (CellName(*g_puzzle, x, y) != before[static_cast<std::size_t>(x * 8 + y)]) {
+                    expected.push_back({x, y});
+                }
+            }
+        }
+        EXPECT_FALSE(expected.empty());
+        std::vector<CCell> changed = host.changedCells;
+        std::sort(changed.begin(), changed.end(),
+                  [](CCell a, CCell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        EXPECT_EQ(changed, expected);
+        ExpectNamesOfGame();
+    }
+}
+
 TEST_F(AccessibleTest, PanelButtonsDoWhatTheirClicksDo) {
     Start(Snapshot({"0.......", "........", "........", "........", "........", "........",
                     "........", "........"},

@@ -202,10 +202,18 @@ function fillBody(body, description, press) {
   const parts = { edits: [], defaultButton: null, firstTabStop: null, chosenStart: null };
   body.style.width = Math.round(description.cx * DLU_X) + 'px';
   body.style.height = Math.round(description.cy * DLU_Y) + 'px';
-  for (const control of description.controls) {
+  // An edit field is named by the text before it in the template, as on the desktop.
+  let label = null;
+  for (const [index, control] of description.controls.entries()) {
     const element = controlElement(control, press);
-    if (control.kind === 'edit') {
+    if (control.kind === 'static' && control.text) {
+      label = element;
+      label.id = `dialog-${description.id}-text-${index}`;
+    } else if (control.kind === 'edit') {
       parts.edits.push({ id: control.id, input: element });
+      if (label) {
+        element.setAttribute('aria-labelledby', label.id);
+      }
     } else if (control.kind === 'default') {
       parts.defaultButton = element;
     }

@@ -7,8 +7,16 @@ import { program } from './program.js';
 export const canvas = document.getElementById('frame');
 const context = canvas.getContext('2d', { alpha: false });
 
+// What takes the keyboard on the board: the canvas, or the cell of the board's mirror
+// that has the cursor (web/page/access.js) once there is one.
+let focusTarget = () => canvas;
+
+export function setFocusTarget(target) {
+  focusTarget = target;
+}
+
 export function focusBoard() {
-  canvas.focus({ preventScroll: true });
+  (focusTarget() || canvas).focus({ preventScroll: true });
 }
 
 // The program draws the frame at the scale that the Size chosen and the screen's

@@ -63,6 +63,9 @@ function buildPopup(items, level) {
     const shortcut = document.createElement('span');
     shortcut.className = 'shortcut';
     shortcut.textContent = item.id === 0 ? '\u25B8' : text.shortcut;
+    if (item.id === 0) {
+      shortcut.setAttribute('aria-hidden', 'true');  // the arrow is no part of the name
+    }
     entry.append(check, label, shortcut);
     if (item.id === 0) {
       entry.setAttribute('role', 'menuitem');

@@ -4,6 +4,7 @@
 // functions of `page`; the page calls the program's pebrix_* entry points for every
 // event.
 
+import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
   canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
@@ -44,7 +45,7 @@ function exit() {
 
 const page = {
   present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
-  showHelp, exit, modal, offerShare,
+  showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged, announce,
   confirm: confirmQuestion,
   alert: alertMessage,
 };
@@ -66,6 +67,7 @@ buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
 hooks?.install();
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
+installAccess();
 watchRatio();
 // The first frame at once, without waiting for the next animation frame.
 program._pebrix_paint();
