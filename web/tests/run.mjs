@@ -1141,6 +1141,10 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
       await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), c.zoom);
     }
     await openGame(tab, url);
+    // The page preloaded exactly the pictures its first frame fetched.
+    const preloaded = await tab.$$eval('link[rel="preload"][href^="pictures/"]',
+      (links) => links.map((link) => link.getAttribute('href')).sort());
+    assert.deepEqual(preloaded, await fetchedPictures(tab), `${c.name}: preloaded pictures`);
     let m = await measure(tab);
     if (c.zoom) {
       // A Size keeps its meaning; a window larger than the viewport scrolls, from its left edge.
