@@ -936,7 +936,7 @@ test('?game= with a bad value starts an ordinary game and says why', async (page
 test('the end of a numbered game offers the line to pass on', async (page, url) => {
   await openGame(page, url, `?clock=${CLOCK}&game=7`);
   await page.waitForFunction(() => window.pebrix.state().game === 7);
-  assert.ok(await page.$eval('#share', (e) => e.hidden));
+  assert.ok(await page.$eval('#share', (e) => e.hidden && e.getBoundingClientRect().height === 0), 'the line is not shown');
   assert.equal(await playToEnd(page), 'dialog');
   const final = await state(page);
   const text = await page.$eval('dialog[open] [data-id="1002"]', (e) => e.textContent);
