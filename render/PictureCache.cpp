@@ -57,7 +57,7 @@ CPicture Enlarged(const CPicture& small, int s) {
 }  // namespace
 
 std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
-                                      std::span<const std::uint8_t> bmp, int width, int height,
+                                      std::span<const std::uint8_t> small, int width, int height,
                                       int scale) {
     const int s = CFrameGeometry(scale).Scale();
     if (s > 1) {
@@ -66,14 +66,14 @@ std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
             return larger;
         }
     }
-    std::optional<CPicture> small = ReadBmp(bmp);
-    if (!small || small->width != width || small->height != height) {
+    std::optional<CPicture> picture = IsPng(small) ? ReadPng(small, width, height) : ReadBmp(small);
+    if (!picture || picture->width != width || picture->height != height) {
         return std::nullopt;
     }
     if (s == 1) {
-        return small;
+        return picture;
     }
-    return Enlarged(*small, s);
+    return Enlarged(*picture, s);
 }
 
 std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
@@ -92,12 +92,12 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
         return nullptr;
     }
     ++cache.decodes;
+    const ResourceBytes small = FindBitmapResource(number, 1);
     const ResourceBytes larger = s > 1 ? FindBitmapResource(number, s) : ResourceBytes{};
-    if (s > 1 && larger.empty() && cache.missing != nullptr) {
+    if (cache.missing != nullptr && (s > 1 ? larger.empty() : small.empty())) {
         cache.missing(number, s);
     }
-    std::optional<CPicture> picture =
-        DecodePicture(larger, FindBitmapResource(number, 1), entry->width, entry->height, s);
+    std::optional<CPicture> picture = DecodePicture(larger, small, entry->width, entry->height, s);
     std::shared_ptr<const CPicture> shared;
     if (picture) {
         shared = std::make_shared<const CPicture>(std::move(*picture));

@@ -15,19 +15,21 @@
 // of one scale only, those of the scale in use; the first lookup at another scale
 // frees them all. Single-threaded, like all drawing.
 //
-// At scale 1 a picture is the catalogue's bitmap; at 2 and 3 the PNG drawn at that
-// size. A larger picture that is missing, damaged or of the wrong size is made from
-// the scale-1 picture, each pixel an s x s block, so that the game still shows it.
+// At scale 1 a picture is the catalogue's bitmap (a build that carries no pictures
+// receives it as a PNG of the same pixels); at 2 and 3 the PNG drawn at that size. A
+// larger picture that is missing, damaged or of the wrong size is made from the scale-1
+// picture, each pixel an s x s block, so that the game still shows it.
 //
 // Null for a number that is not one of the catalogue's, or whose picture is damaged
 // at scale 1. The picture stays valid while a shared pointer to it is held.
 std::shared_ptr<const CPicture> FindPicture(int number, int scale);
 
 // How a picture of width x height pixels at scale 1 is made for `scale`: the PNG `png`
-// when it is valid and exactly scale times that size, otherwise the BMP `bmp` (which
-// must be width x height), each pixel an s x s block. Nothing when neither serves.
+// when it is valid and exactly scale times that size, otherwise the scale-1 picture
+// `small` (a BMP, or a PNG of the same pixels; width x height), each pixel an s x s
+// block. Nothing when neither serves.
 std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
-                                      std::span<const std::uint8_t> bmp, int width, int height,
+                                      std::span<const std::uint8_t> small, int width, int height,
                                       int scale);
 
 // A picture made from a cached picture by a fixed rule (a reduced copy of part of it,
@@ -45,8 +47,9 @@ void FreePictures();
 // valid only with the generation it was noted in.
 std::uint64_t PictureGeneration();
 
-// Called when a larger picture is not among the resources and the cache makes it from
-// the scale-1 picture. A program that can fetch it (the web page) adds it with
+// Called when a picture of the scale in use is not among the resources: a larger one
+// (the cache then makes it from the scale-1 picture), or at scale 1 the picture itself
+// (drawn as nothing meanwhile). A program that can fetch it (the web page) adds it with
 // AddBitmapResource, then frees the cache and draws again. Null (the default): nothing
 // is called.
 using MissingPictureHandler = void (*)(int number, int scale);

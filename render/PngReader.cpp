@@ -1,10 +1,19 @@
 #include "render/PngReader.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <memory>
 
 #include "render/StbImage.h"
+
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
 
 std::optional<CPicture> ReadPng(std::span<const std::uint8_t> bytes, int width, int height) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {

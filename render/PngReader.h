@@ -15,3 +15,6 @@ constexpr int kPngMaxSide = 4096;
 // read. With `width` and `height` given, a picture of any other size yields nothing,
 // and is refused before its pixels are decoded.
 std::optional<CPicture> ReadPng(std::span<const std::uint8_t> bytes, int width = 0, int height = 0);
+
+// Whether `bytes` begin as a PNG file does (its eight-byte signature).
+bool IsPng(std::span<const std::uint8_t> bytes);

@@ -26,11 +26,25 @@ bool SameText(const char* a, const char* b) {
     }
 }
 
-// The pictures received while the program runs, by (number, scale). Entries are never
-// replaced or removed.
-std::map<std::pair<int, int>, std::vector<std::uint8_t>>& ReceivedPictures() {
-    static std::map<std::pair<int, int>, std::vector<std::uint8_t>> pictures;
-    return pictures;
+std::string UpperCase(const char* text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
+// The resources received while the program runs, by (type, name) in upper case. Entries
+// are never replaced or removed.
+std::map<std::pair<std::string, std::string>, std::vector<std::uint8_t>>& Received() {
+    static std::map<std::pair<std::string, std::string>, std::vector<std::uint8_t>> received;
+    return received;
+}
+
+std::string BitmapType(int scale) {
+    return scale == 1 ? "BITMAP" : "BITMAP" + std::to_string(scale) + "X";
 }
 
 }  // namespace
@@ -49,25 +63,27 @@ ResourceBytes FindInTable(const ResourceTable& table, const char* name, const ch
 }
 
 ResourceBytes FindBitmapResource(int number, int scale) {
-    const std::string type = scale == 1 ? "BITMAP" : "BITMAP" + std::to_string(scale) + "X";
-    const ResourceBytes carried =
-        FindInTable(kPebrixResources, std::to_string(number).c_str(), type.c_str());
-    if (!carried.empty()) {
-        return carried;
-    }
-    const auto& received = ReceivedPictures();
-    const auto found = received.find({number, scale});
-    return found == received.end() ? ResourceBytes{} : ResourceBytes(found->second);
+    return FindResource(std::to_string(number).c_str(), BitmapType(scale).c_str());
 }
 
 void AddBitmapResource(int number, int scale, ResourceBytes bytes) {
-    if (bytes.empty() || !FindBitmapResource(number, scale).empty()) {
-        return;
-    }
-    ReceivedPictures().emplace(std::pair{number, scale},
-                               std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    AddResource(std::to_string(number).c_str(), BitmapType(scale).c_str(), bytes);
 }
 
 ResourceBytes FindResource(const char* name, const char* type) {
-    return FindInTable(kPebrixResources, name, type);
+    const ResourceBytes carried = FindInTable(kPebrixResources, name, type);
+    if (!carried.empty() || !name || !type) {
+        return carried;
+    }
+    const auto& received = Received();
+    const auto found = received.find({UpperCase(type), UpperCase(name)});
+    return found == received.end() ? ResourceBytes{} : ResourceBytes(found->second);
+}
+
+void AddResource(const char* name, const char* type, ResourceBytes bytes) {
+    if (bytes.empty() || !name || !type || !FindResource(name, type).empty()) {
+        return;
+    }
+    Received().emplace(std::pair{UpperCase(type), UpperCase(name)},
+                       std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }

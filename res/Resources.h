@@ -5,19 +5,18 @@
 #include <span>
 
 // Files under res/ embedded into the executable at build time. Nothing is read
-// from the file system at run time. A build may leave the larger pictures out and
+// from the file system at run time. A build may leave the pictures and sounds out and
 // receive those it needs while it runs (the web page fetches them beside the program).
 
 using ResourceBytes = std::span<const std::uint8_t>;
 
-// A catalogue picture by its number: at scale 1 the bitmap res/bitmaps/NNN.bmp, at
-// scale 2 or 3 the PNG res/bitmaps/2x/NNN.png or res/bitmaps/3x/NNN.png. Empty when
-// there is none.
+// A catalogue picture by its number: at scale 1 the bitmap res/bitmaps/NNN.bmp (or,
+// received, the same pixels as a PNG), at scale 2 or 3 the PNG res/bitmaps/2x/NNN.png or
+// res/bitmaps/3x/NNN.png. Empty when there is none.
 ResourceBytes FindBitmapResource(int number, int scale = 1);
 
-// Adds a picture received while the program runs: a later FindBitmapResource(number,
-// scale) finds a copy of `bytes` when the program carries none itself. A picture that
-// is already there stays as it is, so the bytes handed out before stay valid.
+// Adds a picture received while the program runs: AddResource of its number as the name
+// and the type FindBitmapResource looks under.
 void AddBitmapResource(int number, int scale, ResourceBytes bytes);
 
 // A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
@@ -26,3 +25,9 @@ void AddBitmapResource(int number, int scale, ResourceBytes bytes);
 // ("HELP", "HTML") for res/help/HELP.html. Names and types compare without regard to
 // case. Empty when there is none.
 ResourceBytes FindResource(const char* name, const char* type);
+
+// Adds a resource received while the program runs: a later FindResource(name, type)
+// finds a copy of `bytes` when the program carries none itself. One that is already
+// there stays as it is, so the bytes handed out before stay valid; empty bytes and null
+// names add nothing.
+void AddResource(const char* name, const char* type, ResourceBytes bytes);

@@ -59,8 +59,8 @@ long long FixedClock() {
     return g_fixedClock;
 }
 
-// The larger pictures the site holds beside the program, as "scale/number,...".
-constexpr std::string_view kLargerPictures = PEBRIX_WEB_LARGER_PICTURES;
+// The pictures the site holds beside the program, as "scale/number,...".
+constexpr std::string_view kSitePictures = PEBRIX_WEB_PICTURES;
 
 // clang-format off
 EM_JS(void, page_fetch_picture, (int number, int scale), {
@@ -68,11 +68,12 @@ EM_JS(void, page_fetch_picture, (int number, int scale), {
 });
 // clang-format on
 
-// A frame needs a larger picture the program does not carry: the page fetches it when
-// the site has it (meanwhile the scale-1 picture is shown enlarged).
+// A frame needs a picture the program does not carry: the page fetches it when the site
+// has it (meanwhile a larger one is shown as the scale-1 picture enlarged, if that is
+// here, and a scale-1 one not at all; the first frame waits for them).
 void FetchPicture(int number, int scale) {
     const std::string key = "," + std::to_string(scale) + "/" + std::to_string(number) + ",";
-    if (("," + std::string(kLargerPictures) + ",").find(key) != std::string::npos) {
+    if (("," + std::string(kSitePictures) + ",").find(key) != std::string::npos) {
         page_fetch_picture(number, scale);
     }
 }
@@ -175,12 +176,25 @@ EMSCRIPTEN_KEEPALIVE void pebrix_set_ratio(double ratio) {
     }
 }
 
-// A larger picture the page fetched (`size` bytes at `bytes`, a PNG): kept for every
-// frame after. A damaged one is shown as if it were missing.
+// A picture the page fetched (`size` bytes at `bytes`, a PNG): kept for every frame
+// after. A damaged one is shown as if it were missing.
 EMSCRIPTEN_KEEPALIVE void pebrix_add_picture(int number, int scale, const std::uint8_t* bytes,
                                              int size) {
     if (bytes != nullptr && size > 0) {
         AddBitmapResource(number, scale, ResourceBytes(bytes, static_cast<std::size_t>(size)));
+    }
+}
+
+// The sounds the site holds beside the program (sounds/NAME.wav), as "NAME,...".
+EMSCRIPTEN_KEEPALIVE const char* pebrix_sounds() {
+    return PEBRIX_WEB_SOUNDS;
+}
+
+// A sound the page fetched (`size` bytes at `bytes`, a WAVE file), by its name in
+// pebrix_sounds: played from now on.
+EMSCRIPTEN_KEEPALIVE void pebrix_add_sound(const char* name, const std::uint8_t* bytes, int size) {
+    if (name != nullptr && bytes != nullptr && size > 0) {
+        AddResource(name, "WAVE", ResourceBytes(bytes, static_cast<std::size_t>(size)));
     }
 }
 
@@ -428,17 +442,6 @@ EMSCRIPTEN_KEEPALIVE int pebrix_dialog_button(int id) {
     }
     g_host->Present();
     return dialog->IsEnded() ? 1 : 0;
-}
-
-// An embedded resource for the page (the icons): its address, or 0 when there is none,
-// and its size.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* pebrix_resource_data(const char* name, const char* type) {
-    const ResourceBytes bytes = FindResource(name, type);
-    return bytes.empty() ? nullptr : bytes.data();
-}
-
-EMSCRIPTEN_KEEPALIVE int pebrix_resource_size(const char* name, const char* type) {
-    return static_cast<int>(FindResource(name, type).size());
 }
 
 // The game as JSON, for tests and the benchmark: {cells: 64 colours (-1 empty) column

@@ -207,6 +207,17 @@ TEST(ReceivedPictures, FoundAfterwardsAndNeverReplaced) {
     ASSERT_FALSE(carried.empty());
     AddBitmapResource(130, 1, second);
     EXPECT_EQ(FindBitmapResource(130, 1).data(), carried.data());
+    // Any resource the same way (the web page's sounds), by name and type in any case.
+    EXPECT_TRUE(FindResource("CHIME9001", "WAVE").empty());
+    AddResource("chime9001", "wave", first);
+    const ResourceBytes sound = FindResource("CHIME9001", "WAVE");
+    EXPECT_EQ(std::vector<std::uint8_t>(sound.begin(), sound.end()), first);
+    AddResource("CHIME9001", "WAVE", second);
+    EXPECT_EQ(FindResource("Chime9001", "Wave").data(), sound.data());
+    EXPECT_TRUE(FindResource("CHIME9001", "ICON").empty());
+    AddResource(nullptr, "WAVE", first);
+    AddResource("CHIME9002", nullptr, first);
+    EXPECT_TRUE(FindResource("CHIME9002", "WAVE").empty());
 }
 
 std::vector<std::pair<int, int>> g_missing;
@@ -215,8 +226,8 @@ void RecordMissing(int number, int scale) {
     g_missing.emplace_back(number, scale);
 }
 
-// The cache tells whoever listens which larger pictures the program lacks, once per
-// picture while it stays cached, never at scale 1.
+// The cache tells whoever listens which pictures of the scale in use the program lacks,
+// once per picture while it stays cached: none at scale 1 where it carries them all.
 TEST(PictureCacheMissing, HandlerHearsEachLargerPictureTheProgramLacks) {
     SetMissingPictureHandler(&RecordMissing);
     for (int s = 1; s <= 3; ++s) {

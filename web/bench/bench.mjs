@@ -1,12 +1,14 @@
 // Benchmark of the web version (not a test): what a first visit transfers (plain and
-// gzip) and the time from navigation to the first frame on localhost, at device pixel
-// ratios 1 to 3, and the cost of Draw and DrawPulse in the browser against the native
-// build.
+// gzip) up to the first frame, the time from navigation to the first frame on
+// localhost and with the network emulated at 10 Mbit/s and 40 ms round trip, against a
+// trivial page's first paint on the same server, Lighthouse's scores where it is
+// installed, and the cost of Draw and DrawPulse in the browser against the native build.
 //
 //   node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME]
 //
 // NATIVE_BENCH_FRAME is build/release/bench/bench_frame; without it only the browser's
-// figures are given.
+// figures are given. LIGHTHOUSE names the lighthouse command (npm's `lighthouse`, run
+// with Debian's chromium); without it, or when it fails, the scores are left out.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -24,51 +26,146 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// ---- bytes of a first visit -------------------------------------------------------
-// The page's modules are every script of the site but the program and the test hooks.
-const modules = fs.readdirSync(site).filter((name) => name.endsWith('.js') &&
-  name !== 'pebrix-wasm.js' && name !== 'test-hooks.js').sort();
-const files = ['index.html', 'pebrix.css', ...modules, 'pebrix-wasm.js', 'pebrix-wasm.wasm'];
-let plain = 0;
-let packed = 0;
-console.log('file                  bytes      gzip -9');
-for (const name of files) {
-  const bytes = fs.readFileSync(path.join(site, name));
-  const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
-  plain += bytes.length;
-  packed += gzip;
-  console.log(`${name.padEnd(20)} ${String(bytes.length).padStart(8)} ${String(gzip).padStart(10)}`);
-}
-console.log(`${'first visit'.padEnd(20)} ${String(plain).padStart(8)} ${String(packed).padStart(10)}`);
-
-// ---- the larger pictures, and load, at each device pixel ratio ---------------------
-// The program carries the scale-1 pictures; at 2x and 3x the page fetches those its
-// first frame needs from pictures/.
-const { server, url } = await serve(site);
-const browser = await launch();
-for (const ratio of [1, 2, 3]) {
-  const loads = [];
-  let pictures = [];
-  for (let i = 0; i < 5; ++i) {
-    const page = await newPage(browser, { width: 800, height: 600, deviceScaleFactor: ratio });
-    await openGame(page, url, '');  // no fixed clock: the page then keeps no copy of its first frame
-    loads.push(await page.evaluate(() => window.pebrixFirstFrame));
-    pictures = await page.evaluate(() => performance.getEntriesByType('resource')
-      .map((entry) => new URL(entry.name).pathname.slice(1))
-      .filter((name) => name.startsWith('pictures/')));
-    await page.closeAll();
-  }
-  let picturePlain = 0;
-  let picturePacked = 0;
-  for (const name of pictures) {
+function sizes(names) {
+  let plain = 0;
+  let packed = 0;
+  for (const name of names) {
     const bytes = fs.readFileSync(path.join(site, name));
-    picturePlain += bytes.length;
-    picturePacked += zlib.gzipSync(bytes, { level: 9 }).length;
+    plain += bytes.length;
+    packed += zlib.gzipSync(bytes, { level: 9 }).length;
   }
-  console.log(`\n${ratio}x: ${pictures.length} larger pictures, ${picturePlain} bytes (gzip ${picturePacked}); ` +
-              `first visit ${plain + picturePlain} bytes (gzip ${packed + picturePacked})`);
-  console.log(`${ratio}x: navigation to first frame: median ${median(loads).toFixed(0)} ms ` +
-              `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
+  return { plain, packed };
+}
+
+const TRIVIAL = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Trivial</title></head>' +
+  '<body><p>A trivial page.</p></body></html>';
+// The site is served as a web server would, compressed.
+const { server, url } = await serve(site, { gzip: true, pages: { '/trivial.html': TRIVIAL } });
+const browser = await launch();
+const RUNS = 5;
+
+// A fresh tab (empty cache and storage), optionally on the emulated network.
+async function coldTab(viewport, { network = false, testHooks = true } = {}) {
+  const tab = await newPage(browser, viewport, { testHooks });
+  if (network) {
+    const session = await tab.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
+    });
+  }
+  return tab;
+}
+
+// Navigation to first frame (ms) and the site's files fetched until then.
+async function firstFrame(viewport, options) {
+  const tab = await coldTab(viewport, options);
+  // No fixed clock: the page then keeps no copy of its first frame. (Long time-outs: a
+  // busy machine is slow, and the benchmark only reports.)
+  await tab.goto(url, { timeout: 120000 });
+  await tab.waitForFunction(() => window.pebrixFirstFrame !== undefined, { timeout: 120000 });
+  const time = await tab.evaluate(() => window.pebrixFirstFrame);
+  const fetched = await tab.evaluate(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.startTime <= window.pebrixFirstFrame)
+    .map((entry) => new URL(entry.name).pathname.slice(1)));
+  await tab.closeAll();
+  // The page and what it fetched, but the test hooks the benchmark loads to see the frame.
+  return { time, files: ['index.html', ...new Set(fetched)].filter((name) => name !== 'test-hooks.js').sort() };
+}
+
+async function trivialPaint(options) {
+  const tab = await coldTab({ width: 800, height: 600 }, { ...options, testHooks: false });
+  await tab.goto(url + 'trivial.html', { timeout: 120000 });
+  const time = await tab.evaluate(() => new Promise((resolve) => {
+    const seen = () => performance.getEntriesByName('first-contentful-paint')[0];
+    const look = () => (seen() ? resolve(seen().startTime) : requestAnimationFrame(look));
+    look();
+  }));
+  await tab.closeAll();
+  return time;
+}
+
+// ---- bytes and time to the first frame, by the scale it is drawn at --------------------
+// Automatic draws at scale 1 in a small window on a 1x screen, at 2 on an 800 x 600 one,
+// at 3 on an 800 x 600 one of ratio 2.
+const ROWS = [
+  { scale: 1, viewport: { width: 600, height: 430, deviceScaleFactor: 1 } },
+  { scale: 2, viewport: { width: 800, height: 600, deviceScaleFactor: 1 } },
+  { scale: 3, viewport: { width: 800, height: 600, deviceScaleFactor: 2 } },
+];
+const local = {};
+for (const row of ROWS) {
+  const loads = [];
+  let files = [];
+  for (let i = 0; i < RUNS; ++i) {
+    const load = await firstFrame(row.viewport);
+    loads.push(load.time);
+    files = load.files;
+  }
+  local[row.scale] = median(loads);
+  const bytes = sizes(files);
+  console.log(`\nfirst frame at scale ${row.scale} (${row.viewport.width} x ${row.viewport.height}, ratio ${row.viewport.deviceScaleFactor}):`);
+  console.log(`  ${files.length} files up to the first frame: ${bytes.plain} bytes, gzip -9 ${bytes.packed}`);
+  console.log(`  ${files.join(' ')}`);
+  console.log(`  localhost, cold: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(', ')})`);
+}
+
+// Everything the service worker then keeps for playing offline, in the background.
+const everything = [];
+(function walk(folder) {
+  for (const entry of fs.readdirSync(path.join(site, folder), { withFileTypes: true })) {
+    const name = path.join(folder, entry.name);
+    if (entry.isDirectory()) {
+      walk(name);
+    } else if (entry.name !== 'test-hooks.js') {
+      everything.push(name);
+    }
+  }
+})('');
+const whole = sizes(everything);
+console.log(`\nthe whole site (the service worker's copy, after the first frame): ${everything.length} files, ` +
+            `${whole.plain} bytes, gzip -9 ${whole.packed}`);
+
+// ---- the emulated network and the trivial page ------------------------------------------
+const emulated = [];
+for (let i = 0; i < RUNS; ++i) {
+  emulated.push((await firstFrame(ROWS[0].viewport, { network: true })).time);
+}
+const trivialLocal = [];
+const trivialEmulated = [];
+for (let i = 0; i < RUNS; ++i) {
+  trivialLocal.push(await trivialPaint());
+  trivialEmulated.push(await trivialPaint({ network: true }));
+}
+console.log(`\nfirst frame at scale 1, 10 Mbit/s and 40 ms emulated: median ${median(emulated).toFixed(0)} ms ` +
+            `(${emulated.map((t) => t.toFixed(0)).join(', ')}); a trivial page's first paint ${median(trivialEmulated).toFixed(0)} ms`);
+console.log(`first frame at scale 1 on localhost, cold: ${local[1].toFixed(0)} ms; a trivial page's first paint ` +
+            `${median(trivialLocal).toFixed(0)} ms: ${(local[1] / median(trivialLocal)).toFixed(1)} x`);
+
+// ---- Lighthouse (mobile preset) ------------------------------------------------------------
+if (process.env.LIGHTHOUSE) {
+  try {
+    const out = execFileSync(process.env.LIGHTHOUSE, [
+      url, '--output=json', '--quiet', '--only-categories=performance,accessibility,best-practices,seo',
+      '--chrome-flags=--headless --no-sandbox --disable-gpu',
+    ], { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 });
+    const report = JSON.parse(out);
+    const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
+    const lcp = report.audits['largest-contentful-paint']?.displayValue;
+    const fcp = report.audits['first-contentful-paint']?.displayValue;
+    console.log(`\nLighthouse ${report.lighthouseVersion} (mobile): ${scores.join(', ')}; first contentful paint ${fcp}, largest ${lcp}`);
+    for (const c of Object.values(report.categories)) {
+      const lost = c.auditRefs.filter((a) => a.weight > 0 && report.audits[a.id].score !== null && report.audits[a.id].score < 1)
+        .map((a) => a.id);
+      if (lost.length > 0) {
+        console.log(`  ${c.title} loses on: ${lost.join(', ')}`);
+      }
+    }
+  } catch (error) {
+    console.log(`\nLighthouse did not run: ${String(error.message || error).split('\n')[0]}`);
+  }
+} else {
+  console.log('\nLighthouse: not run (set LIGHTHOUSE to the lighthouse command)');
 }
 
 const page = await newPage(browser);

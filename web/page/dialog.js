@@ -22,7 +22,7 @@ export function dialogOpen() {
   return openDialogs > 0;
 }
 
-// The picture of the dialogs' icon controls (an object URL).
+// The picture of the dialogs' icon controls (its address).
 export function setDialogIcon(url) {
   iconUrl = url;
 }

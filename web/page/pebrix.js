@@ -14,7 +14,7 @@ import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
 import { loadTranslation } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
-import { attach, program, programJson, resourceUrl } from './program.js';
+import { attach, program, programJson } from './program.js';
 import { offerShare, startAddressedGame } from './numbered.js';
 import { playWave } from './sound.js';
 
@@ -58,11 +58,8 @@ attach(await createPebrix({
   printErr: (text) => console.warn(text),
 }));
 await loadTranslation();
-setDialogIcon(resourceUrl('pebrix-64', 'ICON', 'image/png'));
-const favicon = resourceUrl('pebrix-32', 'ICON', 'image/png');
-if (favicon) {
-  document.querySelector('link[rel="icon"]').href = favicon;
-}
+setDialogIcon('icons/pebrix-64.png');
+document.querySelectorAll('#menubar .placeholder').forEach((title) => title.remove());
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
 hooks?.install();

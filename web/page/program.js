@@ -17,14 +17,3 @@ export function programJson(entry) {
 export function programLanguages() {
   return program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean);
 }
-
-// An embedded resource as an object URL, or null when the program has none by that name.
-export function resourceUrl(name, type, mime) {
-  const address = program.ccall('pebrix_resource_data', 'number', ['string', 'string'], [name, type]);
-  const size = program.ccall('pebrix_resource_size', 'number', ['string', 'string'], [name, type]);
-  if (!address || !size) {
-    return null;
-  }
-  const bytes = program.HEAPU8.slice(address, address + size);
-  return URL.createObjectURL(new Blob([bytes], { type: mime }));
-}

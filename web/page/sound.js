@@ -1,8 +1,12 @@
 // Sounds through Web Audio. Browsers let a page make sound only after the player has
 // done something on it: the audio context starts at the first click, tap or key, and
-// sounds before are dropped.
+// sounds before are dropped. The sounds themselves are fetched then too (sounds/NAME.wav,
+// those the program names) and handed to the program, which plays them from then on.
+
+import { program } from './program.js';
 
 let audio = null;
+let soundsFetched = false;
 const decoded = new Map();  // sound's address in the program -> Promise<AudioBuffer>
 let playing = null;
 let lastSound = 0;
@@ -18,8 +22,33 @@ function unlockAudio() {
     audio = null;
   }
 }
+function fetchSounds() {
+  if (soundsFetched || !program) {
+    return;  // (a gesture before the program has loaded: the next one fetches them)
+  }
+  soundsFetched = true;
+  const names = program.UTF8ToString(program._pebrix_sounds()).split(',').filter(Boolean);
+  for (const name of names) {
+    fetch(`sounds/${name}.wav`)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((buffer) => {
+        if (!buffer || buffer.byteLength === 0) {
+          return;
+        }
+        const address = program._malloc(buffer.byteLength);
+        program.HEAPU8.set(new Uint8Array(buffer), address);
+        program.ccall('pebrix_add_sound', null, ['string', 'number', 'number'], [name, address, buffer.byteLength]);
+        program._free(address);
+      })
+      .catch(() => {});  // silent, as before the first gesture
+  }
+}
+
 for (const type of ['pointerdown', 'keydown']) {
-  window.addEventListener(type, unlockAudio, { capture: true });
+  window.addEventListener(type, () => {
+    unlockAudio();
+    fetchSounds();
+  }, { capture: true });
 }
 
 export function playWave(address, bytes) {

@@ -419,7 +419,7 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   assert.ok(automatic.css[1] > 1300 - 2 * 16 - 2 - 50 && automatic.css[1] <= 1300 - 2 * 16 - 2, `${automatic.css}`);
 });
 
-// The larger pictures a frame needs, as the page fetched them.
+// The pictures a frame needs, as the page fetched them.
 function fetchedPictures(page) {
   return page.evaluate(() => performance.getEntriesByType('resource')
     .map((entry) => new URL(entry.name).pathname.replace(/^.*\/pictures\//, 'pictures/'))
@@ -434,15 +434,18 @@ async function openAt100(page, url) {
   await openGame(page, url);
 }
 
-test('the larger pictures are fetched as a frame needs them, a new theme\'s when chosen', async (page, url) => {
+test('the pictures are fetched as a frame needs them, a new theme\'s when chosen', async (page, url) => {
   await openAt100(page, url);
-  assert.deepEqual(await fetchedPictures(page), [], 'none at 100% on a 1x screen');
+  // The program carries none: at 100% on a 1x screen the four of the first frame at scale 1.
+  const small = await fetchedPictures(page);
+  assert.equal(small.length, 4, small.join(' '));
+  assert.ok(small.every((name) => /^pictures\/1x\/\d+\.png$/.test(name)), small.join(' '));
   await page.setViewport({ width: 1300, height: 950 });
   await chooseSize(page, ID_OPTIONS_SIZE_200);
   // Background, balls, panel and digits of this scheme.
   await page.waitForFunction(() => performance.getEntriesByType('resource')
     .filter((entry) => entry.name.includes('/pictures/2x/')).length === 4, { timeout: 5000 });
-  const first = await fetchedPictures(page);
+  const first = (await fetchedPictures(page)).filter((name) => !name.startsWith('pictures/1x/'));
   assert.equal(first.length, 4, first.join(' '));
   assert.ok(first.every((name) => /^pictures\/2x\/\d+\.png$/.test(name)), first.join(' '));
   await openSubmenu(page, 'Back Picture');
@@ -453,7 +456,7 @@ test('the larger pictures are fetched as a frame needs them, a new theme\'s when
   await openSubmenu(page, 'Back Picture');
   await (await menuItem(page, ID_BACK_STANDART)).click();
   await sleep(300);
-  const after = await fetchedPictures(page);
+  const after = (await fetchedPictures(page)).filter((name) => !name.startsWith('pictures/1x/'));
   assert.equal(after.length, new Set(after).size, `fetched once each: ${after.join(' ')}`);
   assert.ok(after.length <= 6, after.join(' '));
 });
@@ -707,6 +710,15 @@ test('sounds play through Web Audio after the first gesture, and not with Sound 
     };
   });
   await openGame(page, url);
+  // The program carries no sounds: the page fetches them at the first gesture, not before.
+  const fetchedSounds = () => page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => new URL(entry.name).pathname).filter((name) => name.includes('/sounds/')).sort());
+  assert.deepEqual(await fetchedSounds(), [], 'no sound before the first gesture');
+  await page.keyboard.press('Shift');  // a gesture that plays nothing: the sounds come
+  await page.waitForFunction(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.name.includes('/sounds/')).length === 3);
+  assert.deepEqual(await fetchedSounds(), ['/sounds/DOWN.wav', '/sounds/REMOVE.wav', '/sounds/WIN.wav']);
+  await sleep(100);  // handed to the program
   const ball = chooseMove((await state(page)).cells).from;
   await clickCell(page, ...ball);  // a click that moves nothing sounds DOWN
   await page.waitForFunction(() => window.soundsStarted === 1);
@@ -1405,6 +1417,7 @@ const SCREENS = [
   { name: 'desktop', width: 1280, height: 800, ratio: 1, touch: false },
   { name: 'desktop at 2', width: 1280, height: 800, ratio: 2, touch: false },
   { name: 'smallest', width: 320, height: 480, ratio: 2, touch: true },
+  { name: 'phone portrait at 100%', width: 390, height: 844, ratio: 3, touch: true, zoom: 1 },
   { name: 'desktop at 200%', width: 1280, height: 800, ratio: 1, touch: false, zoom: 2 },
 ];
 
@@ -1535,21 +1548,26 @@ async function playByTaps(tab, label) {
   }
   await closeAllMenus(tab);
 
-  await tapTopMenu(tab, 'Help');
-  await tap(tab, `#menubar li[data-id="${ID_APP_ABOUT}"]`);
-  await openDialog(tab);
-  const about = await tab.$eval('dialog.win-dialog[open]', (d) => {
-    const r = d.getBoundingClientRect();
-    return {
-      box: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
-      viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
-      buttons: [...d.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height),
-      clipped: d.scrollWidth > d.clientWidth + 1 || d.scrollHeight > d.clientHeight + 1,
-    };
-  });
-  assert.ok(about.buttons.every((h) => h >= TOUCH_TARGET), `${label}: About's buttons ${about.buttons}`);
-  await tap(tab, 'dialog.win-dialog[open] .caption .close');
-  await tab.waitForFunction(() => !document.querySelector('dialog.win-dialog[open]'));
+  // About and the Best Results box open whole inside the viewport (a dialog larger than
+  // it scrolls inside), with buttons a finger can hit.
+  for (const [menu, id, dialog] of [['Help', ID_APP_ABOUT, IDD_ABOUTBOX], ['File', ID_FILE_RESULTS, IDD_RESULTS]]) {
+    await tapTopMenu(tab, menu);
+    await tap(tab, `#menubar li[data-id="${id}"]`);
+    await openDialog(tab);
+    assert.equal(await dialogId(tab), dialog, `${label}: dialog ${dialog}`);
+    const box = await tab.$eval('dialog.win-dialog[open]', (d) => {
+      const r = d.getBoundingClientRect();
+      return {
+        box: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
+        viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        buttons: [...d.querySelectorAll('button')].map((b) => b.getBoundingClientRect().height),
+      };
+    });
+    assert.ok(inside(box.box, box.viewport), `${label}: dialog ${dialog} ${JSON.stringify(box.box)} inside ${box.viewport}`);
+    assert.ok(box.buttons.every((h) => h >= TOUCH_TARGET), `${label}: dialog ${dialog}'s buttons ${box.buttons}`);
+    await tap(tab, 'dialog.win-dialog[open] .caption .close');
+    await tab.waitForFunction(() => !document.querySelector('dialog.win-dialog[open]'));
+  }
 
   await tapTopMenu(tab, 'Help');
   await tap(tab, `#menubar li[data-id="${ID_HELP}"]`);
@@ -1574,15 +1592,40 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
       await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), c.zoom);
     }
     await openGame(tab, url);
+    // The page preloaded exactly the pictures its first frame fetched.
+    const preloaded = await tab.$$eval('link[rel="preload"][href^="pictures/"]',
+      (links) => links.map((link) => link.getAttribute('href')).sort());
+    assert.deepEqual(preloaded, await fetchedPictures(tab), `${c.name}: preloaded pictures`);
     let m = await measure(tab);
     if (c.zoom) {
       // A Size keeps its meaning; a window larger than the viewport scrolls, from its left edge.
       assert.equal(m.frame.width, 600 * c.zoom, c.name);
       assert.ok(m.window.left >= 0, `${c.name}: nothing off the left edge`);
       assert.equal(m.scrollWidth > m.viewport[0], m.window.width > m.viewport[0], `${c.name}: scrolls when larger`);
-      await tab.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
-      const right = await tab.$eval('#frame', (e) => e.getBoundingClientRect().right);
-      assert.ok(right <= m.viewport[0] + 0.5, `${c.name}: the right edge can be scrolled to`);
+      // Scrolled as its player would: a mouse's scrolling, or on a touch screen a swipe
+      // to the left that starts on the board (the page pans; the visual viewport moves
+      // over a layout viewport that a mobile browser widens to the page).
+      if (c.touch) {
+        const session = await tab.createCDPSession();
+        const at = await canvasPoint(tab, 300, 200);
+        const touch = (type, x) => session.send('Input.dispatchTouchEvent', {
+          type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: at.y }],
+        });
+        await touch('touchStart', at.x);
+        for (let step = 1; step <= 20; ++step) {
+          await touch('touchMove', at.x - step * 15);
+          await sleep(16);
+        }
+        await touch('touchEnd');
+        await session.detach();
+      } else {
+        await tab.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
+      }
+      const right = await tab.$eval('#frame', (e) => {
+        const seen = window.visualViewport;
+        return { right: e.getBoundingClientRect().right - seen.offsetLeft, width: seen.width };
+      });
+      assert.ok(right.right <= right.width + 0.5, `${c.name}: the right edge can be scrolled to ${JSON.stringify(right)}`);
     } else {
       assertFitsWhole(m, c.name);
       assertEntriesReachable(m, c, c.name);

@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 export const CELL = 50;
@@ -22,20 +23,37 @@ const TYPES = {
 };
 
 // Serves the files of `root` on 127.0.0.1 at a free port; resolves to {server, url}.
-export function serve(folder) {
+// Options (the benchmark's): `gzip` sends the files compressed (gzip -9) to a browser
+// that takes that, as a web server would; `pages` maps further paths to HTML texts.
+export function serve(folder, { gzip = false, pages = {} } = {}) {
   const root = path.resolve(folder);
+  const packed = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (Object.hasOwn(pages, name)) {
+      response.writeHead(200, { 'Content-Type': TYPES['.html'], 'Cache-Control': 'no-store' });
+      response.end(pages[name]);
+      return;
+    }
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
       return;
     }
-    response.writeHead(200, {
+    const headers = {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
-    });
+    };
+    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (!packed.has(file)) {
+        packed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+      }
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+      response.end(packed.get(file));
+      return;
+    }
+    response.writeHead(200, headers);
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
