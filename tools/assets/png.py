@@ -69,3 +69,12 @@ def encode_palette(rgb, colours=256):
 def encode(rgb, colours=256):
     """A palette PNG of at most `colours` colours (up to 256), or true colour for 0."""
     return encode_palette(rgb, colours) if colours > 0 else encode_rgb(rgb)
+
+
+
+def encode_grey(values):
+    """An 8-bit greyscale PNG of a uint8 array H x W."""
+    h, w = values.shape
+    raw = np.zeros((h, w + 1), dtype=np.uint8)
+    raw[:, 1:] = values
+    return min((_file(w, h, 0, b"", raw.tobytes()), _file(w, h, 0, b"", _filtered(values, 1))), key=len)
