@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ bool SameText(const char* a, const char* b) {
 std::map<std::pair<int, int>, std::vector<std::uint8_t>>& ReceivedPictures() {
     static std::map<std::pair<int, int>, std::vector<std::uint8_t>> pictures;
     return pictures;
+}
+
+// The panel words received while the program runs, by (language, part, scale).
+std::map<std::tuple<std::string, std::string, int>, std::vector<std::uint8_t>>&
+ReceivedPanelWords() {
+    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::uint8_t>> words;
+    return words;
 }
 
 }  // namespace
@@ -70,4 +78,25 @@ void AddBitmapResource(int number, int scale, ResourceBytes bytes) {
 
 ResourceBytes FindResource(const char* name, const char* type) {
     return FindInTable(kPebrixResources, name, type);
+}
+
+ResourceBytes FindPanelWordsResource(std::string_view language, std::string_view part, int scale) {
+    const std::string type = "PANELWORDS" + std::to_string(scale) + "X";
+    const std::string name = std::string(language) + "/" + std::string(part);
+    const ResourceBytes carried = FindInTable(kPebrixResources, name.c_str(), type.c_str());
+    if (!carried.empty()) {
+        return carried;
+    }
+    const auto& received = ReceivedPanelWords();
+    const auto found = received.find({std::string(language), std::string(part), scale});
+    return found == received.end() ? ResourceBytes{} : ResourceBytes(found->second);
+}
+
+void AddPanelWordsResource(std::string_view language, std::string_view part, int scale,
+                           ResourceBytes bytes) {
+    if (bytes.empty() || !FindPanelWordsResource(language, part, scale).empty()) {
+        return;
+    }
+    ReceivedPanelWords().emplace(std::tuple{std::string(language), std::string(part), scale},
+                                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
