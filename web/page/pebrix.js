@@ -6,7 +6,7 @@
 
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
+  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
   setCaption, setLayout, setTimer, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
@@ -43,7 +43,7 @@ function exit() {
 }
 
 const page = {
-  present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
+  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
   showHelp, exit, modal, offerShare,
   confirm: confirmQuestion,
   alert: alertMessage,

@@ -823,6 +823,31 @@ test('the texts follow the browser\'s language where a catalogue has them, never
   }
 });
 
+test('the German page fetches the panel\'s German words and no other language\'s', async (page, url) => {
+  // The top of the panel (the two buttons) as the page shows it.
+  const buttons = (tab) => tab.$eval('#frame', (c) => Array.from(
+    c.getContext('2d').getImageData(400, 0, 200, 100).data).join(','));
+  await openAt100(page, url);
+  const english = await buttons(page);
+  assert.deepEqual((await fetchedPictures(page)).filter((name) => name.includes('panelwords')), []);
+  const tab = await newPage(page.browserContext().browser());
+  await tab.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'en'] });
+  });
+  await openAt100(tab, url);
+  const words = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.deepEqual(words, ['pictures/panelwords/de/1x/palettes.png', 'pictures/panelwords/de/1x/words.png']);
+  assert.notEqual(await buttons(tab), english, 'the buttons show the German words');
+  await tab.setViewport({ width: 1300, height: 950 });
+  await chooseSize(tab, ID_OPTIONS_SIZE_200);
+  await tab.waitForFunction(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.name.includes('/panelwords/de/2x/')).length === 2, { timeout: 5000 });
+  const all = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.ok(all.every((name) => name.startsWith('pictures/panelwords/de/')), all.join(' '));
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
+});
+
 // ---- numbered games -----------------------------------------------------------------
 
 // Plays `count` good moves of the game open in the page; the moves as played.
