@@ -825,8 +825,13 @@ test('the texts follow the browser\'s language where a catalogue has them, never
 
 test('the German page fetches the panel\'s German words and no other language\'s', async (page, url) => {
   // The top of the panel (the two buttons) as the page shows it.
-  const buttons = (tab) => tab.$eval('#frame', (c) => Array.from(
-    c.getContext('2d').getImageData(400, 0, 200, 100).data).join(','));
+  const buttons = (tab) => tab.$eval('#frame', (c) => {
+    const copy = document.createElement('canvas');
+    copy.width = 200;
+    copy.height = 100;
+    copy.getContext('2d').drawImage(c, 400, 0, 200, 100, 0, 0, 200, 100);
+    return copy.toDataURL();
+  });
   await openAt100(page, url);
   const english = await buttons(page);
   assert.deepEqual((await fetchedPictures(page)).filter((name) => name.includes('panelwords')), []);
@@ -838,12 +843,13 @@ test('the German page fetches the panel\'s German words and no other language\'s
   const words = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
   assert.deepEqual(words, ['pictures/panelwords/de/1x/palettes.png', 'pictures/panelwords/de/1x/words.png']);
   assert.notEqual(await buttons(tab), english, 'the buttons show the German words');
+  // At 200%: the German words drawn for that scale, and again no other language's.
   await tab.setViewport({ width: 1300, height: 950 });
-  await chooseSize(tab, ID_OPTIONS_SIZE_200);
-  await tab.waitForFunction(() => performance.getEntriesByType('resource')
-    .filter((entry) => entry.name.includes('/panelwords/de/2x/')).length === 2, { timeout: 5000 });
-  const all = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
-  assert.ok(all.every((name) => name.startsWith('pictures/panelwords/de/')), all.join(' '));
+  await tab.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '2'));
+  await tab.reload();
+  await firstFrameShown(tab);
+  const larger = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.deepEqual(larger, ['pictures/panelwords/de/2x/palettes.png', 'pictures/panelwords/de/2x/words.png']);
   assert.deepEqual(tab.problems, []);
   await tab.closeAll();
 });
