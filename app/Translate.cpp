@@ -3,6 +3,8 @@
 #include <atomic>
 #include <utility>
 
+#include "render/PictureCache.h"
+
 namespace {
 
 std::atomic<CTranslator> g_translator{nullptr};
@@ -29,6 +31,8 @@ std::string Translate(const char* context, std::string_view text) {
 }
 
 void SetTranslationLanguage(std::string language) {
+    // The panel's words follow the catalogue.
+    SetPanelLanguage(language);
     g_language = std::move(language);
 }
 

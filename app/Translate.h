@@ -30,7 +30,8 @@ void SetTranslator(CTranslator translator);
 std::string Translate(const char* context, std::string_view text);
 
 // The language of the installed catalogue as its front end names it ("de", "pt_BR");
-// empty for the English texts. Chooses translated resources such as the help page.
+// empty for the English texts. Chooses translated resources such as the help page and
+// the panel's words (SetPanelLanguage).
 void SetTranslationLanguage(std::string language);
 std::string TranslationLanguage();
 

@@ -33,8 +33,8 @@ constexpr std::array<CatalogueEntry, 21> kCatalogue{{
 
 constexpr std::array<int, 7> kBallStrips{131, 138, 139, 140, 142, 145, 156};
 constexpr std::array<int, 4> kBackgrounds{130, 143, 146, 151};
-constexpr std::array<int, 5> kPanels{134, 148, 149, 154, 155};
-constexpr std::array<int, 5> kDigits{135, 147, 150, 152, 153};
+constexpr std::array<int, kPanelSchemes> kPanels{134, 148, 149, 154, 155};
+constexpr std::array<int, kPanelSchemes> kDigits{135, 147, 150, 152, 153};
 constexpr int kDefaultScheme = 1;
 
 int Stored(const auto& menu, int number) {

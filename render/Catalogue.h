@@ -36,6 +36,8 @@ std::span<const int> BackgroundMenu();
 int BallStripForStored(int stored);
 // Background from a stored Fon value: 0 -> 130, 1 -> 143, 2 -> 146, any other -> 151.
 int BackgroundForStored(int stored);
+// The panel's colour schemes (the Select Color menu), 0..kPanelSchemes-1.
+constexpr int kPanelSchemes = 5;
 // Panel picture and digit strip of a scheme: 0 -> 134/135, 1 -> 148/147, 2 -> 149/150,
 // 3 -> 154/152, 4 -> 155/153; any other value, negative ones included -> 148/147.
 int PanelForScheme(int scheme);

@@ -29,11 +29,13 @@ struct CCellLook {
     bool operator==(const CCellLook&) const = default;
 };
 
-// The side panel: its picture, its digits and the two numbers they show.
+// The side panel: its picture, the words of its language over it, its digits and the
+// two numbers they show.
 struct CPanelLook {
     std::uint64_t generation = 0;
     int scale = 0;
     const CPicture* panel = nullptr;
+    const CPicture* words = nullptr;  // null: the picture's own English words
     const CPicture* digits = nullptr;
     int score = 0;
     int best = 0;

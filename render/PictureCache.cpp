@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "model/FrameGeometry.h"
@@ -22,14 +23,19 @@ struct Cache {
     std::map<int, std::shared_ptr<const CPicture>> pictures;
     // Made from the pictures above; emptied whenever they are.
     std::map<std::pair<const CPicture*, std::array<int, 6>>, CPicture> made;
+    // The panel's words, by language and scheme.
+    std::map<std::pair<std::string, int>, std::shared_ptr<const CPicture>> words;
+    std::string language;
     int decodes = 0;
     std::uint64_t generation = 1;
     MissingPictureHandler missing = nullptr;
+    MissingPanelWordsHandler missingWords = nullptr;
 };
 
 void Clear(Cache& cache) {
     cache.made.clear();
     cache.pictures.clear();
+    cache.words.clear();
     ++cache.generation;
 }
 
@@ -76,13 +82,19 @@ std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
     return Enlarged(*picture, s);
 }
 
-std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
+// The cache for pictures at `scale`, emptied when it held another scale's.
+Cache& CacheAt(int s) {
     Cache& cache = TheCache();
-    const int s = CFrameGeometry(scale).Scale();
     if (s != cache.scale) {
         Clear(cache);
         cache.scale = s;
     }
+    return cache;
+}
+
+std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
+    const int s = CFrameGeometry(scale).Scale();
+    Cache& cache = CacheAt(s);
     const auto found = cache.pictures.find(number);
     if (found != cache.pictures.end()) {
         return found->second;
@@ -128,6 +140,59 @@ const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6
     return &found->second;
 }
 
+void SetPanelLanguage(std::string language) {
+    TheCache().language = std::move(language);
+}
+
+std::string PanelLanguage() {
+    return TheCache().language;
+}
+
+std::shared_ptr<const CPicture> FindPanelWords(int scheme, int scale) {
+    const int s = CFrameGeometry(scale).Scale();
+    Cache& cache = CacheAt(s);
+    const CatalogueEntry* panel = FindCatalogueEntry(PanelForScheme(scheme));
+    if (cache.language.empty() || panel == nullptr) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(cache.language, panel->choice);
+    const auto found = cache.words.find(key);
+    if (found != cache.words.end()) {
+        return found->second;
+    }
+    const auto part = [&](const char* name) {
+        const ResourceBytes bytes = FindPanelWordsResource(cache.language, name, s);
+        if (bytes.empty() && cache.missingWords != nullptr) {
+            cache.missingWords(cache.language, name, s);
+        }
+        return bytes;
+    };
+    const ResourceBytes wordsBytes = part("words");
+    const ResourceBytes palettesBytes = part("palettes");
+    std::optional<CPicture> words = ReadPng(wordsBytes, panel->width * s, panel->height * s);
+    const std::optional<CPicture> palettes = ReadPng(palettesBytes, 256, kPanelSchemes);
+    std::shared_ptr<const CPicture> shared;
+    if (words && palettes) {
+        ++cache.decodes;
+        const Color* palette =
+            palettes->pixels.data() + static_cast<std::size_t>(panel->choice) * 256;
+        // A grey level holds the index in every channel.
+        for (Color& pixel : words->pixels) {
+            const unsigned index = pixel & 0xFFu;
+            pixel = index == kPanelWordsLeave ? kPanelWordsKey : palette[index];
+        }
+        shared = std::make_shared<const CPicture>(std::move(*words));
+    }
+    // Missing or damaged words are remembered too, until the pictures are freed (as
+    // when fetched words arrive).
+    cache.words.emplace(key, shared);
+    return shared;
+}
+
+void SetMissingPanelWordsHandler(MissingPanelWordsHandler handler) {
+    TheCache().missingWords = handler;
+}
+
 void FreePictures() {
     Clear(TheCache());
 }
@@ -147,6 +212,11 @@ int PictureDecodeCount() {
 std::size_t PictureCacheBytes() {
     std::size_t bytes = 0;
     for (const auto& [number, picture] : TheCache().pictures) {
+        if (picture) {
+            bytes += picture->pixels.size() * sizeof(Color);
+        }
+    }
+    for (const auto& [key, picture] : TheCache().words) {
         if (picture) {
             bytes += picture->pixels.size() * sizeof(Color);
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "render/Picture.h"
 
@@ -39,6 +40,27 @@ std::optional<CPicture> DecodePicture(std::span<const std::uint8_t> png,
 const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6>& key,
                                 const std::function<CPicture()>& make);
 
+// The language of the panel's words ("de", "pt_BR"); empty (the start) for the English
+// words that the panel pictures carry. The front end sets it with its catalogue.
+void SetPanelLanguage(std::string language);
+std::string PanelLanguage();
+
+// The colour of the panel words' pixels that leave the panel picture as it is.
+constexpr Color kPanelWordsKey = 0xFFFF00FF;
+
+// The panel's words in the panel language for colour scheme `scheme` (as PanelForScheme
+// takes it) at `scale`: a picture of the panel's size whose pixels, but those of
+// kPanelWordsKey, are copied over the scheme's panel picture. Cached like the pictures.
+// Null for English, and when the language has no words or they are damaged or of the
+// wrong size: the panel then keeps its English words.
+//
+// A language's words at a scale are two PNG pictures (FindPanelWordsResource): "words",
+// of the panel's size, whose grey levels index a palette, kPanelWordsLeave where the
+// panel stays as it is; and "palettes", 256 x kPanelSchemes, whose row s is the palette
+// of scheme s.
+constexpr unsigned kPanelWordsLeave = 255;
+std::shared_ptr<const CPicture> FindPanelWords(int scheme, int scale);
+
 // Frees every cached picture and every picture made from them.
 void FreePictures();
 
@@ -54,6 +76,9 @@ std::uint64_t PictureGeneration();
 // is called.
 using MissingPictureHandler = void (*)(int number, int scale);
 void SetMissingPictureHandler(MissingPictureHandler handler);
+// The same for the panel's words of a language, added with AddPanelWordsResource.
+using MissingPanelWordsHandler = void (*)(const std::string& language, const char* part, int scale);
+void SetMissingPanelWordsHandler(MissingPanelWordsHandler handler);
 
 // For tests and benchmarks: the pictures decoded since the program started, the bytes
 // the cached pictures' pixels take now, and those of the pictures made from them.

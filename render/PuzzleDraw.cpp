@@ -179,6 +179,7 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
     const CPanelLook panelLook{.generation = PictureGeneration(),
                                .scale = g.Scale(),
                                .panel = panel.SharedPicture(),
+                               .words = FindPanelWords(m_skin, g.Scale()).get(),
                                .digits = digits.SharedPicture(),
                                .score = m_score,
                                .best = best};

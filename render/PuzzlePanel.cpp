@@ -1,11 +1,13 @@
-// The side panel: the scheme's picture with the score and the best result written in
-// the scheme's digit glyphs.
+// The side panel: the scheme's picture, with the words of the player's language over
+// its English ones, and the score and the best result written in the scheme's digit
+// glyphs.
 
 #include <cstdint>
 
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/Catalogue.h"
+#include "render/PictureCache.h"
 #include "render/Surface.h"
 
 void CPuzzle::DrawPanel(CDC& frame, int best) {
@@ -22,6 +24,15 @@ void CPuzzle::DrawPanel(CDC& frame, int best) {
     }
     CBitmap* previous = panel.SelectObject(&picture);
     frame.BitBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0);
+    // Another language's words: the pixels where its panel differs from the English one.
+    // Without them (English, a language without words, damaged words) the English stay.
+    CBitmap words;
+    if (!picture.IsEmpty() && words.LoadPanelWords(m_skin, g.Scale())) {
+        panel.SelectObject(&words);
+        frame.TransparentBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0,
+                             kPanelWordsKey);
+        panel.SelectObject(&picture);
+    }
 
     DrawNumber(frame, m_score, g.ScoreTop());
     DrawNumber(frame, best, g.BestTop());

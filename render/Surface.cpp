@@ -173,6 +173,17 @@ bool CBitmap::LoadBitmap(int number, int scale) {
     return true;
 }
 
+bool CBitmap::LoadPanelWords(int scheme, int scale) {
+    DeleteObject();
+    m_shared = FindPanelWords(scheme, scale);
+    if (!m_shared) {
+        return false;
+    }
+    m_width = m_shared->width;
+    m_height = m_shared->height;
+    return true;
+}
+
 bool CBitmap::LoadBitmap(std::span<const std::uint8_t> bytes) {
     DeleteObject();
     std::optional<CPicture> picture = ReadBmp(bytes);
@@ -294,6 +305,36 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
                      in + static_cast<std::size_t>(fy + row) * srcStride + fx, rowBytes);
     }
     Changed(changed, true);
+}
+
+void CDC::TransparentBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
+                         Color transparent) {
+    CBitmap* dst = Target();
+    const CBitmap* from = src ? src->Target() : nullptr;
+    if (!dst || !from || dst->IsEmpty() || from->IsEmpty() || dst == from) {
+        return;
+    }
+    std::int64_t dx = x, dy = y, fx = sx, fy = sy, cw = w, ch = h;
+    if (!ClipSpan(dx, fx, cw, dst->Width(), from->Width()) ||
+        !ClipSpan(dy, fy, ch, dst->Height(), from->Height())) {
+        return;
+    }
+    const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
+    const std::size_t srcStride = static_cast<std::size_t>(from->Width());
+    Color* out = dst->Pixels();
+    const Color* in = from->Pixels();
+    for (std::int64_t r = 0; r < ch; ++r) {
+        Color* o = out + static_cast<std::size_t>(dy + r) * dstStride + dx;
+        const Color* i = in + static_cast<std::size_t>(fy + r) * srcStride + fx;
+        for (std::int64_t c = 0; c < cw; ++c) {
+            if (i[c] != transparent) {
+                o[c] = i[c];
+            }
+        }
+    }
+    Changed(CRect{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
+                  static_cast<int>(dy + ch)},
+            true);
 }
 
 // Area average: destination pixel (i, j) stands for the source rectangle

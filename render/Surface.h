@@ -56,6 +56,9 @@ public:
     // scale loads as the nearest of them). On any failure (missing or damaged picture)
     // the bitmap stays empty and the result is false.
     bool LoadBitmap(int number, int scale = 1);
+    // Loads the panel's words of the panel language for a colour scheme
+    // (FindPanelWords); false, and empty, when there are none.
+    bool LoadPanelWords(int scheme, int scale);
     // Decodes a BMP picture held in memory into pixels of the bitmap's own.
     bool LoadBitmap(std::span<const std::uint8_t> bytes);
     // A bitmap of the given size in the surface's format; every pixel black.
@@ -115,6 +118,10 @@ public:
     // that lie in both surfaces are copied; a copy within one surface acts as if the
     // source were read in full first. Without a bitmap on either side nothing happens.
     void BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy);
+    // The same copy of every pixel of src but those of colour `transparent`, which leave
+    // the destination's pixels as they are.
+    void TransparentBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
+                        Color transparent);
     // Reduced (or enlarged) copy of sw x sh from (sx, sy) of src into w x h at (x, y),
     // by area average: each destination pixel is the mean of the source area it covers,
     // every source pixel weighted by the fraction of it that is covered (all four

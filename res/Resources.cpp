@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,13 @@ std::string BitmapType(int scale) {
     return scale == 1 ? "BITMAP" : "BITMAP" + std::to_string(scale) + "X";
 }
 
+// The panel words received while the program runs, by (language, part, scale).
+std::map<std::tuple<std::string, std::string, int>, std::vector<std::uint8_t>>&
+ReceivedPanelWords() {
+    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::uint8_t>> words;
+    return words;
+}
+
 }  // namespace
 
 ResourceBytes FindInTable(const ResourceTable& table, const char* name, const char* type) {
@@ -86,4 +94,25 @@ void AddResource(const char* name, const char* type, ResourceBytes bytes) {
     }
     Received().emplace(std::pair{UpperCase(type), UpperCase(name)},
                        std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+ResourceBytes FindPanelWordsResource(std::string_view language, std::string_view part, int scale) {
+    const std::string type = "PANELWORDS" + std::to_string(scale) + "X";
+    const std::string name = std::string(language) + "/" + std::string(part);
+    const ResourceBytes carried = FindInTable(kPebrixResources, name.c_str(), type.c_str());
+    if (!carried.empty()) {
+        return carried;
+    }
+    const auto& received = ReceivedPanelWords();
+    const auto found = received.find({std::string(language), std::string(part), scale});
+    return found == received.end() ? ResourceBytes{} : ResourceBytes(found->second);
+}
+
+void AddPanelWordsResource(std::string_view language, std::string_view part, int scale,
+                           ResourceBytes bytes) {
+    if (bytes.empty() || !FindPanelWordsResource(language, part, scale).empty()) {
+        return;
+    }
+    ReceivedPanelWords().emplace(std::tuple{std::string(language), std::string(part), scale},
+                                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // Files under res/ embedded into the executable at build time. Nothing is read
 // from the file system at run time. A build may leave the pictures and sounds out and
@@ -18,6 +19,15 @@ ResourceBytes FindBitmapResource(int number, int scale = 1);
 // Adds a picture received while the program runs: AddResource of its number as the name
 // and the type FindBitmapResource looks under.
 void AddBitmapResource(int number, int scale, ResourceBytes bytes);
+
+// A part of the panel's words of a language ("de", "pt_BR") at `scale`, "words" or
+// "palettes": res/panelwords/LANGUAGE/Kx/PART.png. Empty when there is none.
+ResourceBytes FindPanelWordsResource(std::string_view language, std::string_view part, int scale);
+
+// Adds a part of panel words received while the program runs, as AddBitmapResource adds
+// a picture.
+void AddPanelWordsResource(std::string_view language, std::string_view part, int scale,
+                           ResourceBytes bytes);
 
 // A resource by name and type, e.g. ("DOWN", "WAVE") for res/sounds/DOWN.wav,
 // ("128_32", "ICON") for res/icons/128_32.png. A help file res/help/NAME.EXT is found

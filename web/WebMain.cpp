@@ -78,6 +78,24 @@ void FetchPicture(int number, int scale) {
     }
 }
 
+// The panel's words of the program's language, beside the program as
+// pictures/panelwords/LANGUAGE/Kx/PART.png: the page fetches them when a frame needs
+// them (meanwhile the panel shows its English words).
+// clang-format off
+EM_JS(void, page_fetch_panel_words, (const char* name, int scale), {
+    Module.page.fetchPanelWords(UTF8ToString(name), scale);
+});
+// clang-format on
+
+std::string PanelWordsName(const std::string& language, std::string_view part, int scale) {
+    return "panelwords/" + language + "/" + std::to_string(scale) + "x/" + std::string(part) +
+           ".png";
+}
+
+void FetchPanelWords(const std::string& language, const char* part, int scale) {
+    page_fetch_panel_words(PanelWordsName(language, part, scale).c_str(), scale);
+}
+
 void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
     out += '[';
     bool first = true;
@@ -162,6 +180,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     static CLocalStorage storage;
     SetRecordStore(&storage);
     SetMissingPictureHandler(&FetchPicture);
+    SetMissingPanelWordsHandler(&FetchPanelWords);
     g_host = std::make_unique<CWebHost>(ratio);
     g_view = std::make_unique<CPebrixView>(*g_host);
     g_host->SetView(g_view.get());
@@ -195,6 +214,22 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_sounds() {
 EMSCRIPTEN_KEEPALIVE void pebrix_add_sound(const char* name, const std::uint8_t* bytes, int size) {
     if (name != nullptr && bytes != nullptr && size > 0) {
         AddResource(name, "WAVE", ResourceBytes(bytes, static_cast<std::size_t>(size)));
+    }
+}
+
+// A part of the panel's words the page fetched, by the name it was asked for: kept for
+// every frame after. Damaged words leave the panel's English ones.
+EMSCRIPTEN_KEEPALIVE void pebrix_add_panel_words(const char* name, int scale,
+                                                 const std::uint8_t* bytes, int size) {
+    const std::string language = PanelLanguage();
+    if (name == nullptr || bytes == nullptr || size <= 0) {
+        return;
+    }
+    for (const char* part : {"words", "palettes"}) {
+        if (PanelWordsName(language, part, scale) == name) {
+            AddPanelWordsResource(language, part, scale,
+                                  ResourceBytes(bytes, static_cast<std::size_t>(size)));
+        }
     }
 }
 

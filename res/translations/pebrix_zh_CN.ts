@@ -623,4 +623,34 @@
         <translation>Pebrix 棋盘</translation>
     </message>
 </context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>NEW</source>
+        <extracomment>The new-game button at the top of the side panel: capitals, short (the button is 144 pixels wide at 20 pixels a letter height).</extracomment>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>UnDo</source>
+        <extracomment>The button below the new-game button that takes the last move back: one short word.</extracomment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <extracomment>The label above the field that shows the score, with its colon as the language writes it.</extracomment>
+        <translation>得分：</translation>
+    </message>
+    <message>
+        <source>Best:</source>
+        <extracomment>The label above the field that shows the best result so far, with its colon.</extracomment>
+        <translation>最高分：</translation>
+    </message>
+    <message>
+        <source>Get more
+games!</source>
+        <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
+        <translation>更多
+游戏！</translation>
+    </message>
+</context>
 </TS>

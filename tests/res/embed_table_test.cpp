@@ -128,4 +128,27 @@ TEST(EmbedProgram, EveryResourceFileIsEmbedded) {
     RecordProperty("files", files);
 }
 
+// Every part of the panel's words, res/panelwords/LANGUAGE/Kx/PART.png, is found by
+// its language, part and scale.
+TEST(EmbedProgram, EveryPanelWordsFileIsEmbedded) {
+    const fs::path dir = fs::path(PEBRIX_SOURCE_DIR) / "res" / "panelwords";
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") {
+            continue;
+        }
+        const fs::path relative = fs::relative(entry.path(), dir);
+        SCOPED_TRACE(relative.string());
+        const auto part = relative.begin();
+        const std::string language = part->string();
+        const std::string scale = std::next(part)->string();
+        ASSERT_EQ(scale.size(), 2u);
+        ++files;
+        EXPECT_EQ(
+            Bytes(FindPanelWordsResource(language, entry.path().stem().string(), scale[0] - '0')),
+            FileBytes(entry.path()));
+    }
+    EXPECT_GT(files, 0);
+}
+
 }  // namespace

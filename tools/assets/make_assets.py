@@ -3,7 +3,9 @@
 Usage: make_assets.py [repository root] [scale ...]
 Pictures at scale 1 are bitmaps (res/bitmaps/NNN.bmp); at scales 2 and 3 they
 are PNG files of the same drawings at that size (res/bitmaps/2x/NNN.png,
-res/bitmaps/3x/NNN.png). Naming scales regenerates only their pictures.
+res/bitmaps/3x/NNN.png). The panel's words in each language of the catalogues are
+PNG files at every scale (res/panelwords/LANGUAGE/Kx/words.png, palettes.png). Naming scales regenerates only their
+pictures.
 Deterministic: fixed seeds, no time stamps; a second run gives identical bytes.
 """
 
@@ -13,6 +15,8 @@ import sys
 import bmp
 import catalogue
 import icons
+import panel_words
+import panels
 import png
 import sounds
 
@@ -45,6 +49,14 @@ def main():
         for e in entries:
             data = png.encode(catalogue.draw(e, k), e.colours)
             write(os.path.join(res, "bitmaps", "%dx" % k, "%d.png" % e.number), data)
+    # The panel's words in the other languages, at every scale: the words' picture, whose
+    # grey levels index the palettes, and the palettes, one row per scheme.
+    for language in panel_words.languages():
+        for k in scales:
+            index, palettes = panels.words_pictures(language, k)
+            folder = os.path.join(res, "panelwords", language, "%dx" % k)
+            write(os.path.join(folder, "words.png"), png.encode_grey(index))
+            write(os.path.join(folder, "palettes.png"), png.encode_rgb(palettes))
     if 1 not in scales:
         return
     for name, data in sounds.make_all().items():

@@ -1,9 +1,16 @@
 """The five side-panel pictures (200 x 400) and digit strips (330 x 30), drawn
-at k times that size for the larger frames."""
+at k times that size for the larger frames, and the panel's words in the other
+languages: for each language and scale a picture of the panel's size whose pixels
+index a palette per colour scheme where that language's panel differs from the
+English one, and LEAVE everywhere else (the game copies the other pixels, in the
+scheme's colours, over the English panel)."""
 
 import math
 
 import cairo
+import numpy as np
+
+import panel_words
 
 from common import (FONT, context, darker, draw_text, lighter, polygon, rgb, rounded_rect, surface,
                     text_centered, to_rgb)
@@ -22,7 +29,33 @@ GLYPH = 30
 BALLS = [rgb("#d9302c"), rgb("#2c63d8"), rgb("#8b3cc4"), rgb("#119f9c"), rgb("#33a336"), rgb("#f08516")]
 
 
-def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
+# The places of the words, (left, top, right, bottom) at scale 1: the faces of the
+# buttons within their bevel, the labels' room between the button or field above and
+# the field below; the home page's words stay above the row of little balls. A word
+# that is wider or taller than its place is drawn smaller, up to MARGIN from its edges.
+PLACES = {
+    "new": (28, 9, 172, 41),
+    "undo": (28, 59, 172, 91),
+    "points": (2, 100, 198, 142),
+    "best": (2, 180, 198, 202),
+    "home": (9, 259, 189, 362),
+}
+MARGIN = 3
+
+
+def fitted(ctx, lines, sizes, family, room_w, room_h):
+    """The sizes scaled down, alike, so that the lines' ink fits room_w x room_h."""
+    ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    widest, height = 0.0, 0.0
+    for line, size in zip(lines, sizes):
+        ctx.set_font_size(size)
+        widest = max(widest, ctx.text_extents(line)[2] / size)
+        height += size * 1.15
+    f = min(1.0, room_w / max(widest * sizes[0], 1e-9), room_h / height)
+    return sizes if f >= 1.0 else [size * f for size in sizes]
+
+
+def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour, family=FONT, place=None):
     # Drop shadow to the bottom right.
     rounded_rect(ctx, x + 1.5, y + 2, w, h, r)
     ctx.set_source_rgba(0, 0, 0, 0.28)
@@ -55,18 +88,30 @@ def button(ctx, x, y, w, h, r, face, text_lines, sizes, text_colour):
     ctx.set_source(g)
     ctx.fill()
     ctx.restore()
-    cy = y + h / 2
+    if place is not None:
+        left, top, right, bottom = place
+        cy = y + h / 2
+        sizes = fitted(ctx, text_lines, sizes, family, right - left - 2 * MARGIN - 3,
+                       2 * (min(cy - top, bottom - cy) - MARGIN))
+    else:
+        cy = y + h / 2
     total = sum(s * 1.15 for s in sizes)
     top = cy - total / 2
     for line, size in zip(text_lines, sizes):
         lc = top + size * 1.15 / 2
         text_centered(ctx, line, x + w / 2, lc, size, True, (*text_colour, 1.0),
                       shadow=(*darker(face, 0.7), 0.85), outline=((*darker(face, 0.45), 0.55), 2.0),
-                      shadow_offset=1.3)
+                      shadow_offset=1.3, family=family)
         top += size * 1.15
 
 
-def panel(scheme, k=1):
+def panel(scheme, k=1, language=""):
+    """The panel of a scheme at scale k with the words of `language` ("" for English)."""
+    words = panel_words.words(language)
+    family = panel_words.font(language)
+    # The English panel keeps the places it was drawn with; other languages' words are
+    # fitted to theirs.
+    places = PLACES if language else {}
     surf_c, btn_c, tile_c, text_c = SCHEMES[scheme]
     W, H = 200, 400
     s = surface(W * k, H * k)
@@ -87,15 +132,26 @@ def panel(scheme, k=1):
     ctx.fill()
     light_text = text_c[0] > 0.5
     btn_text = (1.0, 1.0, 1.0)
-    button(ctx, 25, 6, 150, 38, 9, btn_c, ["NEW"], [20], btn_text)
-    button(ctx, 25, 56, 150, 38, 9, btn_c, ["UnDo"], [20], btn_text)
+    button(ctx, 25, 6, 150, 38, 9, btn_c, [words["new"]], [20], btn_text, family, places.get("new"))
+    button(ctx, 25, 56, 150, 38, 9, btn_c, [words["undo"]], [20], btn_text, family, places.get("undo"))
     # Labels and recessed number fields.
-    for label, top in (("Points:", 145), ("Best:", 205)):
-        ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-        ctx.set_font_size(17)
+    for key, top in (("points", 145), ("best", 205)):
+        label = words[key]
+        size = 17
+        baseline = top - 6
+        if key in places:
+            left, room_top, right, bottom = places[key]
+            size = fitted(ctx, [label], [size], family, right - left - 2 * MARGIN - 9, bottom - room_top)[0]
+            ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+            ctx.set_font_size(size)
+            _, yb, _, th, _, _ = ctx.text_extents(label)
+            # Letters below the line (g, p, y) are lifted clear of the field.
+            baseline = min(baseline, bottom - MARGIN - 1 - (yb + th))
+        ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+        ctx.set_font_size(size)
         xb, yb, tw, th, _, _ = ctx.text_extents(label)
         sh = (0, 0, 0, 0.35) if light_text else (1, 1, 1, 0.55)
-        draw_text(ctx, label, 11 - xb, top - 6, (*text_c, 1.0), shadow=sh, shadow_offset=1.0)
+        draw_text(ctx, label, 11 - xb, baseline, (*text_c, 1.0), shadow=sh, shadow_offset=1.0)
         ctx.rectangle(8, top - 2, 184, 34)
         ctx.set_source_rgb(*darker(surf_c, 0.35))
         ctx.fill()
@@ -109,7 +165,8 @@ def panel(scheme, k=1):
         ctx.set_source_rgb(*darker(surf_c, 0.15))
         ctx.fill()
     # The home-page button.
-    button(ctx, 6, 256, 186, 136, 16, btn_c, ["Get more", "games!"], [27, 27], btn_text)
+    home = words["home"].split("\n")
+    button(ctx, 6, 256, 186, 136, 16, btn_c, home, [27] * len(home), btn_text, family, places.get("home"))
     # Little balls along its bottom as decoration.
     for k, c in enumerate(BALLS):
         bx = 100 - 2.5 * 21 + k * 21
@@ -127,6 +184,92 @@ def panel(scheme, k=1):
         ctx.set_source(rg)
         ctx.fill()
     return to_rgb(s)
+
+
+def words_picture(language, scheme, k=1):
+    """The language's panel of a scheme at scale k (RGB floats) and where it differs
+    from the English one, grown by a pixel so that the edges of the words blend as
+    drawn."""
+    english = panel(scheme, k)
+    own = panel(scheme, k, language)
+    changed = np.any(np.abs(own - english) > 1e-9, axis=2)
+    grown = changed.copy()
+    grown[1:] |= changed[:-1]
+    grown[:-1] |= changed[1:]
+    grown[:, 1:] |= grown[:, :-1].copy()
+    grown[:, :-1] |= grown[:, 1:].copy()
+    return own, grown
+
+
+# The index of the words' pictures that leaves the English panel as it is.
+LEAVE = 255
+# Colour weights of the palette's distances, those of the bitmaps.
+WEIGHTS = np.array([0.30, 0.59, 0.20])
+
+
+def _nearest(vectors, palette, weights):
+    out = np.empty(len(vectors), dtype=np.int64)
+    for s in range(0, len(vectors), 2048):
+        d = ((vectors[s:s + 2048, None, :] - palette[None, :, :]) ** 2 * weights).sum(axis=2)
+        out[s:s + 2048] = np.argmin(d, axis=1)
+    return out
+
+
+def _joint_palette(vectors, counts, n, weights, iterations=10):
+    """At most n vectors standing for the given ones (median cut, then Lloyd's
+    iterations), each vector a pixel's colours in every scheme side by side."""
+    boxes = [np.arange(len(vectors))]
+    while len(boxes) < n:
+        best, best_score = -1, 0.0
+        for i, idx in enumerate(boxes):
+            if len(idx) < 2:
+                continue
+            c = vectors[idx]
+            score = ((c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)).max() * np.log2(1.0 + counts[idx].sum())
+            if score > best_score:
+                best, best_score = i, score
+        if best < 0:
+            break
+        idx = boxes.pop(best)
+        c = vectors[idx]
+        axis = int(np.argmax((c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)))
+        order = idx[np.argsort(c[:, axis], kind="stable")]
+        cum = np.cumsum(counts[order])
+        cut = min(max(int(np.searchsorted(cum, cum[-1] / 2.0)), 1), len(order) - 1)
+        boxes += [order[:cut], order[cut:]]
+    pal = np.array([(vectors[idx] * counts[idx][:, None]).sum(axis=0) / counts[idx].sum() for idx in boxes])
+    for _ in range(iterations):
+        lab = _nearest(vectors, pal, weights)
+        tot = np.bincount(lab, weights=counts, minlength=len(pal))
+        used = tot > 0
+        sums = np.stack([np.bincount(lab, weights=vectors[:, d] * counts, minlength=len(pal))
+                         for d in range(vectors.shape[1])], axis=1)
+        pal[used] = sums[used] / tot[used][:, None]
+    return pal
+
+
+def words_pictures(language, k=1):
+    """The language's words at scale k for every scheme at once: an index picture
+    (uint8, the panel's size; LEAVE where the English panel stays) and a palette per
+    scheme (uint8, schemes x 256 x 3; entry LEAVE unused). The words have the same
+    shape in every scheme, so one picture serves them all with the scheme's palette:
+    its colours are chosen for the pixels' colours in all schemes together."""
+    drawn = [words_picture(language, scheme, k) for scheme in range(len(SCHEMES))]
+    mask = np.logical_or.reduce([m for _, m in drawn])
+    vectors = np.concatenate([np.rint(own[mask] * 255) for own, _ in drawn], axis=1)
+    uniq, inverse, counts = np.unique(vectors, axis=0, return_inverse=True, return_counts=True)
+    weights = np.tile(WEIGHTS, len(SCHEMES))
+    counts = counts.astype(np.float64)
+    pal = uniq if len(uniq) <= LEAVE else _joint_palette(uniq, counts, LEAVE, weights)
+    pal = np.clip(np.rint(pal), 0, 255)
+    # Dark to light in the first scheme, so that neighbouring indices look alike.
+    order = np.argsort(pal[:, :3] @ WEIGHTS, kind="stable")
+    pal = pal[order]
+    index = np.full(mask.shape, LEAVE, dtype=np.uint8)
+    index[mask] = _nearest(uniq, pal, weights)[inverse.reshape(-1)]
+    palettes = np.zeros((len(SCHEMES), 256, 3), dtype=np.uint8)
+    palettes[:, :len(pal)] = pal.reshape(len(pal), len(SCHEMES), 3).transpose(1, 0, 2)
+    return index, palettes
 
 
 def digits(scheme, k=1):

@@ -1,4 +1,5 @@
-"""PNG files of the larger pictures: 8-bit palette or 24-bit true colour.
+"""PNG files of the larger pictures: 8-bit palette or 24-bit true colour (and 8-bit
+grey for the index pictures of the panel's words).
 
 Deterministic: no time stamp or text chunks, fixed filters and zlib level, so
 that the same picture always gives the same bytes. Rows are filtered with None,
@@ -69,3 +70,11 @@ def encode_palette(rgb, colours=256):
 def encode(rgb, colours=256):
     """A palette PNG of at most `colours` colours (up to 256), or true colour for 0."""
     return encode_palette(rgb, colours) if colours > 0 else encode_rgb(rgb)
+
+
+def encode_grey(values):
+    """An 8-bit greyscale PNG of a uint8 array H x W."""
+    h, w = values.shape
+    raw = np.zeros((h, w + 1), dtype=np.uint8)
+    raw[:, 1:] = values
+    return min((_file(w, h, 0, b"", raw.tobytes()), _file(w, h, 0, b"", _filtered(values, 1))), key=len)

@@ -10,6 +10,7 @@
 //     --new-game T     instead of the sample game, the first frame of a new game seeded
 //                      with the calendar time T (seconds), as the game shows it at start
 //     --scale S        frame scale 1..3 (default 1)
+//     --language L     the panel's words in language L ("de", "ja"; default English)
 //     --game N         instead of the sample game, numbered game N after the moves of
 //                      --moves "FX,FY,TX,TY;..." (each a ball's cell and its target),
 //                      every turn played as the view plays it, the shadows at --pulse
@@ -31,6 +32,7 @@
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Catalogue.h"
+#include "render/PictureCache.h"
 #include "render/Surface.h"
 #include "tools/render-frame/PngWriter.h"
 
@@ -177,7 +179,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
                  "[--pulse 0..3] [--hide-next] [--new-game T | --game N --moves M] "
-                 "[--scale 1..3] OUT.png\n"
+                 "[--scale 1..3] [--language L] OUT.png\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
 }
@@ -224,6 +226,8 @@ int main(int argc, char** argv) {
             options.newGameTime = std::atoll(argv[++i]);
         } else if (arg == "--scale" && hasValue) {
             options.scale = std::atoi(argv[++i]);
+        } else if (arg == "--language" && hasValue) {
+            SetPanelLanguage(argv[++i]);
         } else if (arg == "--game" && hasValue) {
             options.game = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--moves" && hasValue) {

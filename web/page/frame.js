@@ -94,15 +94,31 @@ let picturesInFlight = 0;
 let shown = false;
 let firstFrameSeen = null;
 
-function addPicture(number, scale, buffer) {
+// Hands a fetched file to the program: `add(address, size)` calls it.
+function handOver(buffer, add) {
   const address = program._malloc(buffer.byteLength);
   program.HEAPU8.set(new Uint8Array(buffer), address);
-  program._pebrix_add_picture(number, scale, address, buffer.byteLength);
+  add(address, buffer.byteLength);
   program._free(address);
 }
 
 export function fetchPicture(number, scale) {
-  const name = `pictures/${scale}x/${number}.png`;
+  fetchFile(`pictures/${scale}x/${number}.png`,
+    (address, size) => program._pebrix_add_picture(number, scale, address, size));
+}
+
+// A part of the panel's words of the program's language (`name` below pictures/).
+export function fetchPanelWords(name, scale) {
+  fetchFile(`pictures/${name}`, (address, size) => {
+    const text = new TextEncoder().encode(name + '\0');
+    const path = program._malloc(text.length);
+    program.HEAPU8.set(text, path);
+    program._pebrix_add_panel_words(path, scale, address, size);
+    program._free(path);
+  });
+}
+
+function fetchFile(name, add) {
   if (requested.has(name)) {
     return;
   }
@@ -112,7 +128,7 @@ export function fetchPicture(number, scale) {
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .then((buffer) => {
       if (buffer && buffer.byteLength > 0) {
-        addPicture(number, scale, buffer);
+        handOver(buffer, add);
       }
     })
     .catch(() => {})

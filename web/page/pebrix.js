@@ -7,7 +7,7 @@
 import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
+  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
   setCaption, setLayout, setTimer, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
@@ -44,8 +44,9 @@ function exit() {
 }
 
 const page = {
-  present, setLayout, fetchPicture, requestPaint, setCaption, setTimer, killTimer, playWave, openUrl,
-  showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged, announce,
+  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
+  playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
+  announce,
   confirm: confirmQuestion,
   alert: alertMessage,
 };

@@ -959,6 +959,37 @@ test('the Spanish page shows its own texts in Spanish: message box, ended box, h
   }
 });
 
+test('the German page fetches the panel\'s German words and no other language\'s', async (page, url) => {
+  // The top of the panel (the two buttons) as the page shows it.
+  const buttons = (tab) => tab.$eval('#frame', (c) => {
+    const copy = document.createElement('canvas');
+    copy.width = 200;
+    copy.height = 100;
+    copy.getContext('2d').drawImage(c, 400, 0, 200, 100, 0, 0, 200, 100);
+    return copy.toDataURL();
+  });
+  await openAt100(page, url);
+  const english = await buttons(page);
+  assert.deepEqual((await fetchedPictures(page)).filter((name) => name.includes('panelwords')), []);
+  const tab = await newPage(page.browserContext().browser());
+  await tab.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'en'] });
+  });
+  await openAt100(tab, url);
+  const words = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.deepEqual(words, ['pictures/panelwords/de/1x/palettes.png', 'pictures/panelwords/de/1x/words.png']);
+  assert.notEqual(await buttons(tab), english, 'the buttons show the German words');
+  // At 200%: the German words drawn for that scale, and again no other language's.
+  await tab.setViewport({ width: 1300, height: 950 });
+  await tab.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '2'));
+  await tab.reload();
+  await firstFrameShown(tab);
+  const larger = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.deepEqual(larger, ['pictures/panelwords/de/2x/palettes.png', 'pictures/panelwords/de/2x/words.png']);
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
+});
+
 // ---- numbered games -----------------------------------------------------------------
 
 // Plays `count` good moves of the game open in the page; the moves as played.
