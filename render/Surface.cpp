@@ -162,9 +162,9 @@ private:
 
 // --- CBitmap
 
-bool CBitmap::LoadBitmap(int number, int scale) {
+bool CBitmap::Share(std::shared_ptr<const CPicture> picture) {
     DeleteObject();
-    m_shared = FindPicture(number, scale);
+    m_shared = std::move(picture);
     if (!m_shared) {
         return false;
     }
@@ -173,15 +173,12 @@ bool CBitmap::LoadBitmap(int number, int scale) {
     return true;
 }
 
+bool CBitmap::LoadBitmap(int number, int scale) {
+    return Share(FindPicture(number, scale));
+}
+
 bool CBitmap::LoadPanelWords(int scheme, int scale) {
-    DeleteObject();
-    m_shared = FindPanelWords(scheme, scale);
-    if (!m_shared) {
-        return false;
-    }
-    m_width = m_shared->width;
-    m_height = m_shared->height;
-    return true;
+    return Share(FindPanelWords(scheme, scale));
 }
 
 bool CBitmap::LoadBitmap(std::span<const std::uint8_t> bytes) {

@@ -75,6 +75,9 @@ public:
     const CPicture* SharedPicture() const { return m_shared.get(); }
 
 private:
+    // Shares a cached picture's pixels; false, and empty, when there is none.
+    bool Share(std::shared_ptr<const CPicture> picture);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<Color, UnsetAllocator<Color>> m_pixels;  // unless shared

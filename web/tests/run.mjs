@@ -730,14 +730,20 @@ test('sounds play through Web Audio after the first gesture, and not with Sound 
   assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/soundon')), '1');
 });
 
-test('the home page opens in a new tab from the menu, the panel and the About box', async (page, url) => {
-  await page.evaluateOnNewDocument(() => {
+// Keeps the page's window.open calls in window.opened (address and target) instead of
+// opening tabs.
+function recordOpenedTabs(page) {
+  return page.evaluateOnNewDocument(() => {
     window.opened = [];
     window.open = (...args) => {
       window.opened.push(args.slice(0, 2));
       return null;
     };
   });
+}
+
+test('the home page opens in a new tab from the menu, the panel and the About box', async (page, url) => {
+  await recordOpenedTabs(page);
   await openGame(page, url);
   await openTopMenu(page, 'Help');
   await page.click('#menubar li[data-id="32772"]');
@@ -1258,13 +1264,7 @@ test('screen readers: 64 named cells as the board shows; the cursor is the focus
 });
 
 test('screen readers: Points and Best as values; New game, Undo and the home page do what their clicks do', async (page, url) => {
-  await page.evaluateOnNewDocument(() => {
-    window.opened = [];
-    window.open = (...args) => {
-      window.opened.push(args.slice(0, 2));
-      return null;
-    };
-  });
+  await recordOpenedTabs(page);
   await openGame(page, url);
   const seen = await accessibleGame(page);
   assert.deepEqual(seen.buttons.filter((name) => ['New game', 'Undo'].includes(name)), ['New game', 'Undo']);
