@@ -117,6 +117,8 @@ void CMainFrame::BuildAccelerators() {
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accel.id;
         connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+        // The same keys on a menu item, while the menu bar has the keyboard.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, id] { OnCommand(id); });
     }
 }
 

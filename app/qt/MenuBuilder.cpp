@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +21,26 @@ QKeySequence KeysAfterTab(const QString& text) {
     return tab < 0 ? QKeySequence()
                    : QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
 }
+
+// While the menu bar has the keyboard (after Esc closed one of its menus, say), an item's
+// keys match both its shortcut and the window's accelerator. Qt then gives the press to
+// one of the two as ambiguous, and an action does nothing with an ambiguous press; the
+// item takes it as its own, as the accelerator does (CMainFrame::BuildAccelerators).
+class CAmbiguousKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            if (auto* action = qobject_cast<QAction*>(watched)) {
+                action->trigger();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A command item. The text after the tab names the keys of the item's accelerator: the
 // item carries them as its shortcut, which the menu shows beside the name and assistive
@@ -37,6 +59,7 @@ QAction* AddCommand(QMenu& menu, std::string_view source) {
     if (!keys.isEmpty()) {
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcut(keys);
+        action->installEventFilter(new CAmbiguousKeys(action));
     }
     return action;
 }

@@ -3,6 +3,7 @@
 // while a dialog is open.
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include "app/qt/HelpWindow.h"
 #include "app/qt/QtHost.h"
@@ -78,6 +79,24 @@ TEST_F(KeysWindowTest, AcceleratorsStillWorkWhileTheBoardHasTheFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
     Press(Qt::Key_Right);
     EXPECT_EQ(GameView().GetCursor(), (CCell{3, 3}));
+}
+
+// After Esc closes a menu the menu bar keeps the keyboard; the keys that its items name
+// must still act, once per press.
+TEST_F(KeysWindowTest, AcceleratorsWorkWhileTheMenuBarHasTheKeyboard) {
+    Start();
+    m_frame->menuBar()->setFocus();
+    ASSERT_TRUE(m_frame->menuBar()->hasFocus());
+    for (int press = 0; press < 2; ++press) {
+        g_puzzle->SetTileset(131);
+        Press(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(g_puzzle->GetTileset(), 142) << "press " << press;  // a new game object
+    }
+    Press(Qt::Key_F1);
+    CHelpWindow* help = m_frame->Host().HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
 }
 
 TEST_F(KeysWindowTest, NoKeyReachesTheBoardWhileTheEndOfGameDialogIsOpen) {
