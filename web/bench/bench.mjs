@@ -186,12 +186,13 @@ server.close();
 let native = {};
 if (nativeBench) {
   const out = execFileSync(nativeBench, [
-    '--benchmark_filter=^BM_Draw(Pulse)?$', '--benchmark_format=json', '--benchmark_repetitions=3',
+    // Scale 1, as the page draws above; the benchmarks repeat themselves.
+    '--benchmark_filter=^BM_Draw(Pulse)?/1/', '--benchmark_format=json',
     '--benchmark_report_aggregates_only=true',
   ]);
   for (const run of JSON.parse(out).benchmarks) {
     if (run.aggregate_name === 'median') {
-      native[run.run_name.replace('BM_', '')] = run.real_time * ({ ns: 1, us: 1e3, ms: 1e6 }[run.time_unit]);
+      native[run.run_name.replace(/^BM_/, '').replace(/\/.*/, '')] = run.real_time * ({ ns: 1, us: 1e3, ms: 1e6 }[run.time_unit]);
     }
   }
 }
