@@ -45,8 +45,8 @@ const browser = await launch();
 const RUNS = 5;
 
 // A fresh tab (empty cache and storage), optionally on the emulated network.
-async function coldTab(viewport, { network = false, testHooks = true } = {}) {
-  const tab = await newPage(browser, viewport, { testHooks });
+async function coldTab(viewport, { network = false } = {}) {
+  const tab = await newPage(browser, viewport, { testHooks: false });
   if (network) {
     const session = await tab.createCDPSession();
     await session.send('Network.enable');
@@ -60,21 +60,24 @@ async function coldTab(viewport, { network = false, testHooks = true } = {}) {
 // Navigation to first frame (ms) and the site's files fetched until then.
 async function firstFrame(viewport, options) {
   const tab = await coldTab(viewport, options);
-  // No fixed clock: the page then keeps no copy of its first frame. (Long time-outs: a
-  // busy machine is slow, and the benchmark only reports.)
+  // The page as a player gets it, without the tests' hooks: it marks its first frame.
+  // (Long time-outs: a busy machine is slow, and the benchmark only reports.)
   await tab.goto(url, { timeout: 120000 });
-  await tab.waitForFunction(() => window.pebrixFirstFrame !== undefined, { timeout: 120000 });
-  const time = await tab.evaluate(() => window.pebrixFirstFrame);
-  const fetched = await tab.evaluate(() => performance.getEntriesByType('resource')
-    .filter((entry) => entry.startTime <= window.pebrixFirstFrame)
-    .map((entry) => new URL(entry.name).pathname.slice(1)));
+  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0, { timeout: 120000 });
+  const { time, fetched } = await tab.evaluate(() => {
+    const shown = performance.getEntriesByName('pebrix-first-frame')[0].startTime;
+    return {
+      time: shown,
+      fetched: performance.getEntriesByType('resource').filter((entry) => entry.startTime <= shown)
+        .map((entry) => new URL(entry.name).pathname.slice(1)),
+    };
+  });
   await tab.closeAll();
-  // The page and what it fetched, but the test hooks the benchmark loads to see the frame.
-  return { time, files: ['index.html', ...new Set(fetched)].filter((name) => name !== 'test-hooks.js').sort() };
+  return { time, files: ['index.html', ...new Set(fetched)].sort() };
 }
 
 async function trivialPaint(options) {
-  const tab = await coldTab({ width: 800, height: 600 }, { ...options, testHooks: false });
+  const tab = await coldTab({ width: 800, height: 600 }, options);
   await tab.goto(url + 'trivial.html', { timeout: 120000 });
   const time = await tab.evaluate(() => new Promise((resolve) => {
     const seen = () => performance.getEntriesByName('first-contentful-paint')[0];
@@ -147,7 +150,7 @@ if (process.env.LIGHTHOUSE) {
   try {
     const out = execFileSync(process.env.LIGHTHOUSE, [
       url, '--output=json', '--quiet', '--only-categories=performance,accessibility,best-practices,seo',
-      '--chrome-flags=--headless --no-sandbox --disable-gpu',
+      '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
     ], { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 });
     const report = JSON.parse(out);
     const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
