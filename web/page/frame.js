@@ -102,9 +102,30 @@ function handOver(buffer, add) {
   program._free(address);
 }
 
+function pictureName(number, scale) {
+  return `pictures/${scale}x/${number}.png`;
+}
+
+function addPicture(number, scale) {
+  return (address, size) => program._pebrix_add_picture(number, scale, address, size);
+}
+
 export function fetchPicture(number, scale) {
-  fetchFile(`pictures/${scale}x/${number}.png`,
-    (address, size) => program._pebrix_add_picture(number, scale, address, size));
+  fetchFile(pictureName(number, scale), addPicture(number, scale));
+}
+
+// Hands the program the pictures index.html fetched while the page loaded
+// (window.pebrixPreloaded: [number, scale, a promise of the bytes or null]), before its
+// first frame would ask for them.
+export async function takePreloadedPictures() {
+  const preloaded = window.pebrixPreloaded || [];
+  const arrived = await Promise.all(preloaded.map(([, , bytes]) => bytes));
+  preloaded.forEach(([number, scale], i) => {
+    if (arrived[i] && arrived[i].byteLength > 0) {
+      requested.add(pictureName(number, scale));
+      handOver(arrived[i], addPicture(number, scale));
+    }
+  });
 }
 
 // A part of the panel's words of the program's language (`name` below pictures/).
@@ -135,6 +156,9 @@ function fetchFile(name, add) {
     .finally(() => {
       if (--picturesInFlight === 0) {
         program._pebrix_pictures_arrived();
+        if (!shown) {
+          program._pebrix_paint();  // the first frame at once, not at the next animation frame
+        }
       }
     });
 }
@@ -158,8 +182,10 @@ export function present(rgba, width, height, x, y, w, h) {
   const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
                               width, height);
   context.putImageData(image, 0, 0, x, y, w, h);
-  if (first && firstFrameSeen) {
-    firstFrameSeen(context, width, height);
+  if (first) {
+    // For measuring the page's start, by the benchmark or by a site's own monitoring.
+    performance.mark('pebrix-first-frame');
+    firstFrameSeen?.(context, width, height);
   }
 }
 

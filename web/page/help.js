@@ -1,10 +1,13 @@
 // The help page over the game, and web addresses in new tabs.
 
 import { focusBoard } from './frame.js';
+import { pageText } from './language.js';
 
 const help = document.getElementById('help');
-const helpFrame = help.querySelector('iframe');
 const helpClose = help.querySelector('.close');
+// The frame that shows the page, made when help is first asked for: a frame costs the
+// start of a document, which the first frame of the game should not wait for.
+let helpFrame = null;
 
 export function helpOpen() {
   return !help.hidden;
@@ -14,6 +17,12 @@ export function showHelp(bytes) {
   const html = new TextDecoder().decode(bytes);
   if (html.trim() === '') {
     return false;
+  }
+  if (!helpFrame) {
+    helpFrame = document.createElement('iframe');
+    helpFrame.title = pageText('Help');
+    helpFrame.sandbox = 'allow-same-origin';
+    help.querySelector('.help-box').append(helpFrame);
   }
   helpFrame.srcdoc = html;
   help.hidden = false;

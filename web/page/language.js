@@ -21,7 +21,6 @@ const FIXED_TEXTS = [
   ['#help .help-box', 'aria-label'],
   ['#help .caption span', null],
   ['#help .close', 'aria-label'],
-  ['#help iframe', 'title'],
   ['#ended p', null],
   ['#ended button', null],
 ];

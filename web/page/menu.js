@@ -103,18 +103,29 @@ function buildPopup(items, level) {
   return list;
 }
 
+// The titles index.html shows until the program builds the bar become its first titles
+// (the page's largest text then stays the one painted first, rather than painting anew).
 export function buildMenu(items) {
+  const placeholders = [...menubar.querySelectorAll('.top.placeholder')];
   for (const item of items) {
-    const top = document.createElement('div');
-    top.className = 'top';
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.tabIndex = -1;
+    let top = placeholders.shift();
+    let button = top?.querySelector('button');
+    if (top && button) {
+      top.classList.remove('placeholder');
+      button.replaceChildren();
+    } else {
+      top = document.createElement('div');
+      top.className = 'top';
+      button = document.createElement('button');
+      button.type = 'button';
+      button.tabIndex = -1;
+      top.append(button);
+      menubar.append(top);
+    }
     button.setAttribute('role', 'menuitem');
     const text = parseItemText(item.text);
     button.append(text.fragment);
     button.dataset.mnemonic = text.mnemonic;
-    top.append(button);
     if (item.id !== 0) {
       button.addEventListener('click', () => runMenuCommand(item.id));
     } else {
@@ -141,8 +152,8 @@ export function buildMenu(items) {
         }
       });
     }
-    menubar.append(top);
   }
+  placeholders.forEach((title) => title.remove());
 }
 
 // Whether the bar has the keyboard or a menu is open.

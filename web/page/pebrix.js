@@ -1,20 +1,21 @@
 // The page's half of the web front end, one module per concern: the frame (canvas,
 // pictures, timers), the menu bar, the keyboard, modal dialogs, sounds, help, the
-// language, and the bridge to the program. The program (pebrix-wasm.js) calls the
-// functions of `page`; the page calls the program's pebrix_* entry points for every
-// event.
+// language, and the bridge to the program. The program (pebrix-wasm.js with its .wasm)
+// calls the functions of `page`; the page calls the program's pebrix_* entry points for
+// every event. The build bundles these modules and pebrix-wasm.js into one file.
 
 import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, present, requestPaint,
-  setCaption, setLayout, setTimer, watchRatio,
+  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, present,
+  requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
 import { loadTranslation } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
-import { attach, program, programJson } from './program.js';
+import createPebrix from './pebrix-wasm.js';
+import { attach, program, programJson, programLanguages } from './program.js';
 import { offerShare, startAddressedGame } from './numbered.js';
 import { playWave } from './sound.js';
 
@@ -52,18 +53,33 @@ const page = {
 };
 
 const hooks = window.pebrixTestHooks ? await import('./test-hooks.js') : null;
+hooks?.watch(onFirstFrame);
 
-attach(await createPebrix({
-  page,
-  print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
-}));
+// The program compiled by index.html while the page loaded, instantiated here with the
+// imports pebrix-wasm.js gives it.
+function startProgram() {
+  return new Promise((resolve, reject) => {
+    createPebrix({
+      page,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      instantiateWasm(imports, receive) {
+        window.pebrixCompiled
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch(reject);
+        return {};  // the exports follow through `receive`
+      },
+    }).then(resolve, reject);
+  });
+}
+
+attach(await startProgram());
+await takePreloadedPictures();
 await loadTranslation();
 setDialogIcon('icons/pebrix-64.png');
-document.querySelectorAll('#menubar .placeholder').forEach((title) => title.remove());
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
-hooks?.install();
+hooks?.install({ program, programJson, programLanguages });
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();

@@ -1,13 +1,11 @@
-// For the browser tests and benchmarks only: the page loads this module when the test
-// driver has set `window.pebrixTestHooks` before the page loaded.
+// For the browser tests only: the page loads this module when the test driver has set
+// `window.pebrixTestHooks` before the page loaded. It imports none of the page's modules
+// (the page's are bundled into one file): pebrix.js hands it what it uses.
 //   window.pebrix             the game's state, timed draws and the program's languages
 //   window.pebrixFirstFrame   when the first frame was shown (performance.now())
 //   ?clock=SECONDS            a fixed calendar time that seeds every game; the first
 //                             frame is then also kept, as window.pebrixFirstFrameData,
 //                             for comparing before the shadows start to pulse
-
-import { onFirstFrame } from './frame.js';
-import { program, programJson, programLanguages } from './program.js';
 
 const fixedClock = Number(new URLSearchParams(location.search).get('clock')) || 0;
 
@@ -16,15 +14,18 @@ export function startClock() {
   return fixedClock;
 }
 
-onFirstFrame((context, width, height) => {
-  window.pebrixFirstFrame = performance.now();
-  if (fixedClock) {
-    window.pebrixFirstFrameData = context.getImageData(0, 0, width, height);
-  }
-});
+// Before the program starts: `onFirstFrame` of frame.js.
+export function watch(onFirstFrame) {
+  onFirstFrame((context, width, height) => {
+    window.pebrixFirstFrame = performance.now();
+    if (fixedClock) {
+      window.pebrixFirstFrameData = context.getImageData(0, 0, width, height);
+    }
+  });
+}
 
-// Once the program has started.
-export function install() {
+// Once the program has started: the program and program.js's calls into it.
+export function install({ program, programJson, programLanguages }) {
   window.pebrix = {
     state: () => programJson('state'),
     benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),

@@ -790,14 +790,42 @@ test('without the test hooks the game starts as it is served, and none of them i
   tab.on('request', (request) => paths.push(new URL(request.url()).pathname));
   await tab.goto(url + `?clock=${CLOCK}`);
   // The menu bar is built and the first frame drawn over the black of a new canvas.
-  await tab.waitForFunction(() => {
+  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0);
+  assert.ok(await tab.evaluate(() => {
     const canvas = document.getElementById('frame');
     const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
-    return document.querySelector('#menubar .top') !== null && r + g + b > 0;
-  });
+    return document.querySelector('#menubar .top:not(.placeholder)') !== null && r + g + b > 0;
+  }));
   assert.equal(await tab.evaluate(() => typeof window.pebrix), 'undefined');
   assert.deepEqual(paths.filter((p) => p.endsWith('/test-hooks.js')), []);
-  assert.ok(paths.some((p) => p.endsWith('/menu.js')), 'the page\'s modules come from the site');
+  for (const name of ['/pebrix.js', '/pebrix-wasm.wasm']) {
+    assert.ok(paths.includes(name), `${name} comes from the site`);
+  }
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
+});
+
+test('the page paints from index.html alone; its first titles become the menu bar\'s', async (page, url) => {
+  const tab = await newPage(page.browserContext().browser(), undefined, { testHooks: false });
+  // The titles the page shows before the program runs, as the parser left them.
+  await tab.evaluateOnNewDocument(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      window.firstTitles = [...document.querySelectorAll('#menubar button')];
+    });
+  });
+  const types = [];
+  tab.on('request', (request) => types.push([new URL(request.url()).pathname, request.resourceType()]));
+  await tab.goto(url);
+  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0);
+  assert.deepEqual(types.filter(([, type]) => type === 'stylesheet'), [], 'the style sheet is in the page');
+  assert.deepEqual(types.filter(([, type]) => type === 'script').map(([name]) => name), ['/pebrix.js']);
+  const titles = await tab.evaluate(() => {
+    const bar = [...document.querySelectorAll('#menubar .top > button')];
+    return window.firstTitles.map((title, i) => [title.isConnected && bar[i] === title, title.getAttribute('role'),
+                                                 title.textContent]);
+  });
+  assert.deepEqual(titles, [[true, 'menuitem', 'File'], [true, 'menuitem', 'Options'], [true, 'menuitem', 'Help']]);
+  assert.equal(await tab.$$eval('#menubar .placeholder', (left) => left.length), 0);
   assert.deepEqual(tab.problems, []);
   await tab.closeAll();
 });
@@ -1624,8 +1652,8 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
     }
     await openGame(tab, url);
     // The page preloaded exactly the pictures its first frame fetched.
-    const preloaded = await tab.$$eval('link[rel="preload"][href^="pictures/"]',
-      (links) => links.map((link) => link.getAttribute('href')).sort());
+    const preloaded = await tab.evaluate(() => window.pebrixPreloaded
+      .map(([number, scale]) => `pictures/${scale}x/${number}.png`).sort());
     assert.deepEqual(preloaded, await fetchedPictures(tab), `${c.name}: preloaded pictures`);
     let m = await measure(tab);
     if (c.zoom) {
@@ -1796,7 +1824,8 @@ test('a new build is taken at the next start; the old cache goes', async (page) 
     await controlled(page);
     const first = await caches();
     assert.equal(first.length, 1);
-    fs.appendFileSync(path.join(own.folder, 'pebrix.css'), '\nbody { --build-mark: new; }\n');
+    const index = path.join(own.folder, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</head>', '<style>body { --build-mark: new; }</style>\n</head>'));
     execFileSync('python3', [makeWorker, template, own.folder, 'service-worker.js']);
     await page.reload();
     await firstFrameShown(page);
