@@ -9,9 +9,10 @@
 // NATIVE_BENCH_FRAME is build/release/bench/bench_frame; without it only the browser's
 // figures are given. LIGHTHOUSE names the lighthouse command (npm's `lighthouse`, run
 // with Debian's chromium); without it, or when it fails, the scores are left out.
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import { launch, newPage, openGame, serve } from '../tests/support.mjs';
 
@@ -148,7 +149,8 @@ console.log(`first frame at scale 1 on localhost, cold: ${local[1].toFixed(0)} m
 // ---- Lighthouse (mobile preset) ------------------------------------------------------------
 if (process.env.LIGHTHOUSE) {
   try {
-    const out = execFileSync(process.env.LIGHTHOUSE, [
+    // Run without blocking: this process serves the page Lighthouse loads.
+    const { stdout: out } = await promisify(execFile)(process.env.LIGHTHOUSE, [
       url, '--output=json', '--quiet', '--only-categories=performance,accessibility,best-practices,seo',
       '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
     ], { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 });
