@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "model/FrameGeometry.h"
@@ -36,6 +37,31 @@ bool ClipSpan(std::int64_t& dst, std::int64_t& src, std::int64_t& len, std::int6
     }
     len = std::min({len, dstSize - dst, srcSize - src});
     return len > 0;
+}
+
+// A plain copy's part that lies inside both bitmaps: to (dx, dy) from (fx, fy), w x h.
+struct CCopySpan {
+    std::int64_t dx, dy, fx, fy, w, h;
+
+    CRect Target() const {
+        return CRect{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + w),
+                     static_cast<int>(dy + h)};
+    }
+};
+
+// The part of a copy of w x h pixels from (sx, sy) of `from` to (x, y) of `dst` that lies
+// inside both; nothing when either bitmap is missing or empty, or no pixel is left.
+std::optional<CCopySpan> ClipCopy(const CBitmap* dst, const CBitmap* from, int x, int y, int w,
+                                  int h, int sx, int sy) {
+    if (!dst || !from || dst->IsEmpty() || from->IsEmpty()) {
+        return std::nullopt;
+    }
+    CCopySpan span{x, y, sx, sy, w, h};
+    if (!ClipSpan(span.dx, span.fx, span.w, dst->Width(), from->Width()) ||
+        !ClipSpan(span.dy, span.fy, span.h, dst->Height(), from->Height())) {
+        return std::nullopt;
+    }
+    return span;
 }
 
 // The interval [begin, end) of one axis, clipped to [0, size).
@@ -269,18 +295,13 @@ Color CDC::GetPixel(int x, int y) const {
 void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
     CBitmap* dst = Target();
     const CBitmap* from = src ? src->Target() : nullptr;
-    if (!dst || !from || dst->IsEmpty() || from->IsEmpty()) {
+    const std::optional<CCopySpan> span = ClipCopy(dst, from, x, y, w, h, sx, sy);
+    if (!span) {
         return;
     }
-    std::int64_t dx = x, dy = y, fx = sx, fy = sy, cw = w, ch = h;
-    if (!ClipSpan(dx, fx, cw, dst->Width(), from->Width()) ||
-        !ClipSpan(dy, fy, ch, dst->Height(), from->Height())) {
-        return;
-    }
+    const auto [dx, dy, fx, fy, cw, ch] = *span;
     const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
     Color* out = dst->Pixels();
-    const CRect changed{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
-                        static_cast<int>(dy + ch)};
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     const std::size_t rowBytes = static_cast<std::size_t>(cw) * sizeof(Color);
     const Color* in = from->Pixels();
@@ -290,7 +311,7 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
         std::memmove(out + static_cast<std::size_t>(dy) * dstStride,
                      in + static_cast<std::size_t>(fy) * srcStride,
                      rowBytes * static_cast<std::size_t>(ch));
-        Changed(changed, true);
+        Changed(span->Target(), true);
         return;
     }
     // Within one bitmap the rows are copied in the order that never reads a row
@@ -301,21 +322,19 @@ void CDC::BitBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy) {
         std::memmove(out + static_cast<std::size_t>(dy + row) * dstStride + dx,
                      in + static_cast<std::size_t>(fy + row) * srcStride + fx, rowBytes);
     }
-    Changed(changed, true);
+    Changed(span->Target(), true);
 }
 
 void CDC::TransparentBlt(int x, int y, int w, int h, const CDC* src, int sx, int sy,
                          Color transparent) {
     CBitmap* dst = Target();
     const CBitmap* from = src ? src->Target() : nullptr;
-    if (!dst || !from || dst->IsEmpty() || from->IsEmpty() || dst == from) {
+    const std::optional<CCopySpan> span =
+        dst == from ? std::nullopt : ClipCopy(dst, from, x, y, w, h, sx, sy);
+    if (!span) {
         return;
     }
-    std::int64_t dx = x, dy = y, fx = sx, fy = sy, cw = w, ch = h;
-    if (!ClipSpan(dx, fx, cw, dst->Width(), from->Width()) ||
-        !ClipSpan(dy, fy, ch, dst->Height(), from->Height())) {
-        return;
-    }
+    const auto [dx, dy, fx, fy, cw, ch] = *span;
     const std::size_t dstStride = static_cast<std::size_t>(dst->Width());
     const std::size_t srcStride = static_cast<std::size_t>(from->Width());
     Color* out = dst->Pixels();
@@ -329,9 +348,7 @@ void CDC::TransparentBlt(int x, int y, int w, int h, const CDC* src, int sx, int
             }
         }
     }
-    Changed(CRect{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
-                  static_cast<int>(dy + ch)},
-            true);
+    Changed(span->Target(), true);
 }
 
 // Area average: destination pixel (i, j) stands for the source rectangle
