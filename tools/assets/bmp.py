@@ -26,7 +26,7 @@ def to_bytes(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
 
 
-def _median_cut(colors, counts, n):
+def _median_cut(colors, counts, n, weights):
     boxes = [np.arange(len(colors))]
     while len(boxes) < n:
         # Split the box with the widest weighted range.
@@ -35,7 +35,7 @@ def _median_cut(colors, counts, n):
             if len(idx) < 2:
                 continue
             c = colors[idx]
-            span = (c.max(axis=0) - c.min(axis=0)) * np.sqrt(WEIGHTS)
+            span = (c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)
             score = span.max() * np.log2(1.0 + counts[idx].sum())
             if score > best_score:
                 best, best_score = i, score
@@ -43,7 +43,7 @@ def _median_cut(colors, counts, n):
             break
         idx = boxes.pop(best)
         c = colors[idx]
-        axis = int(np.argmax((c.max(axis=0) - c.min(axis=0)) * np.sqrt(WEIGHTS)))
+        axis = int(np.argmax((c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)))
         order = idx[np.argsort(c[:, axis], kind="stable")]
         cum = np.cumsum(counts[order])
         cut = int(np.searchsorted(cum, cum[-1] / 2.0))
@@ -57,13 +57,29 @@ def _median_cut(colors, counts, n):
     return np.array(pal)
 
 
-def _nearest(colors, palette):
+def nearest(colors, palette, weights=WEIGHTS):
+    """The index of each colour's nearest palette entry, by weighted distance."""
     out = np.empty(len(colors), dtype=np.int64)
     p = palette[None, :, :]
     for s in range(0, len(colors), 4096):
-        d = ((colors[s:s + 4096, None, :] - p) ** 2 * WEIGHTS).sum(axis=2)
+        d = ((colors[s:s + 4096, None, :] - p) ** 2 * weights).sum(axis=2)
         out[s:s + 4096] = np.argmin(d, axis=1)
     return out
+
+
+def reduce_colors(colors, counts, n, weights=WEIGHTS, iterations=12):
+    """At most n vectors standing for the given ones, each counted `counts` times:
+    median cut, then Lloyd's iterations. A vector may be one colour or several side by
+    side, with one weight per component."""
+    pal = _median_cut(colors, counts, n, weights)
+    for _ in range(iterations):
+        lab = nearest(colors, pal, weights)
+        sums = np.stack([np.bincount(lab, weights=colors[:, d] * counts, minlength=len(pal))
+                         for d in range(colors.shape[1])], axis=1)
+        tot = np.bincount(lab, weights=counts, minlength=len(pal))
+        used = tot > 0
+        pal[used] = sums[used] / tot[used][:, None]
+    return pal
 
 
 def build_palette(pixels, n, iterations=12):
@@ -75,16 +91,7 @@ def build_palette(pixels, n, iterations=12):
     counts = counts.astype(np.float64)
     if len(colors) <= n:
         return colors
-    pal = _median_cut(colors, counts, n)
-    for _ in range(iterations):
-        lab = _nearest(colors, pal)
-        sums = np.zeros_like(pal)
-        for ch in range(3):
-            sums[:, ch] = np.bincount(lab, weights=colors[:, ch] * counts, minlength=len(pal))
-        tot = np.bincount(lab, weights=counts, minlength=len(pal))
-        used = tot > 0
-        pal[used] = sums[used] / tot[used][:, None]
-    return pal
+    return reduce_colors(colors, counts, n, iterations=iterations)
 
 
 def quantize(rgb, n, dither=0.0):
@@ -108,7 +115,7 @@ def quantize(rgb, n, dither=0.0):
     k = (keys[:, 0] << 16) | (keys[:, 1] << 8) | keys[:, 2]
     uniq, inverse = np.unique(k, return_inverse=True)
     ucol = np.stack([(uniq >> 16) & 255, (uniq >> 8) & 255, uniq & 255], axis=1).astype(np.float64)
-    idx = _nearest(ucol, pal)[inverse].reshape(h, w)
+    idx = nearest(ucol, pal)[inverse].reshape(h, w)
     return idx, pal.astype(np.uint8)
 
 

@@ -10,8 +10,8 @@ import math
 import cairo
 import numpy as np
 
+import bmp
 import panel_words
-
 from common import (FONT, context, darker, draw_text, lighter, polygon, rgb, rounded_rect, surface,
                     text_centered, to_rgb)
 
@@ -203,49 +203,6 @@ def words_picture(language, scheme, k=1):
 
 # The index of the words' pictures that leaves the English panel as it is.
 LEAVE = 255
-# Colour weights of the palette's distances, those of the bitmaps.
-WEIGHTS = np.array([0.30, 0.59, 0.20])
-
-
-def _nearest(vectors, palette, weights):
-    out = np.empty(len(vectors), dtype=np.int64)
-    for s in range(0, len(vectors), 2048):
-        d = ((vectors[s:s + 2048, None, :] - palette[None, :, :]) ** 2 * weights).sum(axis=2)
-        out[s:s + 2048] = np.argmin(d, axis=1)
-    return out
-
-
-def _joint_palette(vectors, counts, n, weights, iterations=10):
-    """At most n vectors standing for the given ones (median cut, then Lloyd's
-    iterations), each vector a pixel's colours in every scheme side by side."""
-    boxes = [np.arange(len(vectors))]
-    while len(boxes) < n:
-        best, best_score = -1, 0.0
-        for i, idx in enumerate(boxes):
-            if len(idx) < 2:
-                continue
-            c = vectors[idx]
-            score = ((c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)).max() * np.log2(1.0 + counts[idx].sum())
-            if score > best_score:
-                best, best_score = i, score
-        if best < 0:
-            break
-        idx = boxes.pop(best)
-        c = vectors[idx]
-        axis = int(np.argmax((c.max(axis=0) - c.min(axis=0)) * np.sqrt(weights)))
-        order = idx[np.argsort(c[:, axis], kind="stable")]
-        cum = np.cumsum(counts[order])
-        cut = min(max(int(np.searchsorted(cum, cum[-1] / 2.0)), 1), len(order) - 1)
-        boxes += [order[:cut], order[cut:]]
-    pal = np.array([(vectors[idx] * counts[idx][:, None]).sum(axis=0) / counts[idx].sum() for idx in boxes])
-    for _ in range(iterations):
-        lab = _nearest(vectors, pal, weights)
-        tot = np.bincount(lab, weights=counts, minlength=len(pal))
-        used = tot > 0
-        sums = np.stack([np.bincount(lab, weights=vectors[:, d] * counts, minlength=len(pal))
-                         for d in range(vectors.shape[1])], axis=1)
-        pal[used] = sums[used] / tot[used][:, None]
-    return pal
 
 
 def words_pictures(language, k=1):
@@ -258,15 +215,15 @@ def words_pictures(language, k=1):
     mask = np.logical_or.reduce([m for _, m in drawn])
     vectors = np.concatenate([np.rint(own[mask] * 255) for own, _ in drawn], axis=1)
     uniq, inverse, counts = np.unique(vectors, axis=0, return_inverse=True, return_counts=True)
-    weights = np.tile(WEIGHTS, len(SCHEMES))
+    weights = np.tile(bmp.WEIGHTS, len(SCHEMES))
     counts = counts.astype(np.float64)
-    pal = uniq if len(uniq) <= LEAVE else _joint_palette(uniq, counts, LEAVE, weights)
+    pal = uniq if len(uniq) <= LEAVE else bmp.reduce_colors(uniq, counts, LEAVE, weights, iterations=10)
     pal = np.clip(np.rint(pal), 0, 255)
     # Dark to light in the first scheme, so that neighbouring indices look alike.
-    order = np.argsort(pal[:, :3] @ WEIGHTS, kind="stable")
+    order = np.argsort(pal[:, :3] @ bmp.WEIGHTS, kind="stable")
     pal = pal[order]
     index = np.full(mask.shape, LEAVE, dtype=np.uint8)
-    index[mask] = _nearest(uniq, pal, weights)[inverse.reshape(-1)]
+    index[mask] = bmp.nearest(uniq, pal, weights)[inverse.reshape(-1)]
     palettes = np.zeros((len(SCHEMES), 256, 3), dtype=np.uint8)
     palettes[:, :len(pal)] = pal.reshape(len(pal), len(SCHEMES), 3).transpose(1, 0, 2)
     return index, palettes
