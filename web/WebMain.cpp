@@ -153,11 +153,6 @@ std::string_view NameOf(CKey key) {
 
 extern "C" {
 
-// The languages that have a catalogue, as "de,fr,pt_BR"; empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* pebrix_languages() {
-    return PEBRIX_WEB_LANGUAGES;
-}
-
 // One entry of the catalogue of the page's language, before the program starts.
 EMSCRIPTEN_KEEPALIVE void pebrix_add_translation(const char* context, const char* text,
                                                  const char* translation) {

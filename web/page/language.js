@@ -1,7 +1,7 @@
 // The texts in the browser's language when the program has a catalogue for it: the
 // first of the browser's languages that is English or has one wins.
 
-import { program, programJson, programLanguages } from './program.js';
+import { program, programJson } from './program.js';
 
 // The page's own texts in its language, by their English text.
 let pageTexts = {};
@@ -57,14 +57,34 @@ export function chooseLanguage(available) {
   return null;
 }
 
+// The languages the site has catalogues for (translations/LANGUAGE.json), which the build
+// names when it bundles the page (as "de,fr,pt_BR").
+export function siteLanguages() {
+  return PEBRIX_LANGUAGES.split(',').filter(Boolean);
+}
+
+// The catalogue of the page's language, fetched while the program loads: [language,
+// catalogue], or null for English or when it did not come.
+let catalogueFetched = Promise.resolve(null);
+
+export function fetchCatalogue() {
+  const language = chooseLanguage(siteLanguages());
+  if (language) {
+    catalogueFetched = fetch(`translations/${language}.json`)
+      .then((response) => response.json())
+      .then((catalogue) => [language, catalogue])
+      .catch(() => null);  // the page then shows the English texts
+  }
+}
+
+// Once the program has started, before it builds anything: the catalogue to the program.
 export async function loadTranslation() {
-  const language = chooseLanguage(programLanguages());
-  if (!language) {
+  const fetched = await catalogueFetched;
+  if (!fetched) {
     return;
   }
+  const [language, catalogue] = fetched;
   try {
-    const response = await fetch(`translations/${language}.json`);
-    const catalogue = await response.json();
     for (const [context, texts] of Object.entries(catalogue)) {
       for (const [text, translation] of Object.entries(texts)) {
         program.ccall('pebrix_add_translation', null, ['string', 'string', 'string'],

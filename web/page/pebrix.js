@@ -12,10 +12,10 @@ import {
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
-import { loadTranslation } from './language.js';
+import { fetchCatalogue, loadTranslation, siteLanguages } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
 import createPebrix from './pebrix-wasm.js';
-import { attach, program, programJson, programLanguages } from './program.js';
+import { attach, program, programJson } from './program.js';
 import { offerShare, startAddressedGame } from './numbered.js';
 import { playWave } from './sound.js';
 
@@ -73,13 +73,14 @@ function startProgram() {
   });
 }
 
+fetchCatalogue();
 attach(await startProgram());
 await takePreloadedPictures();
 await loadTranslation();
 setDialogIcon('icons/pebrix-64.png');
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
-hooks?.install({ program, programJson, programLanguages });
+hooks?.install({ program, programJson, siteLanguages });
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();

@@ -12,8 +12,3 @@ export function attach(instance) {
 export function programJson(entry) {
   return JSON.parse(program.UTF8ToString(program[`_pebrix_${entry}`]()));
 }
-
-// The languages the program has catalogues for.
-export function programLanguages() {
-  return program.UTF8ToString(program._pebrix_languages()).split(',').filter(Boolean);
-}

@@ -1,7 +1,7 @@
 // For the browser tests only: the page loads this module when the test driver has set
 // `window.pebrixTestHooks` before the page loaded. It imports none of the page's modules
 // (the page's are bundled into one file): pebrix.js hands it what it uses.
-//   window.pebrix             the game's state, timed draws and the program's languages
+//   window.pebrix             the game's state, timed draws and the site's languages
 //   window.pebrixFirstFrame   when the first frame was shown (performance.now())
 //   ?clock=SECONDS            a fixed calendar time that seeds every game; the first
 //                             frame is then also kept, as window.pebrixFirstFrameData,
@@ -24,11 +24,12 @@ export function watch(onFirstFrame) {
   });
 }
 
-// Once the program has started: the program and program.js's calls into it.
-export function install({ program, programJson, programLanguages }) {
+// Once the program has started: the program, program.js's calls into it and the
+// languages the site has catalogues for.
+export function install({ program, programJson, siteLanguages }) {
   window.pebrix = {
     state: () => programJson('state'),
     benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
-    languages: programLanguages,
+    languages: siteLanguages,
   };
 }
