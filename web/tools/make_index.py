@@ -8,6 +8,8 @@ Usage: make_index.py INDEX_HTML STYLE_SHEET OUTPUT"""
 import os
 import sys
 
+from site_file import write_if_changed
+
 
 def main():
     index_path, style_path, output = sys.argv[1:4]
@@ -21,14 +23,7 @@ def main():
     if "</style" in style.lower():
         sys.exit(f"{style_path}: a style sheet that ends its own <style> element")
     text = text.replace(link, f"<style>\n{style.rstrip()}\n</style>")
-    try:
-        with open(output, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(output, text)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import json
 import os
 import sys
 
+from site_file import write_if_changed
+
 
 def site_files(site, own_name):
     names = []
@@ -36,14 +38,7 @@ def main():
     text = text.replace("@BUILD@", json.dumps(digest.hexdigest()[:16]))
     text = text.replace("@FILES@", json.dumps(["./"] + names, indent=2))
     output = os.path.join(site, own_name)
-    try:
-        with open(output, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(output, text)
 
 
 if __name__ == "__main__":
