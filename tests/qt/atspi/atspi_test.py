@@ -242,12 +242,15 @@ def play(game):
 
     # A move with the keys: the cursor shows on row 4, column 4; the ball there goes two
     # rows down. Its old cell is empty, the new one holds it; the coming balls drop.
+    # (The next coming balls fall by chance, one of them perhaps on the old cell, which
+    # then reads "empty, ... coming".)
     press_keys(RIGHT)
     wait_for("the cursor's cell has the focus",
              lambda: tab.getAccessibleAt(3, 3).getState().contains(pyatspi.STATE_FOCUSED))
     press_keys(SPACE, DOWN, DOWN, SPACE)
     wait_for("the moved ball's old cell empty",
-             lambda: tab.getAccessibleAt(3, 3).name == "Row 4, column 4: empty")
+             lambda: tab.getAccessibleAt(3, 3).name.startswith("Row 4, column 4: empty"),
+             show=lambda: tab.getAccessibleAt(3, 3).name)
     wait_for("the moved ball in its new cell",
              lambda: tab.getAccessibleAt(5, 3).name.startswith("Row 6, column 4: red sun"))
     wait_for("the coming balls dropped",
