@@ -4,7 +4,7 @@
 #include "model/Pictures.h"
 
 CPuzzle::CPuzzle()
-    : m_colorCount(6),
+    : m_colorCount(kBallColors),
       m_selX(-1),
       m_selY(-1),
       m_score(0),
@@ -46,23 +46,33 @@ void CPuzzle::SetAnimation(int on) {
 }
 
 int CPuzzle::GetCell(int x, int y) const {
-    return OnBoard(x, y) ? m_board[x][y] : -1;
+    return OnBoard(x, y) ? m_board[x][y] : CBoard::kEmpty;
 }
 
 void CPuzzle::SetCell(int x, int y, int color) {
-    if (OnBoard(x, y) && color >= -1 && color < 6) {
+    if (OnBoard(x, y) && color >= CBoard::kEmpty && color < kBallColors) {
         m_board[x][y] = color;
     }
 }
 
 int CPuzzle::GetNextColor(int i) const {
-    return i >= 0 && i < 3 ? m_nextColor[i] : -1;
+    return i >= 0 && i < kComingBalls ? m_nextColor[i] : -1;
 }
 
 int CPuzzle::GetNextX(int i) const {
-    return i >= 0 && i < 3 ? m_nextPos[2 * i] : -1;
+    return i >= 0 && i < kComingBalls ? m_nextPos[2 * i] : -1;
 }
 
 int CPuzzle::GetNextY(int i) const {
-    return i >= 0 && i < 3 ? m_nextPos[2 * i + 1] : -1;
+    return i >= 0 && i < kComingBalls ? m_nextPos[2 * i + 1] : -1;
+}
+
+int CPuzzle::ShownComingBall(int x, int y) const {
+    int shown = -1;
+    for (int i = 0; m_hideNext == 0 && i < kComingBalls; ++i) {
+        if (m_nextColor[i] >= 0 && m_nextPos[2 * i] == x && m_nextPos[2 * i + 1] == y) {
+            shown = m_nextColor[i];
+        }
+    }
+    return shown;
 }

@@ -55,6 +55,9 @@ public:
     int GetNextColor(int i) const;
     int GetNextX(int i) const;
     int GetNextY(int i) const;
+    // The colour of the coming ball shown on cell (x, y): the last one announced there, or
+    // -1 when none is, or while the previews are hidden.
+    int ShownComingBall(int x, int y) const;
     int GetHistorySize() const { return static_cast<int>(m_history.size()); }
     int GetPulse() const { return m_pulse; }
     int GetSkin() const { return m_skin; }

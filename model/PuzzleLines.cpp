@@ -13,7 +13,7 @@ constexpr int kListSize = 10;
 // run to the list. The walk stops at the list's end, so even a direction of
 // (0, 0) or a count handed in from outside stays inside the list.
 int CPuzzle::CollectRun(int x, int y, CCellList& list, int& n, int dx, int dy) {
-    if (!OnBoard(x, y) || m_board[x][y] == -1) {
+    if (!OnBoard(x, y) || m_board[x][y] == CBoard::kEmpty) {
         return n;
     }
     if (n < 0 || n >= kListSize) {
@@ -37,7 +37,7 @@ int CPuzzle::CollectRun(int x, int y, CCellList& list, int& n, int dx, int dy) {
 int CPuzzle::FindLine(CCellList& list) {
     for (int x = 0; x < kBoardCells; ++x) {
         for (int y = 0; y < kBoardCells; ++y) {
-            if (m_board[x][y] == -1) {
+            if (m_board[x][y] == CBoard::kEmpty) {
                 continue;
             }
             for (int dx = -1; dx <= 1; ++dx) {
@@ -45,7 +45,7 @@ int CPuzzle::FindLine(CCellList& list) {
                     if (dx == 0 && dy == 0) {
                         continue;
                     }
-                    if (!OnBoard(x + dx, y + dy) || m_board[x + dx][y + dy] == -1) {
+                    if (!OnBoard(x + dx, y + dy) || m_board[x + dx][y + dy] == CBoard::kEmpty) {
                         continue;
                     }
                     int n = 0;
@@ -77,7 +77,7 @@ int CPuzzle::RemoveFirstRun() {
         return 0;
     }
     for (int i = 0; i < count && i < kListSize; ++i) {
-        m_board[list.x[i]][list.y[i]] = -1;
+        m_board[list.x[i]][list.y[i]] = CBoard::kEmpty;
     }
     AddLineScore(count);
     return count;

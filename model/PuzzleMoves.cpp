@@ -9,10 +9,10 @@ int CPuzzle::ClickCell(int px, int py) {
     const int x = px / frame_geometry::kCellSize;
     const int y = py / frame_geometry::kCellSize;
 
-    if (m_board[x][y] == -1 && OnBoard(m_selX, m_selY) && !NoPath(x, y)) {
+    if (m_board[x][y] == CBoard::kEmpty && OnBoard(m_selX, m_selY) && !NoPath(x, y)) {
         SaveUndo();
         m_board[x][y] = m_board[m_selX][m_selY];
-        m_board[m_selX][m_selY] = -1;
+        m_board[m_selX][m_selY] = CBoard::kEmpty;
         m_selX = -1;
         m_selY = -1;
         return 1;
@@ -21,7 +21,7 @@ int CPuzzle::ClickCell(int px, int py) {
     if (x == m_selX && y == m_selY) {
         m_selX = -1;
         m_selY = -1;
-    } else if (m_board[x][y] != -1) {
+    } else if (m_board[x][y] != CBoard::kEmpty) {
         m_selX = x;
         m_selY = y;
     }
@@ -32,7 +32,7 @@ bool CPuzzle::NoPath(int x, int y) {
     // The search reads no entry off the board.
     CBoard grid = m_board;
     if (OnBoard(m_selX, m_selY)) {
-        grid[m_selX][m_selY] = -1;
+        grid[m_selX][m_selY] = CBoard::kEmpty;
     }
     return SearchPath(x, y, grid) != 0;
 }
@@ -60,7 +60,8 @@ int CPuzzle::SearchPath(int x, int y, CBoard& grid) {
 std::vector<CCell> CPuzzle::FindPath(int x, int y) {
     // A click on (x, y) moves the selected ball when the cell is empty and NoPath finds
     // a way; the search below only picks a shortest one of the ways that exist.
-    if (!OnBoard(x, y) || m_board[x][y] != -1 || !OnBoard(m_selX, m_selY) || NoPath(x, y)) {
+    if (!OnBoard(x, y) || m_board[x][y] != CBoard::kEmpty || !OnBoard(m_selX, m_selY) ||
+        NoPath(x, y)) {
         return {};
     }
     // Breadth first from the selected cell through empty cells, neighbours in the
@@ -84,7 +85,7 @@ std::vector<CCell> CPuzzle::FindPath(int x, int y) {
         for (const auto& step : kSteps) {
             const int nx = at.x + step[0];
             const int ny = at.y + step[1];
-            if (OnBoard(nx, ny) && from[nx][ny] == kNone && m_board[nx][ny] == -1) {
+            if (OnBoard(nx, ny) && from[nx][ny] == kNone && m_board[nx][ny] == CBoard::kEmpty) {
                 from[nx][ny] = at.x * kBoardCells + at.y;
                 queue[tail++] = {nx, ny};
             }

@@ -11,27 +11,27 @@ void CPuzzle::NewGame() {
     ReseedForSpawn();
 
     int placed = 0;
-    while (placed < 3) {
+    while (placed < kComingBalls) {
         const int x = DrawRandom() % kBoardCells;
         const int y = DrawRandom() % kBoardCells;
-        if (m_board[x][y] == -1) {
+        if (m_board[x][y] == CBoard::kEmpty) {
             m_board[x][y] = DrawRandom() % m_colorCount;
             ++placed;
         }
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         m_nextColor[i] = DrawRandom() % m_colorCount;
     }
-    PickNextPosition(0);
-    PickNextPosition(1);
-    PickNextPosition(2);
+    for (int i = 0; i < kComingBalls; ++i) {
+        PickNextPosition(i);
+    }
     m_pulse = 0;
     m_pulseStep = 1;
     m_history.clear();
 }
 
 int CPuzzle::PickNextPosition(int i) {
-    if (i < 0 || i >= 3) {
+    if (i < 0 || i >= kComingBalls) {
         return 0;
     }
     int candX[64];
@@ -39,11 +39,11 @@ int CPuzzle::PickNextPosition(int i) {
     int count = 0;
     for (int x = 0; x < kBoardCells; ++x) {
         for (int y = 0; y < kBoardCells; ++y) {
-            if (m_board[x][y] != -1) {
+            if (m_board[x][y] != CBoard::kEmpty) {
                 continue;
             }
             bool free = true;
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < kComingBalls; ++k) {
                 // An unset cell (-1, -1) never matches a board cell.
                 if (x == m_nextPos[2 * k] || y == m_nextPos[2 * k + 1]) {
                     free = false;
@@ -89,13 +89,13 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
         // since undone, or before the game was kept and continued).
         SeedRandom(GameSeed(m_gameNumber, m_spawns, CSeedUse::NewCell));
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
             continue;  // no coming ball here
         }
         // A cell the player has filled by a move, or no cell at all (none was
         // found, or an earlier end test left it unset): look for a new one.
-        if (!HasNextCell(i) || m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] != -1) {
+        if (!HasNextCell(i) || m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] != CBoard::kEmpty) {
             ClearNextCell(i);
             PickNextPosition(i);
         }
@@ -103,18 +103,18 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
             m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] = m_nextColor[i];
         }
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         ClearNextCell(i);
     }
     if (CountEmpty() < kMinEmptyCells) {
         return kBoardFull;
     }
     ReseedForSpawn();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kComingBalls; ++i) {
         m_nextColor[i] = DrawRandom() % m_colorCount;
     }
-    PickNextPosition(0);
-    PickNextPosition(1);
-    PickNextPosition(2);
+    for (int i = 0; i < kComingBalls; ++i) {
+        PickNextPosition(i);
+    }
     return kNextChosen;
 }

@@ -50,7 +50,7 @@ int CPuzzle::Undo() {
     m_history.pop_back();
 
     // The selection stays only while its cell still holds a ball.
-    if (!OnBoard(m_selX, m_selY) || m_board[m_selX][m_selY] == -1) {
+    if (!OnBoard(m_selX, m_selY) || m_board[m_selX][m_selY] == CBoard::kEmpty) {
         m_selX = -1;
         m_selY = -1;
     }
