@@ -156,13 +156,14 @@ std::optional<BmpFormat> ParseBmp(std::span<const std::uint8_t> bytes) {
     return format;
 }
 
-bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& f, int sx, int sy, int w,
-                   int h, Color* out, std::size_t outStride) {
-    // The rectangle must lie in the picture, and the format must fit the bytes (it does
-    // when it came from ParseBmp of the same bytes; checked again, it costs nothing).
-    if (out == nullptr || w <= 0 || h <= 0 || sx < 0 || sy < 0 || f.width <= 0 || f.height <= 0 ||
-        f.width > kBmpMaxSide || f.height > kBmpMaxSide || w > f.width - sx || h > f.height - sy ||
-        outStride < static_cast<std::size_t>(w)) {
+namespace {
+
+// The rectangle lies in the picture and the format fits the bytes (it does when it came
+// from ParseBmp of the same bytes; checked again, it costs nothing).
+bool RectFits(std::span<const std::uint8_t> bytes, const BmpFormat& f, int sx, int sy, int w,
+              int h) {
+    if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || f.width <= 0 || f.height <= 0 ||
+        f.width > kBmpMaxSide || f.height > kBmpMaxSide || w > f.width - sx || h > f.height - sy) {
         return false;
     }
     const int bpp = f.bpp;
@@ -173,114 +174,146 @@ bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& f, int 
         (std::uint64_t{static_cast<std::uint32_t>(f.width)} * static_cast<std::uint32_t>(bpp) + 7) /
         8;
     const std::size_t size = bytes.size();
-    if (f.stride < need || f.pixelsAt > size ||
-        std::uint64_t{f.stride} * static_cast<std::uint64_t>(f.height) > size - f.pixelsAt) {
-        return false;
-    }
+    return f.stride >= need && f.pixelsAt <= size &&
+           std::uint64_t{f.stride} * static_cast<std::uint64_t>(f.height) <= size - f.pixelsAt;
+}
 
-    // Palette: every index maps through a full table; indexes past the palette are black.
-    const Color black = Rgb(0, 0, 0);
-    std::array<Color, 256> lut;
-    if (bpp <= 8) {
-        if (f.paletteEntries > (1u << bpp) || f.paletteAt > size ||
-            std::uint64_t{f.paletteEntries} * 4 > size - f.paletteAt) {
+// Turns rows of a picture's pixel data into colours: through the palette of an indexed
+// picture, or the channel masks of a 16-bit or masked 32-bit one.
+class CRowDecoder {
+public:
+    // False when the palette or the masks do not fit the bytes.
+    bool Prepare(std::span<const std::uint8_t> bytes, const BmpFormat& f) {
+        m_bpp = f.bpp;
+        if (m_bpp <= 8 && !ReadPalette(bytes, f)) {
             return false;
         }
-        lut.fill(black);
-        for (std::uint32_t i = 0; i < f.paletteEntries; ++i) {
-            const std::size_t at = f.paletteAt + i * 4;
-            lut[i] = Rgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+        m_masked = m_bpp == 16 || (m_bpp == 32 && f.bitfields);
+        if (m_masked &&
+            (!m_red.Set(f.masks[0]) || !m_green.Set(f.masks[1]) || !m_blue.Set(f.masks[2]) ||
+             (m_bpp == 16 && ((f.masks[0] | f.masks[1] | f.masks[2]) >> 16) != 0))) {
+            return false;
         }
-    }
-    Channel red, green, blue;
-    const bool masked = bpp == 16 || (bpp == 32 && f.bitfields);
-    if (masked && (!red.Set(f.masks[0]) || !green.Set(f.masks[1]) || !blue.Set(f.masks[2]) ||
-                   (bpp == 16 && ((f.masks[0] | f.masks[1] | f.masks[2]) >> 16) != 0))) {
-        return false;
-    }
-    // 4 bits: one byte gives two pixels.
-    std::array<std::array<Color, 2>, 256> pairs;
-    if (bpp == 4) {
-        for (std::size_t v = 0; v < 256; ++v) {
-            pairs[v] = {lut[v >> 4], lut[v & 0xF]};
+        if (m_bpp == 4) {
+            // One byte gives two pixels.
+            for (std::size_t v = 0; v < 256; ++v) {
+                m_pairs[v] = {m_lut[v >> 4], m_lut[v & 0xF]};
+            }
         }
+        return true;
     }
 
-    const std::uint8_t* data = bytes.data() + f.pixelsAt;
-    const std::size_t x0 = static_cast<std::size_t>(sx);
-    const std::size_t cols = static_cast<std::size_t>(w);
-    for (int r = 0; r < h; ++r) {
-        const int row = sy + r;
-        const int fileRow = f.topDown ? row : f.height - 1 - row;
-        const std::uint8_t* line = data + f.stride * static_cast<std::size_t>(fileRow);
-        Color* o = out + static_cast<std::size_t>(r) * outStride;
-        switch (bpp) {
+    // Pixels x0 .. x0 + cols - 1 of one row of the file.
+    void Decode(const std::uint8_t* line, std::size_t x0, std::size_t cols, Color* o) const {
+        switch (m_bpp) {
             case 1:
                 for (std::size_t i = 0; i < cols; ++i) {
                     const std::size_t x = x0 + i;
-                    o[i] = lut[(line[x / 8] >> (7 - x % 8)) & 1];
+                    o[i] = m_lut[(line[x / 8] >> (7 - x % 8)) & 1];
                 }
                 break;
-            case 4: {
-                std::size_t i = 0;
-                std::size_t x = x0;
-                if (x % 2 == 1) {
-                    o[i++] = lut[line[x / 2] & 0xF];
-                    ++x;
-                }
-                const std::uint8_t* in = line + x / 2;
-                for (; i + 1 < cols; i += 2) {
-                    std::memcpy(o + i, pairs[*in++].data(), 2 * sizeof(Color));
-                }
-                if (i < cols) {
-                    o[i] = lut[*in >> 4];
-                }
+            case 4:
+                DecodeNibbles(line, x0, cols, o);
                 break;
-            }
-            case 8: {
-                const std::uint8_t* in = line + x0;
+            case 8:
                 for (std::size_t i = 0; i < cols; ++i) {
-                    o[i] = lut[in[i]];
+                    o[i] = m_lut[line[x0 + i]];
                 }
                 break;
-            }
-            case 16: {
-                const std::uint8_t* in = line + x0 * 2;
-                for (std::size_t i = 0; i < cols; ++i) {
-                    const std::uint32_t p = static_cast<std::uint32_t>(in[2 * i]) |
-                                            static_cast<std::uint32_t>(in[2 * i + 1]) << 8;
-                    o[i] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
-                               static_cast<int>(blue.Get(p)));
-                }
+            case 16:
+                DecodeMasked<2>(line + x0 * 2, cols, o);
                 break;
-            }
-            case 24: {
-                const std::uint8_t* in = line + x0 * 3;
-                for (std::size_t i = 0; i < cols; ++i) {
-                    o[i] = Rgb(in[3 * i + 2], in[3 * i + 1], in[3 * i]);
-                }
+            case 24:
+                DecodeBgr<3>(line + x0 * 3, cols, o);
                 break;
-            }
-            default: {  // 32
-                const std::uint8_t* in = line + x0 * 4;
-                if (masked) {
-                    for (std::size_t i = 0; i < cols; ++i) {
-                        const std::uint8_t* q = in + 4 * i;
-                        const std::uint32_t p = static_cast<std::uint32_t>(q[0]) |
-                                                static_cast<std::uint32_t>(q[1]) << 8 |
-                                                static_cast<std::uint32_t>(q[2]) << 16 |
-                                                static_cast<std::uint32_t>(q[3]) << 24;
-                        o[i] = Rgb(static_cast<int>(red.Get(p)), static_cast<int>(green.Get(p)),
-                                   static_cast<int>(blue.Get(p)));
-                    }
+            default:  // 32
+                if (m_masked) {
+                    DecodeMasked<4>(line + x0 * 4, cols, o);
                 } else {
-                    for (std::size_t i = 0; i < cols; ++i) {
-                        o[i] = Rgb(in[4 * i + 2], in[4 * i + 1], in[4 * i]);
-                    }
+                    DecodeBgr<4>(line + x0 * 4, cols, o);
                 }
                 break;
-            }
         }
+    }
+
+private:
+    // Every index maps through a full table; indexes past the palette are black.
+    bool ReadPalette(std::span<const std::uint8_t> bytes, const BmpFormat& f) {
+        const std::size_t size = bytes.size();
+        if (f.paletteEntries > (1u << m_bpp) || f.paletteAt > size ||
+            std::uint64_t{f.paletteEntries} * 4 > size - f.paletteAt) {
+            return false;
+        }
+        m_lut.fill(Rgb(0, 0, 0));
+        for (std::uint32_t i = 0; i < f.paletteEntries; ++i) {
+            const std::size_t at = f.paletteAt + i * 4;
+            m_lut[i] = Rgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+        }
+        return true;
+    }
+
+    void DecodeNibbles(const std::uint8_t* line, std::size_t x, std::size_t cols, Color* o) const {
+        std::size_t i = 0;
+        if (x % 2 == 1) {
+            o[i++] = m_lut[line[x / 2] & 0xF];
+            ++x;
+        }
+        const std::uint8_t* in = line + x / 2;
+        for (; i + 1 < cols; i += 2) {
+            std::memcpy(o + i, m_pairs[*in++].data(), 2 * sizeof(Color));
+        }
+        if (i < cols) {
+            o[i] = m_lut[*in >> 4];
+        }
+    }
+
+    // Little-endian pixels of `Bytes` bytes through the channel masks.
+    template <int Bytes>
+    void DecodeMasked(const std::uint8_t* in, std::size_t cols, Color* o) const {
+        for (std::size_t i = 0; i < cols; ++i, in += Bytes) {
+            std::uint32_t p = 0;
+            for (int b = 0; b < Bytes; ++b) {
+                p |= static_cast<std::uint32_t>(in[b]) << (8 * b);
+            }
+            o[i] = Rgb(static_cast<int>(m_red.Get(p)), static_cast<int>(m_green.Get(p)),
+                       static_cast<int>(m_blue.Get(p)));
+        }
+    }
+
+    // Blue, green, red in the first three of every `Bytes` bytes.
+    template <int Bytes>
+    static void DecodeBgr(const std::uint8_t* in, std::size_t cols, Color* o) {
+        for (std::size_t i = 0; i < cols; ++i, in += Bytes) {
+            o[i] = Rgb(in[2], in[1], in[0]);
+        }
+    }
+
+    int m_bpp = 0;
+    bool m_masked = false;
+    std::array<Color, 256> m_lut;                   // filled for indexed pictures only
+    std::array<std::array<Color, 2>, 256> m_pairs;  // filled for 4-bit pictures only
+    Channel m_red, m_green, m_blue;
+};
+
+}  // namespace
+
+bool DecodeBmpRect(std::span<const std::uint8_t> bytes, const BmpFormat& f, int sx, int sy, int w,
+                   int h, Color* out, std::size_t outStride) {
+    if (out == nullptr || !RectFits(bytes, f, sx, sy, w, h) ||
+        outStride < static_cast<std::size_t>(w)) {
+        return false;
+    }
+    CRowDecoder decoder;
+    if (!decoder.Prepare(bytes, f)) {
+        return false;
+    }
+    const std::uint8_t* data = bytes.data() + f.pixelsAt;
+    for (int r = 0; r < h; ++r) {
+        const int row = sy + r;
+        const int fileRow = f.topDown ? row : f.height - 1 - row;
+        decoder.Decode(data + f.stride * static_cast<std::size_t>(fileRow),
+                       static_cast<std::size_t>(sx), static_cast<std::size_t>(w),
+                       out + static_cast<std::size_t>(r) * outStride);
     }
     return true;
 }
