@@ -70,96 +70,118 @@ private:
 
 }  // namespace
 
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
-    // Each picture is a lookup in the picture cache.
-    const CFrameGeometry g(frame.GetScale());
-    CBitmap background;
-    background.LoadBitmap(game.GetBackground(), g.Scale());
-    // Where the background does not cover the board (a missing or damaged picture) each
-    // cell starts black, as on a new bitmap.
-    const bool covered =
-        background.Width() >= g.BoardSize() && background.Height() >= g.BoardSize();
-    CDC backgroundSource;
-    backgroundSource.CreateCompatibleDC(&frame);
-    backgroundSource.SelectObject(&background);
-    CBitmap strip;
-    strip.LoadBitmap(game.GetTileset(), g.Scale());
-    CBitmap* previous = source.SelectObject(&strip);
+namespace {
 
-    // Cell by cell: the background, the ball and its shadow, the previews of the coming
-    // balls, then the marks. Each of them lies inside its cell, so the board is the same
-    // as when each layer is drawn over the whole board in turn. A cell whose look is the
-    // one the composing bitmap holds is left as it is. Row by row of cells, the
-    // background of side-by-side changed cells goes in one copy.
-    const CBoardMarks* marks = game.GetMarks();
-    const Color shadow = ShadowColor(game.GetBackground());
-    const std::uint64_t generation = PictureGeneration();
+// The pictures of one composition of the board, each a lookup in the picture cache.
+class CBoardPictures {
+public:
+    CBoardPictures(const CPuzzle& game, CDC& frame, int scale) {
+        background.LoadBitmap(game.GetBackground(), scale);
+        strip.LoadBitmap(game.GetTileset(), scale);
+        backgroundSource.CreateCompatibleDC(&frame);
+        backgroundSource.SelectObject(&background);
+    }
+    ~CBoardPictures() {
+        backgroundSource.DeleteDC();
+        strip.DeleteObject();
+    }
+    CBoardPictures(const CBoardPictures&) = delete;
+    CBoardPictures& operator=(const CBoardPictures&) = delete;
+
+    CBitmap background;
+    CBitmap strip;
+    CDC backgroundSource;
+};
+
+// What cell (x, y) shows now, its marks included.
+CCellLook LookOfCell(CPuzzle& game, const CBoardPictures& pictures, const CCellMarks& marks,
+                     int scale, int x, int y) {
+    const CBoardMarks* boardMarks = game.GetMarks();
+    const bool hidden = boardMarks != nullptr && boardMarks->HidesCell(x, y);
+    const int ball = hidden ? -1 : game.GetCell(x, y);
+    const bool flat = x == game.GetSelX() && y == game.GetSelY();
+    const bool shaded = ball >= 0 && !flat;
+    return CCellLook{.generation = PictureGeneration(),
+                     .scale = scale,
+                     .background = pictures.background.SharedPicture(),
+                     .strip = pictures.strip.SharedPicture(),
+                     .ball = ball,
+                     .pulse = shaded ? game.GetPulse() : -1,
+                     .shadow = shaded ? ShadowColor(game.GetBackground()) : 0,
+                     .preview = game.ShownComingBall(x, y),
+                     .reach = marks.reach,
+                     .travel = marks.travel,
+                     .cursor = marks.cursor};
+}
+
+// The background under the changed cells of row y: side-by-side changed cells in one copy.
+// Where the background does not cover the board (a missing or damaged picture) each cell
+// starts black, as on a new bitmap.
+void DrawRowBackground(CDC& frame, CBoardPictures& pictures, const CFrameGeometry& g, int y,
+                       const std::array<bool, kBoardCells>& changed) {
+    const bool covered = pictures.background.Width() >= g.BoardSize() &&
+                         pictures.background.Height() >= g.BoardSize();
+    for (int x = 0; x < kBoardCells;) {
+        if (!changed[x]) {
+            ++x;
+            continue;
+        }
+        int end = x + 1;
+        while (end < kBoardCells && changed[end]) {
+            ++end;
+        }
+        const CRect run{g.CellOrigin(x), g.CellOrigin(y), g.CellOrigin(end), g.CellOrigin(y + 1)};
+        if (!covered) {
+            frame.FillRect(run, CBrush(Rgb(0, 0, 0)));
+        }
+        frame.BitBlt(run.left, run.top, run.right - run.left, g.CellSize(),
+                     &pictures.backgroundSource, run.left, run.top);
+        x = end;
+    }
+}
+
+// Over the cell's background: the ball and its shadow, the previews of the coming balls,
+// then the marks.
+void DrawCellLayers(CPuzzle& game, CDC& frame, CDC& source, const CCellMarks& marks, int x, int y) {
+    const CBoardMarks* boardMarks = game.GetMarks();
+    if (boardMarks == nullptr || !boardMarks->HidesCell(x, y)) {
+        game.DrawCell(frame, source, x, y);
+    }
+    for (int i = 0; game.GetHideNext() == 0 && i < kComingBalls; ++i) {
+        if (game.GetNextX(i) == x && game.GetNextY(i) == y) {
+            game.DrawNextPreview(frame, source, i);
+        }
+    }
+    DrawCellMarks(frame, source, x, y, marks);
+}
+
+}  // namespace
+
+void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
+    // Cell by cell; each layer lies inside its cell, so the board is the same as when each
+    // layer is drawn over the whole board in turn. A cell whose look is the one the
+    // composing bitmap holds is left as it is.
+    const CFrameGeometry g(frame.GetScale());
+    CBoardPictures pictures(game, frame, g.Scale());
+    CBitmap* previous = source.SelectObject(&pictures.strip);
     for (int y = 0; y < kBoardCells; ++y) {
         std::array<CCellLook, kBoardCells> rowLooks;
         std::array<CCellMarks, kBoardCells> rowMarks;
         std::array<bool, kBoardCells> changed{};
         for (int x = 0; x < kBoardCells; ++x) {
-            const bool hidden = marks != nullptr && marks->HidesCell(x, y);
-            const int ball = hidden ? -1 : game.GetCell(x, y);
-            const bool flat = x == game.GetSelX() && y == game.GetSelY();
-            int preview = -1;  // the last one drawn on the cell shows
-            for (int i = 0; game.GetHideNext() == 0 && i < 3; ++i) {
-                if (game.GetNextColor(i) >= 0 && game.GetNextX(i) == x && game.GetNextY(i) == y) {
-                    preview = game.GetNextColor(i);
-                }
-            }
             rowMarks[x] = MarksOfCell(game, x, y);
-            const bool shaded = ball >= 0 && !flat;
-            rowLooks[x] = CCellLook{.generation = generation,
-                                    .scale = g.Scale(),
-                                    .background = background.SharedPicture(),
-                                    .strip = strip.SharedPicture(),
-                                    .ball = ball,
-                                    .pulse = shaded ? game.GetPulse() : -1,
-                                    .shadow = shaded ? shadow : 0,
-                                    .preview = preview,
-                                    .reach = rowMarks[x].reach,
-                                    .travel = rowMarks[x].travel,
-                                    .cursor = rowMarks[x].cursor};
+            rowLooks[x] = LookOfCell(game, pictures, rowMarks[x], g.Scale(), x, y);
             changed[x] = rowLooks[x] != looks.cells[x][y];
         }
-        for (int x = 0; x < kBoardCells;) {
-            if (!changed[x]) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < kBoardCells && changed[end]) {
-                ++end;
-            }
-            const CRect run{g.CellOrigin(x), g.CellOrigin(y), g.CellOrigin(end),
-                            g.CellOrigin(y + 1)};
-            if (!covered) {
-                frame.FillRect(run, CBrush(Rgb(0, 0, 0)));
-            }
-            frame.BitBlt(run.left, run.top, run.right - run.left, g.CellSize(), &backgroundSource,
-                         run.left, run.top);
-            x = end;
-        }
+        DrawRowBackground(frame, pictures, g, y, changed);
         for (int x = 0; x < kBoardCells; ++x) {
-            if (!changed[x]) {
-                continue;
+            if (changed[x]) {
+                DrawCellLayers(game, frame, source, rowMarks[x], x, y);
+                looks.cells[x][y] = rowLooks[x];
             }
-            if (marks == nullptr || !marks->HidesCell(x, y)) {
-                game.DrawCell(frame, source, x, y);
-            }
-            for (int i = 0; game.GetHideNext() == 0 && i < 3; ++i) {
-                if (game.GetNextX(i) == x && game.GetNextY(i) == y) {
-                    game.DrawNextPreview(frame, source, i);
-                }
-            }
-            DrawCellMarks(frame, source, x, y, rowMarks[x]);
-            looks.cells[x][y] = rowLooks[x];
         }
     }
-    backgroundSource.DeleteDC();
     source.SelectObject(previous);
-    strip.DeleteObject();
 }
 
 void CPuzzle::Draw(CDC& dc, int scheme) {
