@@ -17,7 +17,8 @@
 #include "store/SettingsStore.h"
 
 // An option's menu item. A switch flips its option between off (0) and on (1), any
-// value but 0 counting as on; a choice sets its option to its own value.
+// value but 0 counting as on, or flips the value's lowest bit; a choice sets its option
+// to its own value.
 struct CPebrixView::COption {
     // Where the option's value lives: read and written as a number, and loaded from the
     // store at the start of what keeps it.
@@ -40,6 +41,9 @@ struct CPebrixView::COption {
     using enum Redraw;
     static constexpr bool kSwitch = false;
     static constexpr bool kChoice = true;
+    // How a switch flips: to 1 from 0 and to 0 from any other value, or by its lowest bit
+    // alone (a stored 2 then gives 3).
+    enum class Flip { OnOff, LowBit };
 
     int id;
     const char* key;  // where it is stored; null when its keeper stores it
@@ -48,6 +52,7 @@ struct CPebrixView::COption {
     int value;  // a choice: the value it sets; a switch: what its mark compares with
     Mark mark;
     Redraw redraw;
+    Flip flip = Flip::OnOff;
 
     static const Place kAnimation, kHideNext, kBallSet, kBackground, kSoundOff, kSkin, kResume,
         kMoveAnim, kShowReach, kZoom;
@@ -142,9 +147,9 @@ const CPebrixView::COption CPebrixView::COption::kRows[] = {
     {ID_BACK_SNOW, key::kBackground, &kBackground, kChoice, 1, Is, Window},
     {ID_BACK_GRASS, key::kBackground, &kBackground, kChoice, 2, Is, Window},
     {ID_BACK_BLUE, key::kBackground, &kBackground, kChoice, 3, Is, Window},
-    // Sounds play unless muted by any value but 0; the switch unmutes from every one
-    // of them, as flipping only the lowest bit would leave a stored 2 muted for ever.
-    {ID_OPTIONS_SOUND, key::kSoundOn, &kSoundOff, kSwitch, 0, Is, None},
+    // Sounds play unless muted by any value but 0; the switch flips the mute flag's
+    // lowest bit.
+    {ID_OPTIONS_SOUND, key::kSoundOn, &kSoundOff, kSwitch, 0, Is, None, COption::Flip::LowBit},
     {ID_SKIN_ORANGE, key::kSkin, &kSkin, kChoice, 0, Is, Window},
     {ID_SKIN_LIGHTBLUE, key::kSkin, &kSkin, kChoice, 1, Is, Window},
     {ID_SKIN_DARKBLUE, key::kSkin, &kSkin, kChoice, 2, Is, Window},
@@ -223,20 +228,22 @@ bool CPebrixView::OnCommand(int id) {
     if (!now) {
         return true;  // no game to change
     }
-    // Each option changes the game or the view first, then stores the choice, then
-    // redraws.
-    const int value = option->isChoice ? option->value : (*now == 0 ? 1 : 0);
+    // Each option changes the game or the view first, then stores the choice; a frame
+    // drawn at once comes before the store, an invalidated window after it.
+    int value = option->value;
+    if (!option->isChoice) {
+        value = option->flip == COption::Flip::LowBit ? (*now ^ 1) : (*now == 0 ? 1 : 0);
+    }
     option->place->set(*this, value);
+    if (option->redraw == COption::Redraw::Frame && g_puzzle != nullptr) {
+        g_puzzle->Draw(m_host.GetWindowDC(), m_skin);
+    }
     if (option->key != nullptr) {
         WriteSetting(option->key, std::to_string(value));
     }
     switch (option->redraw) {
         case COption::Redraw::None:
-            break;
         case COption::Redraw::Frame:
-            if (g_puzzle != nullptr) {
-                g_puzzle->Draw(m_host.GetWindowDC(), m_skin);
-            }
             break;
         case COption::Redraw::Window:
             m_host.Invalidate();

@@ -240,18 +240,28 @@ TEST_F(AppTest, SoundTogglesItsMarkAndStoresTheMuteFlag) {
     EXPECT_EQ(host.sounds, std::vector<std::string>{"DOWN"});
 }
 
-TEST_F(AppTest, SoundUnmutesFromAnyMutedValue) {
-    for (const char* stored : {"2", "5", "-1"}) {
-        SCOPED_TRACE(stored);
-        ASSERT_TRUE(WriteSetting("SoundOn", stored));
+TEST_F(AppTest, SoundFlipsTheLowestBitOfAStoredMuteFlag) {
+    // Any value but 0 mutes; the switch flips only the lowest bit, so an odd value
+    // unmutes and an even one stays muted under its neighbour.
+    struct Case {
+        const char* stored;
+        int after;
+        const char* storedAfter;
+        bool on;
+    };
+    for (const Case& c : {Case{"1", 0, "0", true}, Case{"2", 3, "3", false},
+                          Case{"5", 4, "4", false}, Case{"-1", -2, "-2", false}}) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(WriteSetting("SoundOn", c.stored));
         MakeView();
         EXPECT_FALSE(Update(*view, ID_OPTIONS_SOUND).checked);
         view->OnCommand(ID_OPTIONS_SOUND);
-        EXPECT_EQ(view->GetSoundOff(), 0);
-        EXPECT_EQ(ReadSetting("SoundOn"), "0");
-        EXPECT_TRUE(Update(*view, ID_OPTIONS_SOUND).checked);
+        EXPECT_EQ(view->GetSoundOff(), c.after);
+        EXPECT_EQ(ReadSetting("SoundOn"), c.storedAfter);
+        EXPECT_EQ(Update(*view, ID_OPTIONS_SOUND).checked, c.on);
         view->OnLButtonDown(0, 175, 175);
-        EXPECT_EQ(host.sounds, std::vector<std::string>{"DOWN"});
+        EXPECT_EQ(host.sounds,
+                  c.on ? std::vector<std::string>{"DOWN"} : std::vector<std::string>{});
     }
 }
 
