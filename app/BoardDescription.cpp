@@ -159,12 +159,7 @@ std::string CellName(CPuzzle& game, int x, int y) {
         state = TrFormat(kSelectedFormat, {state});
     }
     // As drawn: the last coming ball on the cell shows, so it is the one named.
-    int coming = -1;
-    for (int i = 0; game.GetHideNext() == 0 && i < 3; ++i) {
-        if (game.GetNextColor(i) >= 0 && game.GetNextX(i) == x && game.GetNextY(i) == y) {
-            coming = game.GetNextColor(i);
-        }
-    }
+    const int coming = game.ShownComingBall(x, y);
     if (coming >= 0) {
         state = TrFormat(kComingFormat, {state, BallName(game.GetTileset(), coming)});
     }
