@@ -17,6 +17,8 @@ public:
     ~CAudioSinkOut() override;
 
     void Play(ResourceBytes wave) override;
+    // A sound has been handed to the audio device and not yet stopped.
+    bool IsPlaying() const { return m_sink != nullptr; }
 
 private:
     void Stop();

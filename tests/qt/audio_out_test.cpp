@@ -9,18 +9,19 @@
 
 namespace {
 
-TEST(AudioSinkOutTest, DamagedImagesPlayNothing) {
+TEST(AudioSinkOutTest, DamagedImagesPlayNothingAndCutOffTheSoundBefore) {
     CAudioSinkOut out;
-    out.Play({});
-    const std::vector<std::uint8_t> garbage(64, 0xAB);
-    out.Play(garbage);
     const ResourceBytes down = FindResource("DOWN", "WAVE");
-    if (!down.empty()) {
-        // Cut inside the format chunk, and a header alone.
-        out.Play(down.first(30));
-        out.Play(down.first(12));
+    ASSERT_FALSE(down.empty());
+    const std::vector<std::uint8_t> garbage(64, 0xAB);
+    // Empty, garbage, cut inside the format chunk, a header alone: each after a good
+    // sound, which it stops whether or not that one could play here.
+    for (const ResourceBytes damaged :
+         {ResourceBytes{}, ResourceBytes(garbage), down.first(30), down.first(12)}) {
+        out.Play(down);
+        out.Play(damaged);
+        EXPECT_FALSE(out.IsPlaying()) << damaged.size() << " bytes";
     }
-    SUCCEED();
 }
 
 TEST(AudioSinkOutTest, WithoutAnOutputDeviceEverySoundFailsSilently) {
@@ -29,10 +30,12 @@ TEST(AudioSinkOutTest, WithoutAnOutputDeviceEverySoundFailsSilently) {
     }
     CAudioSinkOut out;
     for (const char* name : {"DOWN", "REMOVE", "WIN", "DOWN"}) {
-        out.Play(FindResource(name, "WAVE"));
+        const ResourceBytes wave = FindResource(name, "WAVE");
+        ASSERT_FALSE(wave.empty()) << name;
+        out.Play(wave);
+        EXPECT_FALSE(out.IsPlaying()) << name;
     }
     QApplication::processEvents();
-    SUCCEED();
 }
 
 }  // namespace
