@@ -14,6 +14,14 @@ function(pebrix_library name)
     pebrix_warnings(${name})
 endfunction()
 
+# pebrix_test_target(target): what every test program gets. Tests keep only line tables of
+# debug information (enough for every stack trace a failure or a sanitizer prints); full
+# debug information would cost about a third of their compile time.
+function(pebrix_test_target target)
+    pebrix_warnings(${target})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+endfunction()
+
 # pebrix_tests(libs...): one GoogleTest executable per *_test.cpp in the current folder.
 function(pebrix_tests)
     file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
@@ -24,7 +32,7 @@ function(pebrix_tests)
         add_executable(${target} ${source})
         target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-        pebrix_warnings(${target})
+        pebrix_test_target(${target})
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endforeach()
 endfunction()
