@@ -61,7 +61,7 @@ int PluralForm(std::string_view language, long long count) {
 }
 
 long long PluralSample(std::string_view language, int form) {
-    for (long long n = 0; n < 100; ++n) {
+    for (long long n = 1; n < 100; ++n) {
         if (PluralForm(language, n) == form) {
             return n;
         }

@@ -19,6 +19,7 @@ int PluralFormCount(std::string_view language);
 // count takes the form of its magnitude.
 int PluralForm(std::string_view language, long long count);
 
-// The smallest count that takes form `form` in `language`: a count a catalogue lookup
-// that chooses by count itself can be asked with to get that form.
+// A count that takes form `form` in `language`, the smallest from 1 on (1 for the
+// singular, which every rule agrees on; 0 only for a form no other count takes): the
+// count to ask a catalogue lookup that chooses by count itself for that form.
 long long PluralSample(std::string_view language, int form);

@@ -151,6 +151,7 @@ TEST(PluralForms, EverySampleTakesItsForm) {
     for (const char* language :
          {"", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "uk", "zh_CN"}) {
         SCOPED_TRACE(language);
+        EXPECT_EQ(PluralSample(language, 0), 1);  // the singular, in every rule
         for (int form = 0; form < PluralFormCount(language); ++form) {
             EXPECT_EQ(PluralForm(language, PluralSample(language, form)), form);
         }
