@@ -1,6 +1,7 @@
 #include "app/BoardDescription.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
