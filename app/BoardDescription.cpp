@@ -1,6 +1,7 @@
 #include "app/BoardDescription.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -76,15 +77,15 @@ constexpr const char* kReachableFormat = PX_TRANSLATE_NOOP("Accessible", "%1, re
 
 constexpr const char* kMovedFormat =
     PX_TRANSLATE_NOOP("Accessible", "Moved %1 to row %2, column %3.");
-constexpr const char* kRemovedFormat = PX_TRANSLATE_NOOP("Accessible", "Line of %1 removed: %2.");
-constexpr const char* kScoredFormat = PX_TRANSLATE_NOOP("Accessible", "%1 points, score %2.");
+constexpr const char* kRemovedFormat = PX_TRANSLATE_N_NOOP("Accessible", "Line of %1 removed: %2.");
+constexpr const char* kScoredFormat = PX_TRANSLATE_N_NOOP("Accessible", "%1 points, score %2.");
 constexpr const char* kNewBallsFormat = PX_TRANSLATE_NOOP("Accessible", "New balls: %1.");
 constexpr const char* kNewBallFormat = PX_TRANSLATE_NOOP("Accessible", "%1 at row %2, column %3");
 constexpr const char* kListSeparator = PX_TRANSLATE_NOOP("Accessible", "; ");
 constexpr const char* kNoPath = PX_TRANSLATE_NOOP("Accessible", "No path.");
 constexpr const char* kUndone = PX_TRANSLATE_NOOP("Accessible", "Undone.");
 constexpr const char* kNewGame = PX_TRANSLATE_NOOP("Accessible", "New game.");
-constexpr const char* kGameOverFormat = PX_TRANSLATE_NOOP("Accessible", "Game over, %1 points.");
+constexpr const char* kGameOverFormat = PX_TRANSLATE_N_NOOP("Accessible", "Game over, %1 points.");
 
 constexpr const char* kBoard = PX_TRANSLATE_NOOP("Accessible", "Board");
 constexpr const char* kPanelNames[] = {
@@ -102,39 +103,17 @@ std::string TrFormat(const char* format, std::initializer_list<std::string_view>
     return FormatArgs(Translate(kAccessible, format), args, format);
 }
 
+// The same for a format with a count, in the form the count takes.
+std::string TrCountFormat(const char* format, long long count,
+                          std::initializer_list<std::string_view> args) {
+    return FormatArgs(TranslateCount(kAccessible, format, count), args, format);
+}
+
 std::size_t Index(int x, int y) {
     return static_cast<std::size_t>(x * kBoardCells + y);
 }
 
 }  // namespace
-
-std::string FormatArgs(std::string_view format, std::initializer_list<std::string_view> args,
-                       std::string_view fallback) {
-    const auto trusted = [&](std::string_view text) {
-        for (std::size_t i = 1; i <= args.size(); ++i) {
-            const std::string mark = "%" + std::to_string(i);
-            const std::size_t first = text.find(mark);
-            if (first == std::string_view::npos ||
-                text.find(mark, first + mark.size()) != std::string_view::npos) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const std::string_view chosen = trusted(format) ? format : fallback;
-    std::string out;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const char c = chosen[i];
-        if (c == '%' && i + 1 < chosen.size() && chosen[i + 1] >= '1' &&
-            static_cast<std::size_t>(chosen[i + 1] - '0') <= args.size()) {
-            out += *(args.begin() + (chosen[i + 1] - '1'));
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string BallName(int strip, int color) {
     if (color < 0 || color >= kColors) {
@@ -216,7 +195,7 @@ void CBoardTeller::TellNewGame() {
 }
 
 void CBoardTeller::TellGameOver(int score) {
-    Say(TrFormat(kGameOverFormat, {std::to_string(score)}));
+    Say(TrCountFormat(kGameOverFormat, score, {std::to_string(score)}));
 }
 
 void CBoardTeller::TellRemoved(const CBoardState& before, const CPuzzle& game) {
@@ -233,10 +212,12 @@ void CBoardTeller::TellRemoved(const CBoardState& before, const CPuzzle& game) {
         return;
     }
     for (const auto& [color, count] : gone) {
-        Say(TrFormat(kRemovedFormat, {std::to_string(count), BallName(game.GetTileset(), color)}));
+        Say(TrCountFormat(kRemovedFormat, count,
+                          {std::to_string(count), BallName(game.GetTileset(), color)}));
     }
-    Say(TrFormat(kScoredFormat, {std::to_string(game.GetScore() - before.score),
-                                 std::to_string(game.GetScore())}));
+    const int gained = game.GetScore() - before.score;
+    Say(TrCountFormat(kScoredFormat, gained,
+                      {std::to_string(gained), std::to_string(game.GetScore())}));
 }
 
 void CBoardTeller::TellNewBalls(const CBoardState& before, const CPuzzle& game) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "app/TextFormat.h"
 #include "model/Board.h"
 #include "model/Puzzle.h"
 
@@ -23,11 +23,6 @@ constexpr int RowNumber(CCell cell) {
 constexpr int ColumnNumber(CCell cell) {
     return cell.x + 1;
 }
-
-// `format` with "%1", "%2", ... replaced by the arguments. A format that does not hold
-// each of them exactly once (a faulty translation) is not trusted: `fallback` is used.
-std::string FormatArgs(std::string_view format, std::initializer_list<std::string_view> args,
-                       std::string_view fallback);
 
 // The name of a ball of colour `color` (0..5) as ball strip `strip` draws it ("red
 // circle", "blue fish"); a strip that is not one of the game's is named as the first

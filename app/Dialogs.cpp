@@ -8,11 +8,12 @@
 #include "store/SettingsStore.h"
 
 namespace {
-constexpr std::string_view kPointsFormat = PX_TRANSLATE_NOOP("Dialog", "You have %d points");
+constexpr std::string_view kPointsFormat = PX_TRANSLATE_N_NOOP("Dialog", "You have %d points");
 }  // namespace
 
 std::string PointsText(int points) {
-    return FormatNumber(Translate(tr_context::kDialog, kPointsFormat), points, kPointsFormat);
+    return FormatNumber(TranslateCount(tr_context::kDialog, kPointsFormat, points), points,
+                        kPointsFormat);
 }
 
 CAboutDlg::CAboutDlg(CHost& host) : CDialog(IDD_ABOUTBOX), m_host(host) {}

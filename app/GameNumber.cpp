@@ -10,30 +10,14 @@
 namespace {
 
 constexpr std::string_view kGameFormat = PX_TRANSLATE_NOOP("Dialog", "Game %d");
-constexpr std::string_view kShareFormat = PX_TRANSLATE_NOOP("Dialog", "Pebrix, game %1: %2 points");
+constexpr std::string_view kShareFormat =
+    PX_TRANSLATE_N_NOOP("Dialog", "Pebrix, game %1: %2 points");
 constexpr std::string_view kBadNumber =
     PX_TRANSLATE_NOOP("Dialog", "Please enter a whole number from 1 to 999999999.");
 constexpr std::string_view kBadAddress = PX_TRANSLATE_NOOP(
     "Message",
     "The address asks for a game number that does not exist (numbers run from 1 to "
     "999999999). An ordinary game starts instead.");
-
-// `format` with its one "%1" and its one "%2" replaced; a format without exactly one of
-// each (a faulty translation) gives way to `fallback`.
-std::string FormatTwo(std::string_view format, const std::string& first, const std::string& second,
-                      std::string_view fallback) {
-    const auto once = [](std::string_view text, std::string_view mark) {
-        const std::size_t at = text.find(mark);
-        return at != std::string_view::npos && text.find(mark, at + 1) == std::string_view::npos;
-    };
-    if (!once(format, "%1") || !once(format, "%2")) {
-        format = fallback;
-    }
-    std::string text(format);
-    text.replace(text.find("%1"), 2, first);
-    text.replace(text.find("%2"), 2, second);  // the first value holds no "%2": digits only
-    return text;
-}
 
 }  // namespace
 
@@ -83,8 +67,8 @@ std::string GameOverText(int points, std::uint32_t number) {
 }
 
 std::string ShareLine(std::uint32_t number, int points) {
-    return FormatTwo(Translate(tr_context::kDialog, kShareFormat), std::to_string(number),
-                     std::to_string(points), kShareFormat);
+    return FormatArgs(TranslateCount(tr_context::kDialog, kShareFormat, points),
+                      {std::to_string(number), std::to_string(points)}, kShareFormat);
 }
 
 std::string_view BadGameNumberText() {

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kUnreadable =
     PX_TRANSLATE_NOOP("Dialog", "The table could not be read; it is left as it is.");
 constexpr std::string_view kNoLock =
-    PX_TRANSLATE_NOOP("Dialog", "The lock file .results.lock is not a file; results wait: %d");
+    PX_TRANSLATE_N_NOOP("Dialog", "The lock file .results.lock is not a file; results wait: %d");
 constexpr std::string_view kWaiting =
-    PX_TRANSLATE_NOOP("Dialog", "Results waiting to be stored: %d");
+    PX_TRANSLATE_N_NOOP("Dialog", "Results waiting to be stored: %d");
 
 // What the line below the table says: why the table or some results are not as stored.
 std::string StatusText(const CResultsLook& look) {
@@ -25,8 +25,8 @@ std::string StatusText(const CResultsLook& look) {
         return {};  // nothing waits, or it is being stored now
     }
     const std::string_view format = look.problem == CStoreStatus::NoLock ? kNoLock : kWaiting;
-    return FormatNumber(Translate(tr_context::kDialog, format), static_cast<int>(look.waiting),
-                        format);
+    const auto waiting = static_cast<long long>(look.waiting);
+    return FormatNumber(TranslateCount(tr_context::kDialog, format, waiting), waiting, format);
 }
 
 }  // namespace

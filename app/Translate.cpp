@@ -1,23 +1,18 @@
 #include "app/Translate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
+#include "app/PluralForms.h"
 #include "render/PictureCache.h"
 
 namespace {
 
 std::atomic<CTranslator> g_translator{nullptr};
+std::atomic<CPluralLookup> g_plural_lookup{nullptr};
 // Set at start and read on the one user-interface thread.
 std::string g_language;
-
-constexpr std::string_view kNumberMark = "%d";
-
-bool HasOneNumberMark(std::string_view format) {
-    const size_t first = format.find(kNumberMark);
-    return first != std::string_view::npos &&
-           format.find(kNumberMark, first + kNumberMark.size()) == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -30,7 +25,25 @@ std::string Translate(const char* context, std::string_view text) {
     return translator == nullptr ? std::string(text) : translator(context, text);
 }
 
+void SetPluralLookup(CPluralLookup lookup) {
+    g_plural_lookup.store(lookup);
+}
+
+std::string TranslateCount(const char* context, std::string_view text, long long count) {
+    const CPluralLookup lookup = g_plural_lookup.load();
+    const std::vector<std::string> forms =
+        lookup == nullptr ? std::vector<std::string>{} : lookup(context, text);
+    if (forms.empty()) {
+        return Translate(context, text);
+    }
+    const auto form = static_cast<std::size_t>(PluralForm(g_language, count));
+    return forms[std::min(form, forms.size() - 1)];
+}
+
 void SetTranslationLanguage(std::string language) {
+    if (language == "en") {
+        language.clear();
+    }
     // The panel's words follow the catalogue.
     SetPanelLanguage(language);
     g_language = std::move(language);
@@ -38,16 +51,4 @@ void SetTranslationLanguage(std::string language) {
 
 std::string TranslationLanguage() {
     return g_language;
-}
-
-std::string FormatNumber(std::string_view format, int number, std::string_view fallback) {
-    const std::string_view chosen = HasOneNumberMark(format) ? format : fallback;
-    const size_t mark = chosen.find(kNumberMark);
-    if (mark == std::string_view::npos) {
-        return std::string(chosen);
-    }
-    std::string text(chosen.substr(0, mark));
-    text += std::to_string(number);
-    text += chosen.substr(mark + kNumberMark.size());
-    return text;
 }

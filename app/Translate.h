@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/TextFormat.h"
 
 // Every text a player sees is written in English in the tables and marked with
 // PX_TRANSLATE_NOOP(context, text). Marking changes nothing: the English text stays the
@@ -9,6 +12,11 @@
 // -tr-function-alias QT_TRANSLATE_NOOP+=PX_TRANSLATE_NOOP), so the marked texts reach the
 // catalogues under their context. A context is a string literal, one of tr_context below.
 #define PX_TRANSLATE_NOOP(context, text) text
+// A text with a count ("Pebrix, game %1: %2 points") is marked with
+// PX_TRANSLATE_N_NOOP (read as QT_TRANSLATE_N_NOOP): its catalogue entries give one form
+// per plural form of their language (app/PluralForms.h), English too, and it is
+// translated with TranslateCount.
+#define PX_TRANSLATE_N_NOOP(context, text) text
 
 namespace tr_context {
 // Menu items and popups.
@@ -29,13 +37,18 @@ void SetTranslator(CTranslator translator);
 // The translation of a marked text; the text itself when no translator is installed.
 std::string Translate(const char* context, std::string_view text);
 
+// A front end installs the lookup of counted texts here too. It returns the forms of
+// `text` in `context` in the catalogue's order, or nothing when the catalogue has none.
+using CPluralLookup = std::vector<std::string> (*)(const char* context, std::string_view text);
+void SetPluralLookup(CPluralLookup lookup);
+
+// The form of a counted text that `count` takes in the catalogue's language (the English
+// catalogue's for the English texts); the text itself when no catalogue gives forms.
+std::string TranslateCount(const char* context, std::string_view text, long long count);
+
 // The language of the installed catalogue as its front end names it ("de", "pt_BR");
 // empty for the English texts. Chooses translated resources such as the help page and
-// the panel's words (SetPanelLanguage).
+// the panel's words (SetPanelLanguage) and the rule of the plural forms. English ("en")
+// is the source language and is named empty.
 void SetTranslationLanguage(std::string language);
 std::string TranslationLanguage();
-
-// `format` with its one "%d" replaced by `number`. A format that does not hold exactly
-// one "%d" (a faulty translation) is not trusted: `fallback`, which must hold one, is
-// used instead. No other '%' sequence is interpreted.
-std::string FormatNumber(std::string_view format, int number, std::string_view fallback);

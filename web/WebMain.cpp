@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/BoardDescription.h"
 #include "app/Commands.h"
@@ -53,6 +55,14 @@ std::string TranslationKey(std::string_view context, std::string_view text) {
 std::string TranslateFromCatalogue(const char* context, std::string_view text) {
     const auto found = g_translations.find(TranslationKey(context, text));
     return found == g_translations.end() ? std::string(text) : found->second;
+}
+
+// The plural forms of the counted texts of the page's catalogue, by the same key.
+std::map<std::string, std::vector<std::string>, std::less<>> g_plural_forms;
+
+std::vector<std::string> PluralFormsFromCatalogue(const char* context, std::string_view text) {
+    const auto found = g_plural_forms.find(TranslationKey(context, text));
+    return found == g_plural_forms.end() ? std::vector<std::string>{} : found->second;
 }
 
 long long FixedClock() {
@@ -158,6 +168,21 @@ EMSCRIPTEN_KEEPALIVE void pebrix_add_translation(const char* context, const char
                                                  const char* translation) {
     g_translations[TranslationKey(context, text)] = translation;
     SetTranslator(&TranslateFromCatalogue);
+}
+
+// One plural form (0, 1, ...) of a counted text of the page's catalogue, before the
+// program starts; the program chooses among them by the language's rule.
+EMSCRIPTEN_KEEPALIVE void pebrix_add_plural_form(const char* context, const char* text, int form,
+                                                 const char* translation) {
+    if (form < 0 || form > 9) {
+        return;
+    }
+    std::vector<std::string>& forms = g_plural_forms[TranslationKey(context, text)];
+    if (forms.size() <= static_cast<std::size_t>(form)) {
+        forms.resize(static_cast<std::size_t>(form) + 1);
+    }
+    forms[static_cast<std::size_t>(form)] = translation;
+    SetPluralLookup(&PluralFormsFromCatalogue);
 }
 
 // The language of the catalogue given (as "de" or "pt_BR"): chooses the help page.

@@ -14,6 +14,7 @@ void InstallCoreTranslator();
 
 // Chooses the language of the texts: the program's catalogue for `locale` (embedded
 // under :/i18n, compiled from res/translations) and Qt's own for its standard buttons.
-// A locale without a catalogue, or one that cannot be read, leaves the English texts.
+// A locale without a catalogue, or one that cannot be read, leaves the English texts
+// (with the English catalogue, pebrix_en, which gives their plural forms).
 // Returns the name of the catalogue's language ("de", "pt_BR"), empty for English.
 QString LoadTranslations(const QLocale& locale);

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, %2 kommt</translation>
+        <translation>%1, nächste Kugel: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,19 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>%1 nach Zeile %2, Spalte %3 gezogen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Reihe aus %1 entfernt: %2.</translation>
+        <translation>
+            <numerusform>Reihe aus %1 Kugel entfernt: %2.</numerusform>
+            <numerusform>Reihe aus %1 Kugeln entfernt: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1 Punkte, Punktestand %2.</translation>
+        <translation>
+            <numerusform>%1 Punkt, Punktestand %2.</numerusform>
+            <numerusform>%1 Punkte, Punktestand %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -221,15 +227,18 @@
     </message>
     <message>
         <source>Undone.</source>
-        <translation>Rückgängig gemacht.</translation>
+        <translation>Zug zurückgenommen.</translation>
     </message>
     <message>
         <source>New game.</source>
         <translation>Neues Spiel.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Spielende, %1 Punkte.</translation>
+        <translation>
+            <numerusform>Spielende, %1 Punkt.</numerusform>
+            <numerusform>Spielende, %1 Punkte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -241,15 +250,15 @@
     </message>
     <message>
         <source>Best</source>
-        <translation>Bestwert</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Neues Spiel</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Home page</source>
@@ -275,15 +284,15 @@
     </message>
     <message>
         <source>puzzle;balls;lines;colors;board;</source>
-        <translation>Puzzle;Denkspiel;Kugeln;Reihen;Farben;Brett;</translation>
+        <translation>Puzzle;Denkspiel;Kugeln;Reihen;Farben;Spielfeld;</translation>
     </message>
     <message>
         <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
-        <translation>Pebrix ist ein Denkspiel mit farbigen Kugeln auf einem Brett von 8 × 8 Feldern. Wählen Sie eine Kugel mit einem Klick und klicken Sie dann auf ein leeres Feld, das sie über leere Felder erreichen kann: Sie springt dorthin. Vier oder mehr Kugeln einer Farbe in einer Zeile, Spalte oder Diagonale verschwinden und bringen Punkte.</translation>
+        <translation>Pebrix ist ein Denkspiel mit farbigen Kugeln auf einem Spielfeld von 8 × 8 Feldern. Wählen Sie eine Kugel mit einem Klick und klicken Sie dann auf ein leeres Feld, das sie über leere Felder erreichen kann: Die Kugel rollt dorthin. Vier oder mehr Kugeln einer Farbe in einer Zeile, Spalte oder Diagonale verschwinden und bringen Punkte.</translation>
     </message>
     <message>
         <source>After every move three announced balls drop onto the board, and the game ends when the board is nearly full. Every move can be taken back. Seven ball sets, four backgrounds and five panel colours are there to choose from.</source>
-        <translation>Nach jedem Zug fallen drei angekündigte Kugeln auf das Brett, und das Spiel endet, wenn das Brett fast voll ist. Jeder Zug lässt sich zurücknehmen. Sieben Kugelsätze, vier Hintergründe und fünf Farben der Leiste stehen zur Wahl.</translation>
+        <translation>Nach jedem Zug fallen die drei nächsten Kugeln auf das Spielfeld, und das Spiel endet, wenn das Spielfeld fast voll ist. Jeder Zug lässt sich zurücknehmen. Sieben Kugelsätze, vier Hintergründe und fünf Farben der Leiste stehen zur Wahl.</translation>
     </message>
     <message>
         <source>A game in progress with the Snow balls on the blue background</source>
@@ -296,9 +305,12 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Sie haben %d Punkte</translation>
+        <translation>
+            <numerusform>Sie haben %d Punkt</numerusform>
+            <numerusform>Sie haben %d Punkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -326,7 +338,7 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Bestes Ergebnis</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -340,13 +352,19 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Die Tabelle konnte nicht gelesen werden; sie bleibt unverändert.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Die Sperrdatei .results.lock ist keine Datei; wartende Ergebnisse: %d</translation>
+        <translation>
+            <numerusform>Die Sperrdatei .results.lock ist keine Datei; %d Ergebnis wartet</numerusform>
+            <numerusform>Die Sperrdatei .results.lock ist keine Datei; %d Ergebnisse warten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Noch nicht gespeicherte Ergebnisse: %d</translation>
+        <translation>
+            <numerusform>%d Ergebnis ist noch nicht gespeichert</numerusform>
+            <numerusform>%d Ergebnisse sind noch nicht gespeichert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +390,12 @@
         <source>Game %d</source>
         <translation>Spiel %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, Spiel %1: %2 Punkte</translation>
+        <translation>
+            <numerusform>Pebrix, Spiel %1: %2 Punkt</numerusform>
+            <numerusform>Pebrix, Spiel %1: %2 Punkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -559,7 +580,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>&amp;Letztes Spiel fortsetzen</translation>
+        <translation>&amp;Letztes Spiel beim Start fortsetzen</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, viene %2</translation>
+        <translation>%1, siguiente: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,19 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Movimiento: %1 a la fila %2, columna %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Línea de %1 eliminada: %2.</translation>
+        <translation>
+            <numerusform>Línea de %1 bola eliminada: %2.</numerusform>
+            <numerusform>Línea de %1 bolas eliminada: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1 puntos, puntuación %2.</translation>
+        <translation>
+            <numerusform>%1 punto, puntuación %2.</numerusform>
+            <numerusform>%1 puntos, puntuación %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +233,12 @@
         <source>New game.</source>
         <translation>Partida nueva.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Fin de la partida, %1 puntos.</translation>
+        <translation>
+            <numerusform>Fin de la partida, %1 punto.</numerusform>
+            <numerusform>Fin de la partida, %1 puntos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -245,7 +254,7 @@
     </message>
     <message>
         <source>New game</source>
-        <translation>Partida nueva</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -296,9 +305,12 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Tienes %d puntos</translation>
+        <translation>
+            <numerusform>Tienes %d punto</numerusform>
+            <numerusform>Tienes %d puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +326,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>¡Nuevo MEJOR resultado! Escribe tu nombre, por favor.</translation>
+        <translation>¡Nuevo récord! Escribe tu nombre, por favor.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,7 +338,7 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Mejor resultado</translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -340,13 +352,19 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>No se pudo leer la tabla; se deja como está.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>El archivo de bloqueo .results.lock no es un archivo; resultados en espera: %d</translation>
+        <translation>
+            <numerusform>El archivo de bloqueo .results.lock no es un archivo; %d resultado en espera</numerusform>
+            <numerusform>El archivo de bloqueo .results.lock no es un archivo; %d resultados en espera</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Resultados pendientes de guardar: %d</translation>
+        <translation>
+            <numerusform>%d resultado pendiente de guardar</numerusform>
+            <numerusform>%d resultados pendientes de guardar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +390,12 @@
         <source>Game %d</source>
         <translation>Partida %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, partida %1: %2 puntos</translation>
+        <translation>
+            <numerusform>Pebrix, partida %1: %2 punto</numerusform>
+            <numerusform>Pebrix, partida %1: %2 puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -415,7 +436,7 @@
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Nueva partida	Ctrl+N</translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -487,7 +508,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>&amp;Mostrar las siguientes</translation>
+        <translation>&amp;Mostrar las siguientes bolas</translation>
     </message>
     <message>
         <source>Select Tiles</source>
@@ -559,7 +580,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Co&amp;ntinuar la última partida</translation>
+        <translation>Co&amp;ntinuar la última partida al abrir</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>empty</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, %2 à venir</translation>
+        <translation>%1, prochaine bille&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -193,19 +193,25 @@
     </message>
     <message>
         <source>Moved %1 to row %2, column %3.</source>
-        <translation>Déplacement : %1 en ligne %2, colonne %3.</translation>
+        <translation>Déplacement&#xa0;: %1 en ligne %2, colonne %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Ligne de %1 retirée : %2.</translation>
+        <translation>
+            <numerusform>Alignement de %1 bille retiré&#xa0;: %2.</numerusform>
+            <numerusform>Alignement de %1 billes retiré&#xa0;: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1 points, score %2.</translation>
+        <translation>
+            <numerusform>%1 point, score %2.</numerusform>
+            <numerusform>%1 points, score %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
-        <translation>Nouvelles boules : %1.</translation>
+        <translation>Nouvelles billes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 at row %2, column %3</source>
@@ -213,7 +219,7 @@
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>No path.</source>
@@ -227,9 +233,12 @@
         <source>New game.</source>
         <translation>Nouvelle partie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Partie terminée, %1 points.</translation>
+        <translation>
+            <numerusform>Partie terminée, %1 point.</numerusform>
+            <numerusform>Partie terminée, %1 points.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -245,7 +254,7 @@
     </message>
     <message>
         <source>New game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -253,7 +262,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Page d’accueil</translation>
+        <translation>Site web</translation>
     </message>
 </context>
 <context>
@@ -275,7 +284,7 @@
     </message>
     <message>
         <source>puzzle;balls;lines;colors;board;</source>
-        <translation>casse-tête;réflexion;billes;lignes;couleurs;plateau;</translation>
+        <translation>casse-tête;réflexion;billes;alignements;couleurs;plateau;</translation>
     </message>
     <message>
         <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
@@ -296,9 +305,12 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Vous avez %d points</translation>
+        <translation>
+            <numerusform>Vous avez %d point</numerusform>
+            <numerusform>Vous avez %d points</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +326,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Nouveau MEILLEUR score&#xa0;! Entrez votre nom, s’il vous plaît.</translation>
+        <translation>Nouveau record&#xa0;! Entrez votre nom, s’il vous plaît.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,7 +338,7 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Meilleur score</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -338,15 +350,21 @@
     </message>
     <message>
         <source>The table could not be read; it is left as it is.</source>
-        <translation>Le tableau n’a pas pu être lu ; il reste tel quel.</translation>
+        <translation>Le tableau n’a pas pu être lu&#xa0;; il reste tel quel.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Le fichier de verrou .results.lock n’est pas un fichier ; scores en attente : %d</translation>
+        <translation>
+            <numerusform>Le fichier de verrou .results.lock n’est pas un fichier&#xa0;; %d score en attente</numerusform>
+            <numerusform>Le fichier de verrou .results.lock n’est pas un fichier&#xa0;; %d scores en attente</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Scores en attente d’enregistrement : %d</translation>
+        <translation>
+            <numerusform>%d score en attente d’enregistrement</numerusform>
+            <numerusform>%d scores en attente d’enregistrement</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +390,12 @@
         <source>Game %d</source>
         <translation>Partie %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, partie %1&#xa0;: %2 points</translation>
+        <translation>
+            <numerusform>Pebrix, partie %1&#xa0;: %2 point</numerusform>
+            <numerusform>Pebrix, partie %1&#xa0;: %2 points</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -415,7 +436,7 @@
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Nouvelle partie	Ctrl+N</translation>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -559,7 +580,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>&amp;Reprendre la dernière partie</translation>
+        <translation>&amp;Reprendre la dernière partie au lancement</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>

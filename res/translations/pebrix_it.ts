@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, in arrivo %2</translation>
+        <translation>%1, prossima pallina: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,19 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Spostamento: %1 in riga %2, colonna %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Linea di %1 rimossa: %2.</translation>
+        <translation>
+            <numerusform>Linea di %1 pallina rimossa: %2.</numerusform>
+            <numerusform>Linea di %1 palline rimossa: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1 punti, punteggio %2.</translation>
+        <translation>
+            <numerusform>%1 punto, punteggio %2.</numerusform>
+            <numerusform>%1 punti, punteggio %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,13 +233,16 @@
         <source>New game.</source>
         <translation>Nuova partita.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Partita finita, %1 punti.</translation>
+        <translation>
+            <numerusform>Partita finita, %1 punto.</numerusform>
+            <numerusform>Partita finita, %1 punti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Tabellone</translation>
+        <translation>Tavoliere</translation>
     </message>
     <message>
         <source>Points</source>
@@ -271,7 +280,7 @@
     </message>
     <message>
         <source>Move coloured balls into lines of four or more</source>
-        <translation>Allinea palline colorate in file di quattro o più</translation>
+        <translation>Allinea palline colorate in linee di quattro o più</translation>
     </message>
     <message>
         <source>puzzle;balls;lines;colors;board;</source>
@@ -296,9 +305,12 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Hai %d punti</translation>
+        <translation>
+            <numerusform>Hai %d punto</numerusform>
+            <numerusform>Hai %d punti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +326,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Nuovo RECORD! Inserisci il tuo nome, per favore.</translation>
+        <translation>Nuovo record! Inserisci il tuo nome, per favore.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -340,13 +352,19 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Impossibile leggere la tabella; resta com’è.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Il file di blocco .results.lock non è un file; risultati in attesa: %d</translation>
+        <translation>
+            <numerusform>Il file di blocco .results.lock non è un file; %d risultato in attesa</numerusform>
+            <numerusform>Il file di blocco .results.lock non è un file; %d risultati in attesa</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Risultati in attesa di salvataggio: %d</translation>
+        <translation>
+            <numerusform>%d risultato in attesa di salvataggio</numerusform>
+            <numerusform>%d risultati in attesa di salvataggio</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +390,12 @@
         <source>Game %d</source>
         <translation>Partita %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, partita %1: %2 punti</translation>
+        <translation>
+            <numerusform>Pebrix, partita %1: %2 punto</numerusform>
+            <numerusform>Pebrix, partita %1: %2 punti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -487,7 +508,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>Mostra le &amp;prossime</translation>
+        <translation>Mostra le &amp;prossime palline</translation>
     </message>
     <message>
         <source>Select Tiles</source>
@@ -559,7 +580,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>&amp;Riprendi l’ultima partita</translation>
+        <translation>&amp;Riprendi l’ultima partita all’avvio</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
@@ -620,7 +641,7 @@
     <message>
         <source>Pebrix board</source>
         <extracomment>For screen readers: the name of the picture of the game (board and panel).</extracomment>
-        <translation>Tabellone di Pebrix</translation>
+        <translation>Tavoliere di Pebrix</translation>
     </message>
 </context>
 <context>

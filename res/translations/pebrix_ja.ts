@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>%1行%2列: %3</translation>
+        <translation>%1行%2列：%3</translation>
     </message>
     <message>
         <source>empty</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1、%2が来ます</translation>
+        <translation>%1、次の玉：%2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,17 +195,21 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>%1を%2行%3列に移動しました。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>%1個のラインを消しました: %2。</translation>
+        <translation>
+            <numerusform>%2が%1個並んで消えました。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1点、スコア%2。</translation>
+        <translation>
+            <numerusform>%1点獲得、スコア%2。</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
-        <translation>新しいボール: %1。</translation>
+        <translation>新しい玉：%1。</translation>
     </message>
     <message>
         <source>%1 at row %2, column %3</source>
@@ -227,9 +231,11 @@
         <source>New game.</source>
         <translation>新しいゲーム。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>ゲームオーバー、%1点。</translation>
+        <translation>
+            <numerusform>ゲームオーバー、%1点。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -275,7 +281,7 @@
     </message>
     <message>
         <source>puzzle;balls;lines;colors;board;</source>
-        <translation>パズル;玉;ライン;色;盤;</translation>
+        <translation>パズル;玉;並べる;色;盤;</translation>
     </message>
     <message>
         <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
@@ -296,9 +302,11 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>%d点を獲得しました</translation>
+        <translation>
+            <numerusform>%d点を獲得しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +322,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>ベスト記録を更新しました！名前を入力してください。</translation>
+        <translation>最高記録を更新しました！名前を入力してください。</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,11 +334,11 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>ベスト記録</translation>
+        <translation>最高記録</translation>
     </message>
     <message>
         <source>Best Results</source>
-        <translation>ベスト記録一覧</translation>
+        <translation>最高記録一覧</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -340,17 +348,21 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>表を読み込めませんでした。表はそのまま残ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>ロックファイル .results.lock がファイルではありません。保存待ちの結果: %d</translation>
+        <translation>
+            <numerusform>ロックファイル .results.lock がファイルではありません。保存待ちの結果：%d件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>保存待ちの結果: %d</translation>
+        <translation>
+            <numerusform>保存待ちの結果：%d件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
-        <translation>ベスト記録の消去</translation>
+        <translation>最高記録一覧の消去</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -366,15 +378,17 @@
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
-        <translation>ベスト記録の表からすべての記録を削除しますか？</translation>
+        <translation>最高記録一覧からすべての記録を削除しますか？</translation>
     </message>
     <message>
         <source>Game %d</source>
         <translation>ゲーム %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix、ゲーム %1: %2 点</translation>
+        <translation>
+            <numerusform>Pebrix、ゲーム %1：%2点</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -386,7 +400,7 @@
     </message>
     <message>
         <source>Game number (1 to 999999999):</source>
-        <translation>ゲーム番号 (1〜999999999):</translation>
+        <translation>ゲーム番号（1〜999999999）：</translation>
     </message>
     <message>
         <source>Play Game Number</source>
@@ -555,11 +569,11 @@
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>ベスト記録一覧(&amp;B)...</translation>
+        <translation>最高記録一覧(&amp;B)...</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>前回のゲームを再開(&amp;L)</translation>
+        <translation>起動時に前回のゲームを再開(&amp;L)</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
@@ -582,7 +596,7 @@
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
-        <translation>アドレスで指定されたゲーム番号は存在しません (番号は 1〜999999999 です)。代わりに通常のゲームを始めます。</translation>
+        <translation>アドレスで指定されたゲーム番号は存在しません（番号は 1〜999999999 です）。代わりに通常のゲームを始めます。</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, nadchodzi: %2</translation>
+        <translation>%1, następna kula: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,21 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Przesunięto: %1 do wiersza %2, kolumny %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Usunięto linię z %1: %2.</translation>
+        <translation>
+            <numerusform>Usunięto linię: %1 kula, %2.</numerusform>
+            <numerusform>Usunięto linię: %1 kule, %2.</numerusform>
+            <numerusform>Usunięto linię: %1 kul, %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>Punkty: %1, wynik: %2.</translation>
+        <translation>
+            <numerusform>%1 punkt, wynik %2.</numerusform>
+            <numerusform>%1 punkty, wynik %2.</numerusform>
+            <numerusform>%1 punktów, wynik %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +235,13 @@
         <source>New game.</source>
         <translation>Nowa gra.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Koniec gry, punkty: %1.</translation>
+        <translation>
+            <numerusform>Koniec gry, %1 punkt.</numerusform>
+            <numerusform>Koniec gry, %1 punkty.</numerusform>
+            <numerusform>Koniec gry, %1 punktów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -296,9 +308,13 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Zdobyte punkty: %d</translation>
+        <translation>
+            <numerusform>Masz %d punkt</numerusform>
+            <numerusform>Masz %d punkty</numerusform>
+            <numerusform>Masz %d punktów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +330,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Nowy NAJLEPSZY wynik! Wpisz swoje imię.</translation>
+        <translation>Nowy rekord! Wpisz swoje imię.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,7 +342,7 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Najlepszy wynik</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -340,13 +356,21 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Nie można odczytać tabeli; pozostaje bez zmian.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Plik blokady .results.lock nie jest plikiem; oczekujące wyniki: %d</translation>
+        <translation>
+            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wynik czeka na zapis</numerusform>
+            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wyniki czekają na zapis</numerusform>
+            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wyników czeka na zapis</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Wyniki oczekujące na zapis: %d</translation>
+        <translation>
+            <numerusform>%d wynik czeka na zapis</numerusform>
+            <numerusform>%d wyniki czekają na zapis</numerusform>
+            <numerusform>%d wyników czeka na zapis</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +396,13 @@
         <source>Game %d</source>
         <translation>Gra %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, gra %1: %2 punktów</translation>
+        <translation>
+            <numerusform>Pebrix, gra %1: %2 punkt</numerusform>
+            <numerusform>Pebrix, gra %1: %2 punkty</numerusform>
+            <numerusform>Pebrix, gra %1: %2 punktów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -390,7 +418,7 @@
     </message>
     <message>
         <source>Play Game Number</source>
-        <translation>Zagraj grę o numerze</translation>
+        <translation>Gra o numerze</translation>
     </message>
 </context>
 <context>
@@ -559,7 +587,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>Kontynuuj ostatnią &amp;grę</translation>
+        <translation>Wznawiaj ostatnią &amp;grę</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
@@ -567,7 +595,7 @@
     </message>
     <message>
         <source>Play Game Number...</source>
-        <translation>Zagraj &amp;grę o numerze...</translation>
+        <translation>&amp;Gra o numerze...</translation>
     </message>
     <message>
         <source>Today&apos;s Game</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, vem %2</translation>
+        <translation>%1, próxima bola: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,19 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Jogada: %1 para a linha %2, coluna %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Linha de %1 removida: %2.</translation>
+        <translation>
+            <numerusform>Fileira de %1 bola removida: %2.</numerusform>
+            <numerusform>Fileira de %1 bolas removida: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>%1 pontos, placar %2.</translation>
+        <translation>
+            <numerusform>%1 ponto, placar %2.</numerusform>
+            <numerusform>%1 pontos, placar %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +233,12 @@
         <source>New game.</source>
         <translation>Novo jogo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Fim de jogo, %1 pontos.</translation>
+        <translation>
+            <numerusform>Fim de jogo, %1 ponto.</numerusform>
+            <numerusform>Fim de jogo, %1 pontos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -253,7 +262,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Página inicial</translation>
+        <translation>Site</translation>
     </message>
 </context>
 <context>
@@ -271,11 +280,11 @@
     </message>
     <message>
         <source>Move coloured balls into lines of four or more</source>
-        <translation>Mova bolas coloridas para formar linhas de quatro ou mais</translation>
+        <translation>Mova bolas coloridas para formar fileiras de quatro ou mais</translation>
     </message>
     <message>
         <source>puzzle;balls;lines;colors;board;</source>
-        <translation>quebra-cabeça;bolas;linhas;cores;tabuleiro;</translation>
+        <translation>quebra-cabeça;bolas;fileiras;cores;tabuleiro;</translation>
     </message>
     <message>
         <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Select a ball with a click, then click an empty cell it can reach through empty cells: it moves there. Four or more balls of one colour in a row, column or diagonal vanish and score points.</source>
@@ -296,9 +305,12 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Você fez %d pontos</translation>
+        <translation>
+            <numerusform>Você fez %d ponto</numerusform>
+            <numerusform>Você fez %d pontos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +326,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Novo MELHOR resultado! Digite seu nome, por favor.</translation>
+        <translation>Novo recorde! Digite seu nome, por favor.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,7 +338,7 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>Melhor resultado</translation>
+        <translation>Recorde</translation>
     </message>
     <message>
         <source>Best Results</source>
@@ -340,13 +352,19 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Não foi possível ler a tabela; ela fica como está.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>O arquivo de bloqueio .results.lock não é um arquivo; resultados pendentes: %d</translation>
+        <translation>
+            <numerusform>O arquivo de bloqueio .results.lock não é um arquivo; %d resultado pendente</numerusform>
+            <numerusform>O arquivo de bloqueio .results.lock não é um arquivo; %d resultados pendentes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Resultados aguardando gravação: %d</translation>
+        <translation>
+            <numerusform>%d resultado aguardando gravação</numerusform>
+            <numerusform>%d resultados aguardando gravação</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -370,11 +388,14 @@
     </message>
     <message>
         <source>Game %d</source>
-        <translation>Partida %d</translation>
+        <translation>Jogo %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, partida %1: %2 pontos</translation>
+        <translation>
+            <numerusform>Pebrix, jogo %1: %2 ponto</numerusform>
+            <numerusform>Pebrix, jogo %1: %2 pontos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -382,15 +403,15 @@
     </message>
     <message>
         <source>Rank	Name	Points	Date	Game</source>
-        <translation>Posição	Nome	Pontos	Data	Partida</translation>
+        <translation>Posição	Nome	Pontos	Data	Jogo</translation>
     </message>
     <message>
         <source>Game number (1 to 999999999):</source>
-        <translation>Número da partida (1 a 999999999):</translation>
+        <translation>Número do jogo (1 a 999999999):</translation>
     </message>
     <message>
         <source>Play Game Number</source>
-        <translation>Jogar partida número</translation>
+        <translation>Jogar por número</translation>
     </message>
 </context>
 <context>
@@ -487,7 +508,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>&amp;Mostrar as próximas</translation>
+        <translation>&amp;Mostrar as próximas bolas</translation>
     </message>
     <message>
         <source>Select Tiles</source>
@@ -559,7 +580,7 @@
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>&amp;Continuar o último jogo</translation>
+        <translation>&amp;Continuar o último jogo ao abrir</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
@@ -567,11 +588,11 @@
     </message>
     <message>
         <source>Play Game Number...</source>
-        <translation>&amp;Jogar partida número...</translation>
+        <translation>&amp;Jogar por número...</translation>
     </message>
     <message>
         <source>Today&apos;s Game</source>
-        <translation>&amp;Partida do dia</translation>
+        <translation>Jogo do &amp;dia</translation>
     </message>
 </context>
 <context>
@@ -582,7 +603,7 @@
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
-        <translation>O endereço pede um número de partida que não existe (os números vão de 1 a 999999999). Em vez disso, começa uma partida comum.</translation>
+        <translation>O endereço pede um número de jogo que não existe (os números vão de 1 a 999999999). Em vez disso, começa um jogo comum.</translation>
     </message>
 </context>
 <context>

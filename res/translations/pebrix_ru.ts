@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, появится: %2</translation>
+        <translation>%1, следующий шар: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,21 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Перемещено: %1 в строку %2, столбец %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Убрана линия из %1: %2.</translation>
+        <translation>
+            <numerusform>Убрана линия из %1 шара: %2.</numerusform>
+            <numerusform>Убрана линия из %1 шаров: %2.</numerusform>
+            <numerusform>Убрана линия из %1 шаров: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>Очки: %1, счёт: %2.</translation>
+        <translation>
+            <numerusform>%1 очко, счёт %2.</numerusform>
+            <numerusform>%1 очка, счёт %2.</numerusform>
+            <numerusform>%1 очков, счёт %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +235,13 @@
         <source>New game.</source>
         <translation>Новая игра.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Игра окончена, очки: %1.</translation>
+        <translation>
+            <numerusform>Игра окончена, %1 очко.</numerusform>
+            <numerusform>Игра окончена, %1 очка.</numerusform>
+            <numerusform>Игра окончена, %1 очков.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -253,7 +265,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Домашняя страница</translation>
+        <translation>Сайт программы</translation>
     </message>
 </context>
 <context>
@@ -287,18 +299,22 @@
     </message>
     <message>
         <source>A game in progress with the Snow balls on the blue background</source>
-        <translation>Идущая игра с шарами «Снег» на синем фоне</translation>
+        <translation>Игра в разгаре: шары «Снег» на синем фоне</translation>
     </message>
     <message>
         <source>The Stones ball set on grass</source>
-        <translation>Набор шаров «Камни» на траве</translation>
+        <translation>Шары «Камни» на фоне травы</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Набрано очков: %d</translation>
+        <translation>
+            <numerusform>Вы набрали %d очко</numerusform>
+            <numerusform>Вы набрали %d очка</numerusform>
+            <numerusform>Вы набрали %d очков</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +330,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Новый РЕКОРД! Пожалуйста, введите своё имя.</translation>
+        <translation>Новый рекорд! Пожалуйста, введите своё имя.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -340,13 +356,21 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Не удалось прочитать таблицу; она остаётся как есть.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Файл блокировки .results.lock не является файлом; ожидают сохранения: %d</translation>
+        <translation>
+            <numerusform>Файл блокировки .results.lock не является файлом; %d результат ждёт сохранения</numerusform>
+            <numerusform>Файл блокировки .results.lock не является файлом; %d результата ждут сохранения</numerusform>
+            <numerusform>Файл блокировки .results.lock не является файлом; %d результатов ждут сохранения</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Результаты, ожидающие сохранения: %d</translation>
+        <translation>
+            <numerusform>%d результат ждёт сохранения</numerusform>
+            <numerusform>%d результата ждут сохранения</numerusform>
+            <numerusform>%d результатов ждут сохранения</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +396,13 @@
         <source>Game %d</source>
         <translation>Игра %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, игра %1: %2 очков</translation>
+        <translation>
+            <numerusform>Pebrix, игра %1: %2 очко</numerusform>
+            <numerusform>Pebrix, игра %1: %2 очка</numerusform>
+            <numerusform>Pebrix, игра %1: %2 очков</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -487,7 +515,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>&amp;Показывать следующие</translation>
+        <translation>&amp;Показывать следующие шары</translation>
     </message>
     <message>
         <source>Select Tiles</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1, з’явиться: %2</translation>
+        <translation>%1, наступна куля: %2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,21 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>Переміщено: %1 у рядок %2, стовпець %3.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>Прибрано лінію з %1: %2.</translation>
+        <translation>
+            <numerusform>Прибрано лінію з %1 кулі: %2.</numerusform>
+            <numerusform>Прибрано лінію з %1 куль: %2.</numerusform>
+            <numerusform>Прибрано лінію з %1 куль: %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>Очки: %1, рахунок: %2.</translation>
+        <translation>
+            <numerusform>%1 очко, рахунок %2.</numerusform>
+            <numerusform>%1 очки, рахунок %2.</numerusform>
+            <numerusform>%1 очок, рахунок %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +235,13 @@
         <source>New game.</source>
         <translation>Нова гра.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>Гру закінчено, очки: %1.</translation>
+        <translation>
+            <numerusform>Гру закінчено, %1 очко.</numerusform>
+            <numerusform>Гру закінчено, %1 очки.</numerusform>
+            <numerusform>Гру закінчено, %1 очок.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -253,7 +265,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Домашня сторінка</translation>
+        <translation>Сайт програми</translation>
     </message>
 </context>
 <context>
@@ -287,18 +299,22 @@
     </message>
     <message>
         <source>A game in progress with the Snow balls on the blue background</source>
-        <translation>Гра в розпалі з кулями «Сніг» на синьому тлі</translation>
+        <translation>Гра в розпалі: кулі «Сніг» на синьому тлі</translation>
     </message>
     <message>
         <source>The Stones ball set on grass</source>
-        <translation>Набір куль «Камені» на траві</translation>
+        <translation>Кулі «Камені» на тлі трави</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>Набрано очок: %d</translation>
+        <translation>
+            <numerusform>Ви набрали %d очко</numerusform>
+            <numerusform>Ви набрали %d очки</numerusform>
+            <numerusform>Ви набрали %d очок</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +330,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>Новий РЕКОРД! Будь ласка, введіть своє ім’я.</translation>
+        <translation>Новий рекорд! Будь ласка, введіть своє ім’я.</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -340,13 +356,21 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>Не вдалося прочитати таблицю; вона лишається як є.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>Файл блокування .results.lock не є файлом; очікують збереження: %d</translation>
+        <translation>
+            <numerusform>Файл блокування .results.lock не є файлом; %d результат чекає на збереження</numerusform>
+            <numerusform>Файл блокування .results.lock не є файлом; %d результати чекають на збереження</numerusform>
+            <numerusform>Файл блокування .results.lock не є файлом; %d результатів чекають на збереження</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>Результати, що очікують збереження: %d</translation>
+        <translation>
+            <numerusform>%d результат чекає на збереження</numerusform>
+            <numerusform>%d результати чекають на збереження</numerusform>
+            <numerusform>%d результатів чекають на збереження</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -372,9 +396,13 @@
         <source>Game %d</source>
         <translation>Гра %d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix, гра %1: %2 очок</translation>
+        <translation>
+            <numerusform>Pebrix, гра %1: %2 очко</numerusform>
+            <numerusform>Pebrix, гра %1: %2 очки</numerusform>
+            <numerusform>Pebrix, гра %1: %2 очок</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -487,7 +515,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>&amp;Показувати наступні</translation>
+        <translation>&amp;Показувати наступні кулі</translation>
     </message>
     <message>
         <source>Select Tiles</source>

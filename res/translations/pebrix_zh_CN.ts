@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1, %2 coming</source>
-        <translation>%1，即将出现%2</translation>
+        <translation>%1，下一个球：%2</translation>
     </message>
     <message>
         <source>%1, reachable</source>
@@ -195,13 +195,17 @@
         <source>Moved %1 to row %2, column %3.</source>
         <translation>已将%1移到第%2行，第%3列。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line of %1 removed: %2.</source>
-        <translation>消除%1个一行：%2。</translation>
+        <translation>
+            <numerusform>消除了%1个连成一线的%2。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 points, score %2.</source>
-        <translation>得%1分，总分%2。</translation>
+        <translation>
+            <numerusform>得%1分，总分%2。</numerusform>
+        </translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -227,9 +231,11 @@
         <source>New game.</source>
         <translation>新游戏。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Game over, %1 points.</source>
-        <translation>游戏结束，%1分。</translation>
+        <translation>
+            <numerusform>游戏结束，%1分。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Board</source>
@@ -296,9 +302,11 @@
 </context>
 <context>
     <name>Dialog</name>
-    <message>
+    <message numerus="yes">
         <source>You have %d points</source>
-        <translation>您得了 %d 分</translation>
+        <translation>
+            <numerusform>您得了 %d 分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pebrix Version 1.67</source>
@@ -314,7 +322,7 @@
     </message>
     <message>
         <source>It is new BEST result, enter your name, please.</source>
-        <translation>新的最高纪录！请输入您的名字。</translation>
+        <translation>新的最高分！请输入您的名字。</translation>
     </message>
     <message>
         <source>About Pebrix</source>
@@ -326,11 +334,11 @@
     </message>
     <message>
         <source>Best results.</source>
-        <translation>最高纪录</translation>
+        <translation>最高分</translation>
     </message>
     <message>
         <source>Best Results</source>
-        <translation>最佳成绩</translation>
+        <translation>排行榜</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -340,17 +348,21 @@
         <source>The table could not be read; it is left as it is.</source>
         <translation>无法读取成绩表；成绩表保持不变。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>锁文件 .results.lock 不是文件；等待保存的成绩：%d</translation>
+        <translation>
+            <numerusform>锁文件 .results.lock 不是文件；%d 项成绩等待保存</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
-        <translation>等待保存的成绩：%d</translation>
+        <translation>
+            <numerusform>%d 项成绩等待保存</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear Best Results</source>
-        <translation>清除最佳成绩</translation>
+        <translation>清除排行榜</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -366,15 +378,17 @@
     </message>
     <message>
         <source>Remove every result from the table of best results?</source>
-        <translation>要从最佳成绩表中删除所有成绩吗？</translation>
+        <translation>要从排行榜中删除所有成绩吗？</translation>
     </message>
     <message>
         <source>Game %d</source>
         <translation>第 %d 局</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Pebrix, game %1: %2 points</source>
-        <translation>Pebrix，第 %1 局：%2 分</translation>
+        <translation>
+            <numerusform>Pebrix，第 %1 局：%2 分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please enter a whole number from 1 to 999999999.</source>
@@ -390,7 +404,7 @@
     </message>
     <message>
         <source>Play Game Number</source>
-        <translation>按编号开局</translation>
+        <translation>按局号开局</translation>
     </message>
 </context>
 <context>
@@ -487,7 +501,7 @@
     </message>
     <message>
         <source>Show Next</source>
-        <translation>显示下一组(&amp;N)</translation>
+        <translation>显示下一组球(&amp;N)</translation>
     </message>
     <message>
         <source>Select Tiles</source>
@@ -555,11 +569,11 @@
     </message>
     <message>
         <source>Best Results...</source>
-        <translation>最佳成绩(&amp;B)…</translation>
+        <translation>排行榜(&amp;B)…</translation>
     </message>
     <message>
         <source>Continue Last Game</source>
-        <translation>继续上一局(&amp;L)</translation>
+        <translation>启动时继续上一局(&amp;L)</translation>
     </message>
     <message>
         <source>Show Reachable Cells</source>
@@ -567,7 +581,7 @@
     </message>
     <message>
         <source>Play Game Number...</source>
-        <translation>按编号开局(&amp;G)…</translation>
+        <translation>按局号开局(&amp;G)…</translation>
     </message>
     <message>
         <source>Today&apos;s Game</source>

@@ -1,7 +1,8 @@
 // The catalogues under res/translations: brought up to date with the sources the way
 // tools/update-translations does it (into a scratch folder), every text must have a
 // translation that keeps its placeholders, its tabs (a menu item's shortcut text as it
-// is) and its mnemonic, and has no more than one.
+// is) and its mnemonic, and has no more than one; a text with a count has each of its
+// language's plural forms.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/PluralForms.h"
 #include "tests/qt/QtTestSupport.h"
 
 namespace {
@@ -21,6 +23,9 @@ struct Message {
     QString source;
     QString translation;
     QString type;  // "unfinished", "vanished", "obsolete" or empty
+    // A text with a count: its plural forms (translation is then the first).
+    bool numerus = false;
+    QStringList forms;
 };
 
 QList<Message> ReadCatalogue(const QString& path, QString& language) {
@@ -35,6 +40,10 @@ QList<Message> ReadCatalogue(const QString& path, QString& language) {
     Message message;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message" && message.numerus) {
+            messages << message;
+            continue;
+        }
         if (!xml.isStartElement()) {
             continue;
         }
@@ -43,13 +52,19 @@ QList<Message> ReadCatalogue(const QString& path, QString& language) {
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = Message{context, {}, {}, {}};
+            message = Message{context, {}, {}, {}, false, {}};
+            message.numerus = xml.attributes().value("numerus") == u"yes";
         } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value("type").toString();
-            message.translation = xml.readElementText();
-            messages << message;
+            if (!message.numerus) {
+                message.translation = xml.readElementText();
+                messages << message;
+            }
+        } else if (xml.name() == u"numerusform") {
+            message.forms << xml.readElementText();
+            message.translation = message.forms.first();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -87,7 +102,7 @@ TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndOneMnemonicAtMost) {
     ASSERT_EQ(update.exitCode(), 0) << update.readAll().toStdString();
 
     const QStringList files = QDir(scratch.path()).entryList({"pebrix_*.ts"}, QDir::Files);
-    EXPECT_EQ(files.size(), 10);
+    EXPECT_EQ(files.size(), 11);  // ten languages, and English's plural forms
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         QString language;
@@ -102,6 +117,17 @@ TEST(Catalogues, CompleteWithPlaceholdersShortcutsAndOneMnemonicAtMost) {
             }
             EXPECT_FALSE(m.translation.trimmed().isEmpty());
             EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source));
+            // A text with a count has as many forms as the game's rule for the
+            // language chooses among, each whole; English's catalogue has only those.
+            if (m.numerus) {
+                EXPECT_EQ(m.forms.size(), PluralFormCount(language.toStdString()));
+                for (const QString& form : m.forms) {
+                    EXPECT_FALSE(form.trimmed().isEmpty());
+                    EXPECT_EQ(Placeholders(form), Placeholders(m.source)) << form.toStdString();
+                }
+            } else {
+                EXPECT_NE(language, u"en") << "the English catalogue gives only plural forms";
+            }
             // Tabs separate columns; in a menu item the text after the tab is the
             // shortcut, which stays as it is.
             EXPECT_EQ(m.translation.count('\t'), m.source.count('\t'));

@@ -3,6 +3,7 @@
 // one item each, a help page that names the menus as they read, and shortcut texts that
 // the web page names as the desktop does.
 #include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +16,9 @@
 #include <string>
 #include <utility>
 
+#include "app/BoardDescription.h"
 #include "app/Dialogs.h"
+#include "app/GameNumber.h"
 #include "app/Translate.h"
 #include "app/qt/DialogWindow.h"
 #include "app/qt/HelpWindow.h"
@@ -35,11 +38,15 @@ protected:
     }
 };
 
-// The catalogues embedded in the program, by language ("de", "pt_BR", ...).
+// The catalogues embedded in the program, by language ("de", "pt_BR", ...); English's,
+// which gives only the plural forms of the English texts, is not one of them.
 QStringList EmbeddedLanguages() {
     QStringList languages;
     for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"pebrix_*.qm"})) {
-        languages << file.mid(7, file.size() - 7 - 3);
+        const QString language = file.mid(7, file.size() - 7 - 3);
+        if (language != u"en") {
+            languages << language;
+        }
     }
     return languages;
 }
@@ -103,6 +110,7 @@ TEST_F(TranslationsTest, EveryShippedLanguageIsEmbedded) {
     QStringList embedded = EmbeddedLanguages();
     embedded.sort();
     EXPECT_EQ(embedded, expected);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/pebrix_en.qm")));
 }
 
 TEST_F(TranslationsTest, LocaleChoosesTheCatalogueOrEnglish) {
@@ -138,11 +146,93 @@ TEST_F(TranslationsTest, LocaleChoosesTheCatalogueOrEnglish) {
 
 TEST_F(TranslationsTest, PointsAreFormattedInTheLanguage) {
     LoadTranslations(QLocale(QStringLiteral("ru_RU")));
-    EXPECT_EQ(PointsText(12), "Набрано очков: 12");
+    EXPECT_EQ(PointsText(12), "Вы набрали 12 очков");
     LoadTranslations(QLocale(QStringLiteral("ja_JP")));
     EXPECT_EQ(PointsText(-5), "-5点を獲得しました");
     LoadTranslations(QLocale::c());
     EXPECT_EQ(PointsText(12), "You have 12 points");
+    // The game's own English text has no singular form.
+    EXPECT_EQ(PointsText(1), "You have 1 points");
+}
+
+// Every text with a count takes the form its count asks for in the language, chosen
+// from the embedded catalogue: the share line, the results waiting, the points of the
+// dialogs and of the announcements.
+TEST_F(TranslationsTest, CountsTakeTheLanguagesPluralForm) {
+    struct Case {
+        const char* locale;
+        int count;
+        const char* share;   // ShareLine(20261215, count)
+        const char* points;  // PointsText(count)
+    };
+    const Case cases[] = {
+        {"C", 0, "Pebrix, game 20261215: 0 points", "You have 0 points"},
+        {"C", 1, "Pebrix, game 20261215: 1 point", "You have 1 points"},
+        {"en_GB", 2, "Pebrix, game 20261215: 2 points", "You have 2 points"},
+        {"xx_YY", 1, "Pebrix, game 20261215: 1 point", "You have 1 points"},
+        {"de_DE", 1, "Pebrix, Spiel 20261215: 1 Punkt", "Sie haben 1 Punkt"},
+        {"de_DE", 0, "Pebrix, Spiel 20261215: 0 Punkte", "Sie haben 0 Punkte"},
+        {"de_DE", 21, "Pebrix, Spiel 20261215: 21 Punkte", "Sie haben 21 Punkte"},
+        {"fr_FR", 0, "Pebrix, partie 20261215\u00a0: 0 point", "Vous avez 0 point"},
+        {"fr_FR", 1, "Pebrix, partie 20261215\u00a0: 1 point", "Vous avez 1 point"},
+        {"fr_FR", 2, "Pebrix, partie 20261215\u00a0: 2 points", "Vous avez 2 points"},
+        {"pt_BR", 0, "Pebrix, jogo 20261215: 0 ponto", "Você fez 0 ponto"},
+        {"pt_BR", 5, "Pebrix, jogo 20261215: 5 pontos", "Você fez 5 pontos"},
+        {"es_ES", 1, "Pebrix, partida 20261215: 1 punto", "Tienes 1 punto"},
+        {"it_IT", 11, "Pebrix, partita 20261215: 11 punti", "Hai 11 punti"},
+        {"ru_RU", 1, "Pebrix, игра 20261215: 1 очко", "Вы набрали 1 очко"},
+        {"ru_RU", 2, "Pebrix, игра 20261215: 2 очка", "Вы набрали 2 очка"},
+        {"ru_RU", 5, "Pebrix, игра 20261215: 5 очков", "Вы набрали 5 очков"},
+        {"ru_RU", 11, "Pebrix, игра 20261215: 11 очков", "Вы набрали 11 очков"},
+        {"ru_RU", 21, "Pebrix, игра 20261215: 21 очко", "Вы набрали 21 очко"},
+        {"ru_RU", 24, "Pebrix, игра 20261215: 24 очка", "Вы набрали 24 очка"},
+        {"ru_RU", 112, "Pebrix, игра 20261215: 112 очков", "Вы набрали 112 очков"},
+        {"uk_UA", 1, "Pebrix, гра 20261215: 1 очко", "Ви набрали 1 очко"},
+        {"uk_UA", 3, "Pebrix, гра 20261215: 3 очки", "Ви набрали 3 очки"},
+        {"uk_UA", 5, "Pebrix, гра 20261215: 5 очок", "Ви набрали 5 очок"},
+        {"uk_UA", 21, "Pebrix, гра 20261215: 21 очко", "Ви набрали 21 очко"},
+        {"uk_UA", 24, "Pebrix, гра 20261215: 24 очки", "Ви набрали 24 очки"},
+        {"pl_PL", 1, "Pebrix, gra 20261215: 1 punkt", "Masz 1 punkt"},
+        {"pl_PL", 2, "Pebrix, gra 20261215: 2 punkty", "Masz 2 punkty"},
+        {"pl_PL", 5, "Pebrix, gra 20261215: 5 punktów", "Masz 5 punktów"},
+        {"pl_PL", 12, "Pebrix, gra 20261215: 12 punktów", "Masz 12 punktów"},
+        {"pl_PL", 21, "Pebrix, gra 20261215: 21 punktów", "Masz 21 punktów"},
+        {"pl_PL", 22, "Pebrix, gra 20261215: 22 punkty", "Masz 22 punkty"},
+        {"pl_PL", 24, "Pebrix, gra 20261215: 24 punkty", "Masz 24 punkty"},
+        {"ja_JP", 1, "Pebrix、ゲーム 20261215：1点", "1点を獲得しました"},
+        {"ja_JP", 24, "Pebrix、ゲーム 20261215：24点", "24点を獲得しました"},
+        {"zh_CN", 1, "Pebrix，第 20261215 局：1 分", "您得了 1 分"},
+        {"zh_CN", 24, "Pebrix，第 20261215 局：24 分", "您得了 24 分"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.count));
+        LoadTranslations(QLocale(QString::fromUtf8(c.locale)));
+        EXPECT_EQ(ShareLine(20261215, c.count), c.share);
+        EXPECT_EQ(PointsText(c.count), c.points);
+    }
+}
+
+// The board's announcements count balls and points in the language's forms.
+TEST_F(TranslationsTest, AnnouncementsCountInTheLanguagesForms) {
+    struct Case {
+        const char* locale;
+        int score;
+        const char* said;  // TellGameOver(score)
+    };
+    const Case cases[] = {
+        {"C", 1, "Game over, 1 point."},          {"C", 7, "Game over, 7 points."},
+        {"ru_RU", 21, "Игра окончена, 21 очко."}, {"ru_RU", 22, "Игра окончена, 22 очка."},
+        {"pl_PL", 25, "Koniec gry, 25 punktów."}, {"uk_UA", 2, "Гру закінчено, 2 очки."},
+        {"zh_CN", 2, "游戏结束，2分。"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.score));
+        LoadTranslations(QLocale(QString::fromUtf8(c.locale)));
+        CBoardTeller teller(m_frame->Host());
+        teller.TellGameOver(c.score);
+        EXPECT_EQ(teller.Pending(), c.said);
+    }
 }
 
 TEST_F(TranslationsTest, NoDialogTextIsClippedInAnyLanguage) {

@@ -37,7 +37,9 @@ ENGLISH = {
 def languages():
     """The languages that have a catalogue, in sorted order ("de", "pt_BR", ...)."""
     names = sorted(glob.glob(os.path.join(TRANSLATIONS, "pebrix_*.ts")))
-    return [os.path.basename(n)[len("pebrix_"):-len(".ts")] for n in names]
+    # English's catalogue gives only the plural forms of the English texts.
+    return [language for language in (os.path.basename(n)[len("pebrix_"):-len(".ts")] for n in names)
+            if language != "en"]
 
 
 def words(language):

@@ -1,5 +1,7 @@
 // The texts in the browser's language when the program has a catalogue for it: the
-// first of the browser's languages that is English or has one wins.
+// first of the browser's languages that is English or has one wins. English has a
+// catalogue too, of the plural forms of its texts with a count ("1 point"); it is the
+// one loaded when no other is.
 
 import { program, programJson } from './program.js';
 
@@ -41,10 +43,11 @@ function translatePage() {
 }
 
 export function chooseLanguage(available) {
+  const english = available.includes('en') ? 'en' : null;
   for (const wanted of navigator.languages || [navigator.language || 'en']) {
     const [base, region] = wanted.split('-');
     if (base.toLowerCase() === 'en') {
-      return null;
+      return english;
     }
     const exact = `${base.toLowerCase()}${region ? '_' + region.toUpperCase() : ''}`;
     const match = available.find((l) => l === exact) ||
@@ -54,7 +57,7 @@ export function chooseLanguage(available) {
       return match;
     }
   }
-  return null;
+  return english;
 }
 
 // The languages the site has catalogues for (translations/LANGUAGE.json), which the build
@@ -64,7 +67,7 @@ export function siteLanguages() {
 }
 
 // The catalogue of the page's language, fetched while the program loads: [language,
-// catalogue], or null for English or when it did not come.
+// catalogue], or null when it did not come.
 let catalogueFetched = Promise.resolve(null);
 
 export function fetchCatalogue() {
@@ -87,8 +90,16 @@ export async function loadTranslation() {
   try {
     for (const [context, texts] of Object.entries(catalogue)) {
       for (const [text, translation] of Object.entries(texts)) {
-        program.ccall('pebrix_add_translation', null, ['string', 'string', 'string'],
-                      [context, text, translation]);
+        if (Array.isArray(translation)) {
+          // A text with a count: its plural forms, which the program chooses among.
+          translation.forEach((form, index) => {
+            program.ccall('pebrix_add_plural_form', null, ['string', 'string', 'number', 'string'],
+                          [context, text, index, form]);
+          });
+        } else {
+          program.ccall('pebrix_add_translation', null, ['string', 'string', 'string'],
+                        [context, text, translation]);
+        }
       }
     }
     program.ccall('pebrix_set_language', null, ['string'], [language]);

@@ -17,6 +17,7 @@ import {
   playMove,
   reachable, serve, sleep, state,
 } from './support.mjs';
+import { pluralForm } from './plural.mjs';
 
 const [site, renderFrame] = process.argv.slice(2);
 if (!site || !renderFrame) {
@@ -1136,6 +1137,28 @@ test('the end of a numbered game offers the line to pass on', async (page, url) 
   await page.waitForSelector('#share:not([hidden])');
   assert.equal(await page.$eval('#share input', (e) => e.value), `Pebrix, game 7: ${final.score} points`);
   assert.equal((await state(page)).game, 0, 'the next game is an ordinary one');
+});
+
+// A count in the page's language takes the form the language's rule gives it: the dialog
+// at the end and the line to pass on, in Russian (one | few | many), chosen by the
+// program as the browser's own plural rules choose.
+test('the points of a finished game take the Russian plural form', async (page, url) => {
+  const ru = JSON.parse(fs.readFileSync(path.join(site, 'translations', 'ru.json'), 'utf8'));
+  const tab = await pageInLanguage(page, ['ru-RU', 'en']);
+  await openGame(tab, url, `?clock=${CLOCK}&game=7`);
+  await tab.waitForFunction(() => window.pebrix.state().game === 7);
+  assert.equal(await playToEnd(tab), 'dialog');
+  const { score } = await state(tab);
+  const form = (forms) => forms[pluralForm('ru', score, forms.length)];
+  const points = form(ru.Dialog['You have %d points']).replace('%d', score);
+  const text = await tab.$eval('dialog[open] [data-id="1002"]', (e) => e.textContent);
+  assert.equal(text, `${points}\n${ru.Dialog['Game %d'].replace('%d', 7)}`);
+  await tab.keyboard.press('Enter');
+  await tab.waitForSelector('#share:not([hidden])');
+  const share = form(ru.Dialog['Pebrix, game %1: %2 points']).replace('%1', 7).replace('%2', score);
+  assert.equal(await tab.$eval('#share input', (e) => e.value), share);
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
 });
 
 // ---- screen readers -----------------------------------------------------------------

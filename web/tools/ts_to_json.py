@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Build-time tool of the web version: a Qt Linguist catalogue (.ts) as the JSON the page
-loads, {"context": {"source": "translation", ...}, ...}. Unfinished, vanished and obsolete
-entries and plural forms are left out, so their English source shows, as with lrelease.
+loads, {"context": {"source": "translation", ...}, ...}; a text with a count has the list
+of its plural forms, in the catalogue's order, as its translation. Unfinished, vanished
+and obsolete entries are left out, so their English source shows, as with lrelease.
 
     ts_to_json.py IN.ts OUT.json
 """
@@ -17,9 +18,14 @@ def convert(path):
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
-            if source is None or translation is None or message.get("numerus") == "yes":
+            if source is None or translation is None:
                 continue
             if translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                if forms and all(forms):
+                    catalogue.setdefault(name, {})[source] = forms
                 continue
             text = translation.text or ""
             if text:
