@@ -10,6 +10,9 @@ constexpr int kBoardCells = 8;
 // The balls announced for the next drop.
 constexpr int kComingBalls = 3;
 
+// Balls come in this many colours, 0..kBallColors - 1.
+constexpr int kBallColors = 6;
+
 // A game in progress has at least this many empty cells: a turn that leaves fewer ends
 // the game, and a kept game with fewer is no game to go on with.
 constexpr int kMinEmptyCells = 3;

@@ -4,7 +4,7 @@
 #include "model/Pictures.h"
 
 CPuzzle::CPuzzle()
-    : m_colorCount(6),
+    : m_colorCount(kBallColors),
       m_selX(-1),
       m_selY(-1),
       m_score(0),
@@ -50,7 +50,7 @@ int CPuzzle::GetCell(int x, int y) const {
 }
 
 void CPuzzle::SetCell(int x, int y, int color) {
-    if (OnBoard(x, y) && color >= -1 && color < 6) {
+    if (OnBoard(x, y) && color >= -1 && color < kBallColors) {
         m_board[x][y] = color;
     }
 }
