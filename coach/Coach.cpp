@@ -102,6 +102,10 @@ int Value(const Grid& grid, int points) {
     return points * kPoint + (GameOver(grid) ? -kGameLost : Judge(grid));
 }
 
+// Points in hand are worth more than the same points a turn later: the turn's balls may
+// spoil them.
+constexpr int kLaterPoints = 85;  // percent
+
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
@@ -157,7 +161,7 @@ int BestReply(const Grid& board, const Coming& future, std::uint64_t seed, Move*
         Grid after = board;
         Prng prng(seed);
         const int points = PlayTurn(after, moves[i], future, prng);
-        best = std::max(best, Value(after, points));
+        best = std::max(best, Value(after, 0) + points * kLaterPoints);
     }
     nodes += count;
     return count == 0 ? Value(board, 0) : best;
