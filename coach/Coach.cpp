@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -17,82 +18,148 @@ constexpr int kPoint = 100;
 // A turn that ends the game: far below every other.
 constexpr int kGameLost = 100000 * kPoint;
 // How many of the best-looking moves are weighed against sampled futures.
-constexpr int kWeighedMoves = 8;
+constexpr int kWeighedMoves = 6;
+// Points a turn later count this many percent: the balls of that turn may spoil them.
+constexpr int kLaterPoints = 85;
 
 // The weights of the judgement of a board, in hundredths of a point.
 constexpr int kEmptyCell = 150;    // each empty cell
 constexpr int kShortOfRoom = 60;   // times the square of the empty cells short of kRoomy
-constexpr int kRoomy = 12;         // fewer empty cells than this is dangerous
+constexpr int kRoomy = 12;         // fewer empty cells than this are dangerous
 constexpr int kExtraRegion = 120;  // each empty region beyond the first
-constexpr int kRun[kMinRun] = {0, 8, 35, 110};  // a window of k like balls, the rest empty
+// A window of kMinRun cells in a line holding k balls of one colour and no other ball.
+constexpr int kRun[kMinRun] = {0, 15, 70, 200};
+// A window of kLongRun cells likewise: the makings of a longer run, worth more points.
+constexpr int kLongRun = kMinRun + 1;
+constexpr int kLongRunBalls[kLongRun] = {0, 0, 0, 60, 200};
 
-// A window: kMinRun cells in a row, column or diagonal.
-struct Window {
-    std::int8_t cell[kMinRun];
-};
+// Board sets as 64-bit masks, bit Index(x, y) for cell (x, y).
+using Cells = std::uint64_t;
 
-constexpr int kWindowCount = 2 * (kBoardCells - kMinRun + 1) * kBoardCells +
-                             2 * (kBoardCells - kMinRun + 1) * (kBoardCells - kMinRun + 1);
-
-constexpr std::array<Window, kWindowCount> MakeWindows() {
-    std::array<Window, kWindowCount> windows{};
-    int n = 0;
-    constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const auto& d : kDirections) {
-        for (int x = 0; x < kBoardCells; ++x) {
-            for (int y = 0; y < kBoardCells; ++y) {
-                const int ex = x + d[0] * (kMinRun - 1);
-                const int ey = y + d[1] * (kMinRun - 1);
-                if (!OnBoard(ex, ey)) {
-                    continue;
-                }
-                for (int k = 0; k < kMinRun; ++k) {
-                    windows[n].cell[k] =
-                        static_cast<std::int8_t>(Index(x + d[0] * k, y + d[1] * k));
-                }
-                ++n;
+constexpr Cells CellsWhere(bool (*keep)(int x, int y)) {
+    Cells cells = 0;
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
+            if (keep(x, y)) {
+                cells |= Cells{1} << Index(x, y);
             }
         }
     }
-    return windows;
+    return cells;
 }
 
-constexpr std::array<Window, kWindowCount> kWindows = MakeWindows();
+constexpr Cells kNotTop = CellsWhere([](int, int y) { return y != 0; });
+constexpr Cells kNotBottom = CellsWhere([](int, int y) { return y != kBoardCells - 1; });
 
-// How good a board is to go on playing from, with no coming balls known.
+// The cells beside `cells` (side neighbours), and `cells` themselves.
+constexpr Cells Grow(Cells cells) {
+    return cells | (cells << kBoardCells) | (cells >> kBoardCells) | ((cells & kNotBottom) << 1) |
+           ((cells & kNotTop) >> 1);
+}
+
+// A line direction: the step between neighbouring cells' bits, and the cells a window of
+// kMinRun and one of kLongRun cells can start at.
+struct Direction {
+    int step;
+    Cells starts;
+    Cells startsLong;
+};
+
+template <int kDx, int kDy, int kLength>
+constexpr Cells Starts() {
+    return CellsWhere(
+        [](int x, int y) { return OnBoard(x + kDx * (kLength - 1), y + kDy * (kLength - 1)); });
+}
+
+constexpr Direction kLineDirections[4] = {
+    {kBoardCells, Starts<1, 0, kMinRun>(), Starts<1, 0, kLongRun>()},
+    {1, Starts<0, 1, kMinRun>(), Starts<0, 1, kLongRun>()},
+    {kBoardCells + 1, Starts<1, 1, kMinRun>(), Starts<1, 1, kLongRun>()},
+    {kBoardCells - 1, Starts<1, -1, kMinRun>(), Starts<1, -1, kLongRun>()},
+};
+
+// For each start cell in `starts`, how many cells of `balls` its window of `length`
+// cells along `step` holds, as bit planes: count = bit0 + 2 bit1 + 4 bit2.
+struct Counts {
+    Cells bit0 = 0;
+    Cells bit1 = 0;
+    Cells bit2 = 0;
+};
+
+Counts CountWindows(Cells balls, int step, int length) {
+    Counts counts;
+    for (int k = 0; k < length; ++k) {
+        const Cells plane = balls >> (k * step);
+        const Cells carry0 = counts.bit0 & plane;
+        counts.bit0 ^= plane;
+        const Cells carry1 = counts.bit1 & carry0;
+        counts.bit1 ^= carry0;
+        counts.bit2 |= carry1;
+    }
+    return counts;
+}
+
+// The windows of `length` cells along `step`, starting in `starts`, inside `allowed`.
+Cells WindowsInside(Cells allowed, int step, int length, Cells starts) {
+    Cells inside = starts;
+    for (int k = 0; k < length; ++k) {
+        inside &= allowed >> (k * step);
+    }
+    return inside;
+}
+
+// How good a board is to go on playing from, with no coming balls known: room, the
+// makings of runs, and room in one piece rather than in pockets.
 int Judge(const Grid& grid) {
-    int empty = 0;
-    for (const std::int8_t c : grid) {
-        empty += c == kEmpty ? 1 : 0;
-    }
-    int value = empty * kEmptyCell;
-    if (empty < kRoomy) {
-        value -= (kRoomy - empty) * (kRoomy - empty) * kShortOfRoom;
-    }
-    for (const Window& w : kWindows) {
-        int color = kEmpty;
-        int balls = 0;
-        bool mixed = false;
-        for (const std::int8_t cell : w.cell) {
-            const int c = grid[cell];
-            if (c == kEmpty) {
-                continue;
-            }
-            if (color != kEmpty && c != color) {
-                mixed = true;
-                break;
-            }
-            color = c;
-            ++balls;
-        }
-        if (!mixed && balls < kMinRun) {
-            value += kRun[balls];
+    Cells empty = 0;
+    Cells color[kBallColors] = {};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const Cells bit = Cells{1} << cell;
+        if (grid[cell] == kEmpty) {
+            empty |= bit;
+        } else {
+            color[grid[cell]] |= bit;
         }
     }
-    Regions regions;
-    FindRegions(grid, regions);
-    if (regions.count > 1) {
-        value -= (regions.count - 1) * kExtraRegion;
+    const int emptyCount = std::popcount(empty);
+    int value = emptyCount * kEmptyCell;
+    if (emptyCount < kRoomy) {
+        value -= (kRoomy - emptyCount) * (kRoomy - emptyCount) * kShortOfRoom;
+    }
+    for (const Cells balls : color) {
+        if (balls == 0) {
+            continue;
+        }
+        const Cells allowed = balls | empty;
+        for (const Direction& d : kLineDirections) {
+            const Cells inside = WindowsInside(allowed, d.step, kMinRun, d.starts);
+            if (inside != 0) {
+                const Counts n = CountWindows(balls, d.step, kMinRun);
+                const Cells odd = inside & n.bit0 & ~n.bit2;
+                const Cells two = inside & n.bit1 & ~n.bit2;
+                value += kRun[1] * std::popcount(odd & ~n.bit1) +
+                         kRun[2] * std::popcount(two & ~n.bit0) +
+                         kRun[3] * std::popcount(odd & n.bit1);
+            }
+            const Cells insideLong = WindowsInside(allowed, d.step, kLongRun, d.startsLong);
+            if (insideLong != 0) {
+                // 3 = 011 and 4 = 100 in the count's bits.
+                const Counts n = CountWindows(balls, d.step, kLongRun);
+                value += kLongRunBalls[3] * std::popcount(insideLong & n.bit0 & n.bit1 & ~n.bit2) +
+                         kLongRunBalls[4] * std::popcount(insideLong & ~n.bit0 & ~n.bit1 & n.bit2);
+            }
+        }
+    }
+    int regions = 0;
+    for (Cells rest = empty; rest != 0; ++regions) {
+        Cells region = rest & (~rest + 1);
+        for (Cells grown = Grow(region) & empty; grown != region; grown = Grow(region) & empty) {
+            region = grown;
+        }
+        rest &= ~region;
+    }
+    if (regions > 1) {
+        value -= (regions - 1) * kExtraRegion;
     }
     return value;
 }
@@ -104,7 +171,6 @@ int Value(const Grid& grid, int points) {
 
 // Points in hand are worth more than the same points a turn later: the turn's balls may
 // spoil them.
-constexpr int kLaterPoints = 85;  // percent
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);

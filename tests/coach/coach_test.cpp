@@ -19,7 +19,9 @@ using modeltest::SetBoard;
 
 namespace {
 
-// Small budgets keep the tests quick; the answers do not depend on the machine.
+// Small budgets keep the tests quick; the answers do not depend on the machine. The
+// quick one weighs the best-looking moves against one sampled future, the thorough one
+// against several, as in play (about 20 ms on a desktop core).
 constexpr CCoachBudget kQuick{3000, 0};
 constexpr CCoachBudget kThorough{40000, 0};
 
@@ -171,38 +173,63 @@ TEST(Coach, SameAnswerForTheSamePositionAndNodes) {
     EXPECT_LE(first.nodes, 2 * kThorough.nodes);
 }
 
-// The answer for one fixed position, the same on every machine and every build.
+// The answer for one fixed position (numbered game 7 after fourteen greedy turns), the
+// same on every machine and every build: the move, the work done and the estimate.
 TEST(Coach, FixedAnswerForAFixedPosition) {
     CPuzzle p;
-    SetBoard(p, {"0.1..2..", "3.1..4..", "..1.....", "........", ".5...0..", "..4.....", "3....2..",
-                 ".....1.."});
-    const CCoachAdvice advice = AdviseMove(CoachPositionOf(p), kThorough);
+    SetBoard(p, {"...5.1.2", "...5...2", "433....2", ".5.03..5", "4...0..2", "5.05.01.", ".5..3...",
+                 "...3..2."});
+    CCoachPosition position = CoachPositionOf(p);
+    const int colors[3] = {3, 0, 3};
+    const CCell cells[3] = {{3, 6}, {1, 1}, {7, 7}};
+    for (int i = 0; i < 3; ++i) {
+        position.comingColor[i] = colors[i];
+        position.comingCell[i] = cells[i];
+    }
+    position.score = 20;
+    const CCoachAdvice advice = AdviseMove(position, kThorough);
     ASSERT_TRUE(advice.found);
-    EXPECT_EQ(Text(advice.best), "EXPECTED");
+    EXPECT_EQ(Text(advice.best), "(2,2)->(3,4)");
+    EXPECT_EQ(advice.nodes, 42150);
+    EXPECT_DOUBLE_EQ(advice.candidates.front().estimate, 78.25);
+    EXPECT_EQ(advice.candidates.front().samples, 13);
 }
 
 struct Completion {
     const char* what;
     Rows rows;
+    CCell gap;  // a cell that completes the run; a ball of another colour is coming there
+    int coming;
 };
 
-// Each board has one run of three with a like ball that can complete it.
+// Each board has one run of three with a like ball that can complete it now; the next
+// drop would fill the gap, so later is too late.
 const Completion kCompletions[] = {
     {"row",
-     {"........", ".000....", "........", "3...1...", "........", "2.....0.", "....5...",
-      "1......."}},
+     {"........", "000.....", "........", "3...1...", "........", "2.....0.", "....5...",
+      "1......."},
+     {3, 1},
+     3},
     {"column with a gap",
      {"..4.....", "..4.....", "........", "..4...3.", "........", ".1..5...", "......4.",
-      "2......."}},
+      "2......."},
+     {2, 2},
+     1},
     {"diagonal",
      {"2.......", ".2......", "..2.....", "........", "....3...", ".1....2.", "........",
-      "5......4"}},
-    {"other diagonal",
-     {".......5", "......5.", "........", "....5...", ".0......", "......1.", "..3.....",
-      "5......."}},
+      "5......4"},
+     {3, 3},
+     5},
+    {"other diagonal, closed beyond",
+     {".......5", "......5.", "........", "....5...", "...1....", "......1.", "..3.....",
+      "5......."},
+     {5, 2},
+     0},
     {"crowded board, one way out",
      {"01234501", "23450123", "45012345", "01234.01", "2345..23", "4501234.", "000.1234",
-      "23400120"}},
+      "23400120"},
+     {3, 6},
+     2},
 };
 
 TEST(Coach, CompletesTheLineThatIsThere) {
@@ -210,7 +237,10 @@ TEST(Coach, CompletesTheLineThatIsThere) {
         SCOPED_TRACE(c.what);
         CPuzzle p;
         SetBoard(p, c.rows);
-        const CCoachAdvice advice = AdviseMove(CoachPositionOf(p), kQuick);
+        CCoachPosition position = CoachPositionOf(p);
+        position.comingColor[0] = c.coming;
+        position.comingCell[0] = c.gap;
+        const CCoachAdvice advice = AdviseMove(position, kThorough);
         ASSERT_TRUE(advice.found);
         p.ClickCell(Px(advice.best.from.x), Px(advice.best.from.y));
         ASSERT_EQ(p.ClickCell(Px(advice.best.to.x), Px(advice.best.to.y)), 1);
@@ -266,7 +296,7 @@ TEST(Coach, KeepsARunOpen) {
         CPuzzle p;
         SetBoard(p, c.rows);
         ASSERT_TRUE(OpenRunOfThree(p));
-        const CCoachAdvice advice = AdviseMove(CoachPositionOf(p), kQuick);
+        const CCoachAdvice advice = AdviseMove(CoachPositionOf(p), kThorough);
         ASSERT_TRUE(advice.found);
         p.ClickCell(Px(advice.best.from.x), Px(advice.best.from.y));
         ASSERT_EQ(p.ClickCell(Px(advice.best.to.x), Px(advice.best.to.y)), 1);
