@@ -169,9 +169,6 @@ int Value(const Grid& grid, int points) {
     return points * kPoint + (GameOver(grid) ? -kGameLost : Judge(grid));
 }
 
-// Points in hand are worth more than the same points a turn later: the turn's balls may
-// spoil them.
-
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;

@@ -33,17 +33,19 @@ struct CCoachMove {
 };
 
 // How long the coach may think. With `nodes` > 0 it stops after about that many
-// simulated turns and its answer depends on the position alone; otherwise it stops after
-// `milliseconds` of wall-clock time (at least one pass over the moves is always made).
+// simulated turns (it finishes the round of sampled futures under way, a few thousand at
+// most) and its answer depends on the position alone; otherwise it stops after
+// `milliseconds` of wall-clock time. One pass over every move is always made.
 struct CCoachBudget {
     std::int64_t nodes = 0;
     int milliseconds = 50;
 };
 
-// One move the coach weighed: its estimate of the points the game gains with it, the
-// move's own points and the next turns' included (higher is better; a move that ends
-// the game scores far below the rest), and how many sampled futures back that estimate
-// (0: judged by the position after the move alone).
+// One move the coach weighed: its estimate in points (higher is better): the move's own
+// points, the next turn's in the sampled futures, and what the board left after them is
+// judged worth; only the differences between candidates mean something. A move that
+// ends the game scores far below the rest. `samples`: how many sampled futures back the
+// estimate (0: judged by the board after the move's turn alone).
 struct CCoachCandidate {
     CCoachMove move;
     double estimate = 0;
@@ -53,7 +55,8 @@ struct CCoachCandidate {
 struct CCoachAdvice {
     bool found = false;  // false: no ball can move
     CCoachMove best;
-    // The weighed moves, best estimate first; `best` is the first.
+    // Every legal move, those weighed against sampled futures first, each group best
+    // estimate first; `best` is the first.
     std::vector<CCoachCandidate> candidates;
     std::int64_t nodes = 0;  // simulated turns spent
 };

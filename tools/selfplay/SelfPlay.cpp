@@ -4,8 +4,9 @@
 //   pebrix_selfplay --player coach|greedy --games A-B [--budget-ms N | --nodes N]
 //                   [--threads N]
 //     --player P      coach, or greedy (the yardstick)
-//     --games A-B     the numbered games A to B (or a single game A), each played as the
-//                     game plays it: the same balls for the same number and moves
+//     --games A-B     the numbered games A to B (or a single game A; a million at most),
+//                     each played as the game plays it: the same balls for the same
+//                     number and moves
 //     --budget-ms N   the coach's time per move (default 50)
 //     --nodes N       instead, the coach's simulated turns per move: the same moves on
 //                     every machine
@@ -38,6 +39,7 @@ constexpr int kExitUsage = 2;
 constexpr int kMaxThreads = 64;
 constexpr std::int64_t kMaxNodes = 1'000'000'000;
 constexpr int kMaxBudgetMs = 600'000;
+constexpr std::int64_t kMaxGames = 1'000'000;  // in one run
 
 struct Options {
     bool coach = false;
@@ -58,8 +60,8 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_selfplay --player coach|greedy --games A-B "
                  "[--budget-ms N | --nodes N] [--threads N]\n"
-                 "  A, B: game numbers %u..%u, A <= B\n",
-                 kMinGameNumber, kMaxGameNumber);
+                 "  A, B: game numbers %u..%u, A <= B, at most %lld games\n",
+                 kMinGameNumber, kMaxGameNumber, static_cast<long long>(kMaxGames));
 }
 
 // A whole decimal number in min..max; false for anything else.
@@ -88,7 +90,8 @@ bool ParseGames(const std::string& text, Options& options) {
     std::int64_t first = 0;
     std::int64_t last = 0;
     if (!ParseNumber(a, kMinGameNumber, kMaxGameNumber, first) ||
-        !ParseNumber(b, kMinGameNumber, kMaxGameNumber, last) || first > last) {
+        !ParseNumber(b, kMinGameNumber, kMaxGameNumber, last) || first > last ||
+        last - first >= kMaxGames) {
         return false;
     }
     options.first = static_cast<std::uint32_t>(first);
