@@ -58,7 +58,7 @@ void BM_CoachMiddleGame(benchmark::State& state) {
     Decide(state, 20);
 }
 void BM_CoachCrowded(benchmark::State& state) {
-    Decide(state, 36);
+    Decide(state, 30);
 }
 BENCHMARK(BM_CoachOpening)
     ->Arg(1)
