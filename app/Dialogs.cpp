@@ -16,6 +16,10 @@ std::string PointsText(int points) {
                         kPointsFormat);
 }
 
+std::string GameOverText(int points, std::uint32_t number) {
+    return number == 0 ? PointsText(points) : PointsText(points) + "\n" + GameNumberText(number);
+}
+
 CAboutDlg::CAboutDlg(CHost& host) : CDialog(IDD_ABOUTBOX), m_host(host) {}
 
 void CAboutDlg::OnCommand(int id) {

@@ -9,6 +9,9 @@ class CHost;
 
 // "You have <points> points".
 std::string PointsText(int points);
+// The text of the end-of-game boxes: PointsText, and for a numbered game its number on a
+// line below.
+std::string GameOverText(int points, std::uint32_t number);
 
 // Dialog 100: the About box. "Visit home page" opens the home page and leaves the box open.
 class CAboutDlg : public CDialog {

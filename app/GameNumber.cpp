@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/Dialogs.h"
 #include "app/HomePage.h"
 #include "app/Translate.h"
 #include "model/Random.h"
@@ -60,10 +59,6 @@ std::string GameNumberText(std::uint32_t number) {
 
 std::string GameCaption(std::uint32_t number) {
     return number == 0 ? MainCaption() : MainCaption() + " \u2013 " + GameNumberText(number);
-}
-
-std::string GameOverText(int points, std::uint32_t number) {
-    return number == 0 ? PointsText(points) : PointsText(points) + "\n" + GameNumberText(number);
 }
 
 std::string ShareLine(std::uint32_t number, int points) {

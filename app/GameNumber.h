@@ -24,9 +24,6 @@ std::uint32_t TodaysGameNumber();
 std::string GameNumberText(std::uint32_t number);
 // The main window's caption: the configured caption, and for a numbered game its number.
 std::string GameCaption(std::uint32_t number);
-// The text of the end-of-game boxes: "You have <points> points", and for a numbered game
-// its number on a line below.
-std::string GameOverText(int points, std::uint32_t number);
 // The line a player can pass on at the end of a numbered game, translated:
 // "Pebrix, game 20261215: 312 points".
 std::string ShareLine(std::uint32_t number, int points);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Dialogs.h"
 #include "app/GameNumber.h"
 #include "app/HomePage.h"
 #include "app/ResourceTables.h"
