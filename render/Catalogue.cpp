@@ -17,21 +17,33 @@ constexpr int kStripW = 10 * kBallSize, kStripH = kBallSize;
 constexpr int kPanelW = kPanelWidth, kPanelH = kFrameHeight;
 constexpr int kDigitsW = 11 * kDigitSize, kDigitsH = kDigitSize;
 
+// The ball sets in menu order; the position is the stored Tileset digit.
+constexpr std::array<int, kBallStripCount> kBallStrips{131, 138, 139, 140, 142, 145, 156};
+
 constexpr std::array<CatalogueEntry, 21> kCatalogue{{
-    {130, F::Background, kBackW, kBackH, 4, 0},     {143, F::Background, kBackW, kBackH, 8, 1},
-    {146, F::Background, kBackW, kBackH, 8, 2},     {151, F::Background, kBackW, kBackH, 4, 3},
-    {131, F::BallStrip, kStripW, kStripH, 8, 0},    {138, F::BallStrip, kStripW, kStripH, 8, 1},
-    {139, F::BallStrip, kStripW, kStripH, 8, 2},    {140, F::BallStrip, kStripW, kStripH, 8, 3},
-    {142, F::BallStrip, kStripW, kStripH, 8, 4},    {145, F::BallStrip, kStripW, kStripH, 24, 5},
-    {156, F::BallStrip, kStripW, kStripH, 16, 6},   {134, F::Panel, kPanelW, kPanelH, 8, 0},
-    {148, F::Panel, kPanelW, kPanelH, 8, 1},        {149, F::Panel, kPanelW, kPanelH, 8, 2},
-    {154, F::Panel, kPanelW, kPanelH, 8, 3},        {155, F::Panel, kPanelW, kPanelH, 8, 4},
-    {135, F::DigitStrip, kDigitsW, kDigitsH, 8, 0}, {147, F::DigitStrip, kDigitsW, kDigitsH, 8, 1},
-    {150, F::DigitStrip, kDigitsW, kDigitsH, 8, 2}, {152, F::DigitStrip, kDigitsW, kDigitsH, 8, 3},
+    {130, F::Background, kBackW, kBackH, 4, 0},
+    {143, F::Background, kBackW, kBackH, 8, 1},
+    {146, F::Background, kBackW, kBackH, 8, 2},
+    {151, F::Background, kBackW, kBackH, 4, 3},
+    {kBallStrips[0], F::BallStrip, kStripW, kStripH, 8, 0},
+    {kBallStrips[1], F::BallStrip, kStripW, kStripH, 8, 1},
+    {kBallStrips[2], F::BallStrip, kStripW, kStripH, 8, 2},
+    {kBallStrips[3], F::BallStrip, kStripW, kStripH, 8, 3},
+    {kBallStrips[4], F::BallStrip, kStripW, kStripH, 8, 4},
+    {kBallStrips[5], F::BallStrip, kStripW, kStripH, 24, 5},
+    {kBallStrips[6], F::BallStrip, kStripW, kStripH, 16, 6},
+    {134, F::Panel, kPanelW, kPanelH, 8, 0},
+    {148, F::Panel, kPanelW, kPanelH, 8, 1},
+    {149, F::Panel, kPanelW, kPanelH, 8, 2},
+    {154, F::Panel, kPanelW, kPanelH, 8, 3},
+    {155, F::Panel, kPanelW, kPanelH, 8, 4},
+    {135, F::DigitStrip, kDigitsW, kDigitsH, 8, 0},
+    {147, F::DigitStrip, kDigitsW, kDigitsH, 8, 1},
+    {150, F::DigitStrip, kDigitsW, kDigitsH, 8, 2},
+    {152, F::DigitStrip, kDigitsW, kDigitsH, 8, 3},
     {153, F::DigitStrip, kDigitsW, kDigitsH, 8, 4},
 }};
 
-constexpr std::array<int, 7> kBallStrips{131, 138, 139, 140, 142, 145, 156};
 constexpr std::array<int, 4> kBackgrounds{130, 143, 146, 151};
 constexpr std::array<int, kPanelSchemes> kPanels{134, 148, 149, 154, 155};
 constexpr std::array<int, kPanelSchemes> kDigits{135, 147, 150, 152, 153};

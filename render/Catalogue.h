@@ -27,6 +27,7 @@ std::span<const CatalogueEntry> Catalogue();
 const CatalogueEntry* FindCatalogueEntry(int number);
 
 // Ball strips in the order of the "Select Tiles" menu: index = stored Tileset value.
+constexpr int kBallStripCount = 7;
 std::span<const int> BallStripMenu();
 // Backgrounds in the order of the "Back Picture" menu: index = stored Fon value.
 std::span<const int> BackgroundMenu();
