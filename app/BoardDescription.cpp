@@ -2,53 +2,48 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <utility>
 
 #include "app/Host.h"
 #include "app/Translate.h"
 #include "render/BoardMarks.h"
+#include "render/Catalogue.h"
 
 namespace {
 
 using tr_context::kAccessible;
 
-constexpr int kColors = 6;
-
 // The six balls of each set, in colour order (red, blue, purple, teal, green, orange):
-// each named by its colour and what it shows.
+// each named by its colour and what it shows. The sets in the order of their menu
+// (render/Catalogue.h, BallStripMenu).
 struct CBallSetNames {
-    int strip;
-    const char* names[kColors];
+    const char* names[kBallColors];
 };
 
 constexpr CBallSetNames kBallSetNames[] = {
-    {131,
-     {PX_TRANSLATE_NOOP("Accessible", "red circle"), PX_TRANSLATE_NOOP("Accessible", "blue moon"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red circle"), PX_TRANSLATE_NOOP("Accessible", "blue moon"),
       PX_TRANSLATE_NOOP("Accessible", "purple triangle"),
       PX_TRANSLATE_NOOP("Accessible", "teal diamond"),
       PX_TRANSLATE_NOOP("Accessible", "green cross"),
       PX_TRANSLATE_NOOP("Accessible", "orange star")}},
-    {138,
-     {PX_TRANSLATE_NOOP("Accessible", "red sun"), PX_TRANSLATE_NOOP("Accessible", "blue fish"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red sun"), PX_TRANSLATE_NOOP("Accessible", "blue fish"),
       PX_TRANSLATE_NOOP("Accessible", "purple spiral"),
       PX_TRANSLATE_NOOP("Accessible", "teal hunter"), PX_TRANSLATE_NOOP("Accessible", "green deer"),
       PX_TRANSLATE_NOOP("Accessible", "orange hand")}},
-    {139,
-     {PX_TRANSLATE_NOOP("Accessible", "red jasper"), PX_TRANSLATE_NOOP("Accessible", "blue lapis"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red jasper"), PX_TRANSLATE_NOOP("Accessible", "blue lapis"),
       PX_TRANSLATE_NOOP("Accessible", "purple amethyst"),
       PX_TRANSLATE_NOOP("Accessible", "teal turquoise"),
       PX_TRANSLATE_NOOP("Accessible", "green malachite"),
       PX_TRANSLATE_NOOP("Accessible", "orange tiger's eye")}},
-    {140,
-     {PX_TRANSLATE_NOOP("Accessible", "red blossom"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red blossom"),
       PX_TRANSLATE_NOOP("Accessible", "blue star flower"),
       PX_TRANSLATE_NOOP("Accessible", "purple tulip"),
       PX_TRANSLATE_NOOP("Accessible", "teal daisy"),
       PX_TRANSLATE_NOOP("Accessible", "green trefoil"),
       PX_TRANSLATE_NOOP("Accessible", "orange rosette")}},
-    {142,
-     {PX_TRANSLATE_NOOP("Accessible", "red snowflake"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red snowflake"),
       PX_TRANSLATE_NOOP("Accessible", "blue ice plate"),
       PX_TRANSLATE_NOOP("Accessible", "purple beaded flake"),
       PX_TRANSLATE_NOOP("Accessible", "teal ice star"),
@@ -56,14 +51,12 @@ constexpr CBallSetNames kBallSetNames[] = {
       PX_TRANSLATE_NOOP("Accessible", "orange ice triangle")}},
     // Fresh flowers keep the colour of each flower: the fourth is a yellow sunflower,
     // the fifth a white daisy.
-    {145,
-     {PX_TRANSLATE_NOOP("Accessible", "red rose"), PX_TRANSLATE_NOOP("Accessible", "blue flax"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red rose"), PX_TRANSLATE_NOOP("Accessible", "blue flax"),
       PX_TRANSLATE_NOOP("Accessible", "purple pansy"),
       PX_TRANSLATE_NOOP("Accessible", "yellow sunflower"),
       PX_TRANSLATE_NOOP("Accessible", "white daisy"),
       PX_TRANSLATE_NOOP("Accessible", "orange gerbera")}},
-    {156,
-     {PX_TRANSLATE_NOOP("Accessible", "red heart"), PX_TRANSLATE_NOOP("Accessible", "blue shield"),
+    {{PX_TRANSLATE_NOOP("Accessible", "red heart"), PX_TRANSLATE_NOOP("Accessible", "blue shield"),
       PX_TRANSLATE_NOOP("Accessible", "purple button"),
       PX_TRANSLATE_NOOP("Accessible", "teal drop"), PX_TRANSLATE_NOOP("Accessible", "green badge"),
       PX_TRANSLATE_NOOP("Accessible", "orange flower")}},
@@ -83,6 +76,8 @@ constexpr const char* kNewBallsFormat = PX_TRANSLATE_NOOP("Accessible", "New bal
 constexpr const char* kNewBallFormat = PX_TRANSLATE_NOOP("Accessible", "%1 at row %2, column %3");
 constexpr const char* kListSeparator = PX_TRANSLATE_NOOP("Accessible", "; ");
 constexpr const char* kNoPath = PX_TRANSLATE_NOOP("Accessible", "No path.");
+constexpr const char* kHintFormat =
+    PX_TRANSLATE_NOOP("Accessible", "Hint: move %1 from row %2, column %3 to row %4, column %5.");
 constexpr const char* kUndone = PX_TRANSLATE_NOOP("Accessible", "Undone.");
 constexpr const char* kNewGame = PX_TRANSLATE_NOOP("Accessible", "New game.");
 constexpr const char* kGameOverFormat = PX_TRANSLATE_N_NOOP("Accessible", "Game over, %1 points.");
@@ -116,16 +111,12 @@ std::size_t Index(int x, int y) {
 }  // namespace
 
 std::string BallName(int strip, int color) {
-    if (color < 0 || color >= kColors) {
+    if (color < 0 || color >= kBallColors) {
         return {};
     }
-    const CBallSetNames* set = &kBallSetNames[0];
-    for (const CBallSetNames& s : kBallSetNames) {
-        if (s.strip == strip) {
-            set = &s;
-        }
-    }
-    return Tr(set->names[color]);
+    static_assert(std::size(kBallSetNames) == kBallStripCount);
+    const int position = StoredForBallStrip(strip);
+    return Tr(kBallSetNames[position >= 0 ? position : 0].names[color]);
 }
 
 std::string CellName(CPuzzle& game, int x, int y) {
@@ -180,6 +171,12 @@ void CBoardTeller::Say(const std::string& sentence) {
 void CBoardTeller::TellMoved(int strip, int color, CCell to) {
     Say(TrFormat(kMovedFormat, {BallName(strip, color), std::to_string(RowNumber(to)),
                                 std::to_string(ColumnNumber(to))}));
+}
+
+void CBoardTeller::TellHint(int strip, int color, CCell from, CCell to) {
+    Say(TrFormat(kHintFormat, {BallName(strip, color), std::to_string(RowNumber(from)),
+                               std::to_string(ColumnNumber(from)), std::to_string(RowNumber(to)),
+                               std::to_string(ColumnNumber(to))}));
 }
 
 void CBoardTeller::TellNoPath() {

@@ -56,6 +56,8 @@ public:
     // The sentences of a turn, in order; each is a whole sentence.
     void TellMoved(int strip, int color, CCell to);
     void TellNoPath();
+    // The coach's suggestion: the ball of `color` at `from` to the empty cell `to`.
+    void TellHint(int strip, int color, CCell from, CCell to);
     void TellUndone();
     void TellNewGame();
     void TellGameOver(int score);

@@ -20,6 +20,8 @@ bool CPebrixView::OnKeyDown(CKey key, bool ctrl, bool repeat) {
     if (g_puzzle == nullptr || m_modal > 0) {
         return false;
     }
+    // Any key takes a hint shown off the board; H, which asks for one, comes as a command.
+    ClearHint();
     const bool handled = HandleKey(key, ctrl, repeat);
     Tell();
     return handled;
@@ -74,6 +76,7 @@ bool CPebrixView::HandleKey(CKey key, bool ctrl, bool repeat) {
         case CKey::C:
         case CKey::F1:
         case CKey::Q:
+        case CKey::H:
             break;
     }
     return false;

@@ -1,13 +1,9 @@
-// The view's menu commands: the options, Home page and Help, with the update handlers
-// that set the options' check marks.
+// The view's option commands, with the update handlers that set their check marks.
 
 #include <optional>
 #include <span>
 #include <string>
 
-#include "app/GameNumber.h"
-#include "app/Help.h"
-#include "app/HomePage.h"
 #include "app/Host.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
@@ -191,35 +187,7 @@ void CPebrixView::LoadOptions(bool game) {
     }
 }
 
-bool CPebrixView::OnCommand(int id) {
-    // A ball on its way arrives, and its turn ends, before any command.
-    FinishTravel();
-    switch (id) {
-        case ID_FILE_NEW:
-            OnFileNew();
-            return true;
-        case ID_HELP_HOMEPAGE:
-            OpenHomePage(m_host);
-            return true;
-        case ID_HELP:
-            ShowHelpPage(m_host);
-            return true;
-        case ID_FILE_RESULTS:
-            m_records.ShowTable();
-            return true;
-        case ID_FILE_GAMENUMBER: {
-            CGameNumberDlg dialog;
-            if (dialog.DoModal(m_host) == IDOK) {
-                StartGame(dialog.GetNumber());
-            }
-            return true;
-        }
-        case ID_FILE_TODAY:
-            StartGame(TodaysGameNumber());
-            return true;
-        default:
-            break;
-    }
+bool CPebrixView::OnOptionCommand(int id) {
     const COption* option = FindOption(id);
     if (option == nullptr) {
         return false;

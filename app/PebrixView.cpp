@@ -77,6 +77,7 @@ void CPebrixView::StartGame(std::uint32_t number) {
     g_puzzle = nullptr;
     g_puzzle = new CPuzzle();
     g_puzzle->SetMarks(&m_marks);
+    m_hintsUsed = 0;
     g_puzzle->SetGameNumber(number);
     g_puzzle->NewGame();
     LoadOptions(true);
@@ -101,6 +102,7 @@ void CPebrixView::Click(int x, int y) {
     if (g_puzzle == nullptr || m_modal > 0) {
         return;
     }
+    ClearHint();
     FinishTravel();
     CDC& dc = m_host.GetWindowDC();
     using namespace frame_geometry;

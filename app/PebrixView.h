@@ -10,6 +10,7 @@
 #include "app/BoardDescription.h"
 #include "app/Records.h"
 #include "app/ResourceTables.h"
+#include "coach/Coach.h"
 #include "render/BoardMarks.h"
 
 class CDC;
@@ -48,6 +49,7 @@ public:
     static constexpr int kTimerPeriodMs = 200;
     static constexpr int kTravelTimerId = 1002;
     static constexpr int kTravelStepMs = 30;  // a travelling ball's time per cell
+    static constexpr int kHintMs = 100;       // the coach's time for a hint
 
     explicit CPebrixView(CHost& host);
     ~CPebrixView();
@@ -89,6 +91,17 @@ public:
     int GetBest() const;
     void PressPanelButton(CPanelItem button);
 
+    // Help > Hint: the coach's move for the game as it stands, marked on the board (the
+    // ball and its target) and spoken, until the next click, key or command. It moves
+    // nothing. How long the coach thinks: a time in play, a node count in tests.
+    void ShowHint();
+    void SetHintBudget(const CCoachBudget& budget) { m_hintBudget = budget; }
+    // The hint's cells; off the board while none is shown.
+    CCell GetHintFrom() const { return m_marks.hintFrom; }
+    CCell GetHintTo() const { return m_marks.hintTo; }
+    // The hints asked for in the current game.
+    int GetHintsUsed() const { return m_hintsUsed; }
+
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
     bool IsTravelling() const { return m_marks.IsTravelling(); }
@@ -108,6 +121,8 @@ private:
     struct COption;
     static std::span<const COption> Options();
     static const COption* FindOption(int id);
+    // An option command; false when `id` is none.
+    bool OnOptionCommand(int id);
     // Applies the stored options kept by the game (`game`, on every new game object) or
     // by the view (once, at its start).
     void LoadOptions(bool game);
@@ -149,7 +164,12 @@ private:
 
     CHost& m_host;
     CRecords m_records;
+    // Takes the hint's marks off the board, which shows it at once; nothing without a hint.
+    void ClearHint();
+
     CBoardMarks m_marks;
+    CCoachBudget m_hintBudget{.nodes = 0, .milliseconds = kHintMs};
+    int m_hintsUsed = 0;
     CBoardTeller m_teller;
     std::vector<CCell> m_way;  // the travelling ball's way
     std::size_t m_wayStep = 0;

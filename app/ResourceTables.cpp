@@ -62,6 +62,7 @@ constexpr CMenuItem kHelpMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "&About Pebrix..."), ID_APP_ABOUT, {}},
     {PX_TRANSLATE_NOOP("Menu", "Home page"), ID_HELP_HOMEPAGE, {}},
     {PX_TRANSLATE_NOOP("Menu", "Help\tF1"), ID_HELP, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Hint\tH"), ID_HELP_HINT, {}},
 };
 
 constexpr CMenuItem kMainMenu[] = {
@@ -71,10 +72,8 @@ constexpr CMenuItem kMainMenu[] = {
 };
 
 constexpr CAccelerator kAccelerators[] = {
-    {true, CKey::N, ID_FILE_NEW},
-    {true, CKey::C, ID_EDIT_COPY},
-    {false, CKey::F1, ID_HELP},
-    {true, CKey::Q, ID_APP_EXIT},
+    {true, CKey::N, ID_FILE_NEW}, {true, CKey::C, ID_EDIT_COPY},  {false, CKey::F1, ID_HELP},
+    {true, CKey::Q, ID_APP_EXIT}, {false, CKey::H, ID_HELP_HINT},
 };
 
 struct CStringEntry {

@@ -49,6 +49,7 @@ enum : int {
     ID_OPTIONS_SIZE_300 = 32815,
     ID_FILE_GAMENUMBER = 32816,
     ID_FILE_TODAY = 32817,
+    ID_HELP_HINT = 32818,
 
     IDD_ABOUTBOX = 100,
     IDD_GAMEOVER = 132,
@@ -87,7 +88,7 @@ struct CMenuItem {
 std::span<const CMenuItem> MainMenu();
 
 // Keys of the accelerators and of the board (CPebrixView::OnKeyDown).
-enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape };
+enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape, H };
 
 struct CAccelerator {
     bool ctrl;

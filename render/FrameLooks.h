@@ -26,6 +26,7 @@ struct CCellLook {
     int reach = 0;     // the marks: see CCellMarks
     int travel = 0;
     bool cursor = false;
+    bool hint = false;
     bool operator==(const CCellLook&) const = default;
 };
 

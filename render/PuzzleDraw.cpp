@@ -111,7 +111,8 @@ CCellLook LookOfCell(CPuzzle& game, const CBoardPictures& pictures, const CCellM
                      .preview = game.ShownComingBall(x, y),
                      .reach = marks.reach,
                      .travel = marks.travel,
-                     .cursor = marks.cursor};
+                     .cursor = marks.cursor,
+                     .hint = marks.hint};
 }
 
 // The background under the changed cells of row y: side-by-side changed cells in one copy.

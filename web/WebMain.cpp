@@ -140,6 +140,7 @@ constexpr KeyName kKeyNames[] = {
     {CKey::F1, "F1"},
     {CKey::Z, "z"},
     {CKey::Q, "q"},
+    {CKey::H, "h"},
     {CKey::Backspace, "Backspace"},
     {CKey::Left, "ArrowLeft"},
     {CKey::Right, "ArrowRight"},

@@ -264,6 +264,10 @@
         <source>Home page</source>
         <translation>Homepage</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Tipp: %1 von Zeile %2, Spalte %3 nach Zeile %4, Spalte %5 ziehen.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -593,6 +597,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Spiel des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Tipp	H</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,10 @@
         <source>Home page</source>
         <translation>Página web</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Pista: mover %1 de la fila %2, columna %3 a la fila %4, columna %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -593,6 +597,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Partida del &amp;día</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Pista	H</translation>
     </message>
 </context>
 <context>

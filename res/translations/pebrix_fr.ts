@@ -264,6 +264,10 @@
         <source>Home page</source>
         <translation>Site web</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Indice : déplacer %1 de la ligne %2, colonne %3 en ligne %4, colonne %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -593,6 +597,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>&amp;Partie du jour</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Indice	H</translation>
     </message>
 </context>
 <context>

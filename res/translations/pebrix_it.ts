@@ -264,6 +264,10 @@
         <source>Home page</source>
         <translation>Sito web</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Suggerimento: sposta %1 dalla riga %2, colonna %3 alla riga %4, colonna %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -593,6 +597,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>&amp;Partita del giorno</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Suggerimento	H</translation>
     </message>
 </context>
 <context>

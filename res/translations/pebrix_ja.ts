@@ -261,6 +261,10 @@
         <source>Home page</source>
         <translation>ホームページ</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>ヒント：%2行%3列の%1を%4行%5列に移動します。</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -586,6 +590,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>今日のゲーム(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>ヒント	H</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@
         <source>Home page</source>
         <translation>Strona domowa</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Podpowiedź: przesuń %1 z wiersza %2, kolumny %3 do wiersza %4, kolumny %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -600,6 +604,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Gra &amp;dnia</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Podpowiedź	H</translation>
     </message>
 </context>
 <context>

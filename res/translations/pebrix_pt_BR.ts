@@ -264,6 +264,10 @@
         <source>Home page</source>
         <translation>Site</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Dica: mova %1 da linha %2, coluna %3 para a linha %4, coluna %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -593,6 +597,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Jogo do &amp;dia</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Dica	H</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@
         <source>Home page</source>
         <translation>Сайт программы</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Подсказка: переместите %1 из строки %2, столбца %3 в строку %4, столбец %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -600,6 +604,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Игра &amp;дня</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Подсказка	H</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@
         <source>Home page</source>
         <translation>Сайт програми</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>Підказка: перемістіть %1 з рядка %2, стовпця %3 у рядок %4, стовпець %5.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -600,6 +604,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>Гра &amp;дня</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>Підказка	H</translation>
     </message>
 </context>
 <context>

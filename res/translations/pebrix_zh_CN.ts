@@ -261,6 +261,10 @@
         <source>Home page</source>
         <translation>主页</translation>
     </message>
+    <message>
+        <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
+        <translation>提示：将第%2行第%3列的%1移到第%4行第%5列。</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -586,6 +590,10 @@
     <message>
         <source>Today&apos;s Game</source>
         <translation>每日一局(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation>提示	H</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,16 @@ TEST(ComposingBitmap, EveryChangeShowsInTheNextFrame) {
          [&] {
              marks.travelAt = {-1, -1};
          }},
+        {"HintShown",
+         [&] {
+             marks.hintFrom = {2, 1};
+             marks.hintTo = {0, 0};
+         }},
+        {"HintGone",
+         [&] {
+             marks.hintFrom = {-1, -1};
+             marks.hintTo = {-1, -1};
+         }},
         {"BallRemoved", [&] { game.SetCell(1, 2, -1); }},
         {"PreviewsHidden", [&] { game.SetHideNext(1); }},
         {"PreviewsShown", [&] { game.SetHideNext(0); }},

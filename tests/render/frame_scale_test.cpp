@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
+#include "render/BoardMarks.h"
 #include "render/Surface.h"
 #include "store/SettingsStore.h"
 #include "tests/render/frame_support.h"
@@ -141,6 +143,45 @@ TEST_P(ScaledFrameTest, PulseOffsetsScaled) {
         // The panel is not redrawn by a tick.
         EXPECT_EQ(m_window.GetPixel(500 * s, 10 * s), panelPixel);
     }
+}
+
+// The hint's brackets sit in the corners of both its cells at every scale, inside the
+// cursor's frame, and leave the coming ball's preview in the middle of the cell as it was.
+TEST_P(ScaledFrameTest, HintBracketsLeaveThePreviewAndTheCursor) {
+    const int s = S();
+    ASSERT_TRUE(StartEmptyGameWhere(m_game, [](const CPuzzle& g) { return PreviewOn(g, 3, 3); }));
+    m_game.SetCell(5, 3, 1);
+    CBoardMarks marks;
+    marks.cursor = {3, 3};
+    m_game.SetMarks(&marks);
+    CWindowDC plain(600 * s, 401 * s, s);
+    m_game.Draw(plain, 1);
+    marks.hintFrom = {5, 3};
+    marks.hintTo = {3, 3};
+    m_game.Draw(m_window, 1);
+    m_game.SetMarks(nullptr);
+    constexpr Color kDark = Rgb(0, 0, 0);
+    constexpr Color kLight = Rgb(255, 214, 0);
+    for (const CCell cell : {CCell{5, 3}, CCell{3, 3}}) {
+        SCOPED_TRACE("cell " + std::to_string(cell.x) + "," + std::to_string(cell.y));
+        const int left = 50 * cell.x * s;
+        const int top = 50 * cell.y * s;
+        const int right = left + 50 * s - 1;
+        const int bottom = top + 50 * s - 1;
+        // Each corner: the dark edge, then the light bracket.
+        for (const auto& [x, y, dx, dy] :
+             {std::tuple{left, top, 1, 1}, std::tuple{right, top, -1, 1},
+              std::tuple{left, bottom, 1, -1}, std::tuple{right, bottom, -1, -1}}) {
+            EXPECT_EQ(m_window.GetPixel(x + dx * 4 * s, y + dy * 4 * s), kDark);
+            EXPECT_EQ(m_window.GetPixel(x + dx * 5 * s, y + dy * 5 * s), kLight);
+            EXPECT_EQ(m_window.GetPixel(x + dx * 13 * s, y + dy * 5 * s), kLight);
+        }
+    }
+    // The preview (cells 15..34 of the cell) and the cursor's frame are untouched.
+    EXPECT_TRUE(RegionEquals(m_window, (150 + 15) * s, (150 + 15) * s, 20 * s, 20 * s, plain,
+                             (150 + 15) * s, (150 + 15) * s));
+    EXPECT_EQ(m_window.GetPixel(150 * s, 160 * s), plain.GetPixel(150 * s, 160 * s));
+    EXPECT_EQ(m_window.GetPixel(152 * s, 160 * s), plain.GetPixel(152 * s, 160 * s));
 }
 
 // The click zones of the view and the board cells hold whole blocks of s x s window

@@ -28,9 +28,9 @@ inline CBitmap Picture(int number) {
 
 // Every pixel of the w x h region at (x, y) of `surface` equals the pixel at
 // (sx + dx, sy + dy) of `source`.
-template <typename Surface>
+template <typename Surface, typename Source>
 ::testing::AssertionResult RegionEquals(const Surface& surface, int x, int y, int w, int h,
-                                        const CBitmap& source, int sx, int sy) {
+                                        const Source& source, int sx, int sy) {
     int wrong = 0;
     std::string first;
     for (int dy = 0; dy < h; ++dy) {
