@@ -6,8 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   CLOCK, SELECTOR, args, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, cursorTo,
-  dialogId, menuEntry, menuItem, newPage, openGame, openTopMenu, playMove, reachable, renderNative, res,
-  sleep, state, test,
+  dialogId, menuEntry, menuItem, newPage, openGame, openTopMenu, playMove, reachable, readSetting,
+  renderNative, res, sleep, state, test, writeSetting,
 } from './support.mjs';
 
 const { ID_FILE_NEW, ID_OPTIONS_SOUND } = res;
@@ -33,7 +33,7 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
     const tab = await newPage(page.browserContext().browser(), { width: 1900, height: 1300, deviceScaleFactor: ratio });
     if (zoom !== 0) {
       await tab.goto(url + 'index.html?empty');
-      await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), zoom);
+      await writeSetting(tab, 'zoom', zoom);
     }
     await openGame(tab, url, `?clock=${CLOCK}`);
     const png = path.join(folder, `native-${scale}.png`);
@@ -218,7 +218,7 @@ test('sounds play through Web Audio after the first gesture, and not with Sound 
   await clickCell(page, ...ball);
   await sleep(300);
   assert.equal(await page.evaluate(() => window.soundsStarted), 1);
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/soundon')), '1');
+  assert.equal(await readSetting(page, 'soundon'), '1');
 });
 
 test('a tap on the board selects like a click', async (page, url) => {

@@ -2,8 +2,9 @@
 // once), the Best Results box, About, the help, the home page.
 import assert from 'node:assert/strict';
 import {
-  IDOK, chooseMove, clickAt, clickCell, dialogControl, dialogId, focusedId, menuEntry, openDialog, openGame,
-  openTopMenu, playMove, playToEnd, recordOpenedTabs, res, sleep, state, test,
+  IDOK, RESULTS_KEY, chooseMove, clickAt, clickCell, dialogControl, dialogId, focusedId, menuEntry,
+  openDialog, openGame, openTopMenu, playMove, playToEnd, readSetting, recordOpenedTabs, res, sleep, state,
+  test, writeSetting,
 } from './support.mjs';
 
 const {
@@ -13,7 +14,7 @@ const {
 
 test('a whole game ends in the name dialog and the result is kept', async (page, url) => {
   await openGame(page, url);
-  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/best/name', 'Bob'));
+  await writeSetting(page, 'best/name', 'Bob');
   const end = await playToEnd(page);
   assert.equal(end, 'dialog');
   assert.equal(await dialogId(page), IDD_BESTRESULT);
@@ -49,10 +50,10 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
   assert.equal(next.score, 0, 'a new game started');
   assert.equal(next.history, 0);
   assert.equal(next.best, final.score);
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/best/name')), 'Ada');
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/best/rez')), String(final.score));
+  assert.equal(await readSetting(page, 'best/name'), 'Ada');
+  assert.equal(await readSetting(page, 'best/rez'), String(final.score));
   // The next game that does not beat it ends in Game Over.
-  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/best/rez', '2147483647'));
+  await writeSetting(page, 'best/rez', '2147483647');
   await playToEnd(page, 0);
   assert.equal(await dialogId(page), IDD_GAMEOVER);
   await page.keyboard.press('Escape');
@@ -65,7 +66,6 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
 // waits for the lock and adds to what the one before it wrote, so no row is lost. A page
 // that wrote without the lock would have its row written over by the third writer's.
 test('two pages of one profile add their results at the same time; no row is lost', async (page, url) => {
-  const KEY = 'data/Dovmel/Pebrix/results';
   const HEADER = '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n';
   const other = await page.browserContext().newPage();
   await other.evaluateOnNewDocument(() => {
@@ -88,7 +88,7 @@ test('two pages of one profile add their results at the same time; no row is los
       }));
     });
     return window.heldTable;
-  }, KEY);
+  }, RESULTS_KEY);
   for (const [tab, name] of [[page, 'Ada'], [other, 'Bea']]) {
     await tab.bringToFront();
     await tab.keyboard.type(name);
@@ -102,13 +102,15 @@ test('two pages of one profile add their results at the same time; no row is los
     // Kept as the game keeps it, until the other page's copy of the storage has the write.
     setTimeout(window.releaseHeld, 100);
     await window.writeHeld;
-  }, KEY, HEADER);
+  }, RESULTS_KEY, HEADER);
   const names = (text) => (text ?? '').split('\n').filter((line) => line && !line.startsWith('#'))
     .map((line) => line.split('\t')[2]).sort();
-  await page.waitForFunction((key) => (localStorage.getItem(key) ?? '').split('\n').length > 4, { timeout: 5000 }, KEY)
+  await page.waitForFunction((key) => (localStorage.getItem(key) ?? '').split('\n').length > 4, { timeout: 5000 },
+    RESULTS_KEY)
     .catch(() => {});
   for (const tab of pages) {
-    assert.deepEqual(names(await tab.evaluate((key) => localStorage.getItem(key), KEY)), ['Ada', 'Bea', 'Xena']);
+    const table = await tab.evaluate((key) => localStorage.getItem(key), RESULTS_KEY);
+    assert.deepEqual(names(table), ['Ada', 'Bea', 'Xena']);
   }
 });
 
@@ -117,7 +119,6 @@ test('two pages of one profile add their results at the same time; no row is los
 // so it cannot wait for a lock as well) empties the table; the game goes on.
 for (const locks of [true, false]) {
   test(`a result is added and the table cleared ${locks ? 'under a Web Lock' : 'without Web Locks'}`, async (page, url) => {
-    const KEY = 'data/Dovmel/Pebrix/results';
     if (!locks) {
       await page.evaluateOnNewDocument(() => {
         Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
@@ -128,14 +129,14 @@ for (const locks of [true, false]) {
     assert.equal(await playToEnd(page), 'dialog');
     await page.keyboard.type('Ada');
     await page.keyboard.press('Enter');
-    await page.waitForFunction((key) => /\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, KEY);
+    await page.waitForFunction((key) => /\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, RESULTS_KEY);
     page.on('dialog', (question) => question.accept());
     await openTopMenu(page, 'File');
     await page.click(menuEntry(ID_FILE_RESULTS));
     await openDialog(page);
     assert.equal(await dialogId(page), IDD_RESULTS);
     await page.click(dialogControl(IDC_CLEAR_RESULTS));
-    await page.waitForFunction((key) => !/\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, KEY);
+    await page.waitForFunction((key) => !/\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, RESULTS_KEY);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     const before = await state(page);

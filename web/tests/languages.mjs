@@ -2,8 +2,9 @@
 // panel's words and plural forms.
 import assert from 'node:assert/strict';
 import {
-  CLOCK, SELECTOR, catalogue, chooseMove, dialogControl, fetchedPictures, firstFrameShown, menuEntry, newPage,
-  openAt100, openDialog, openGame, pageInLanguage, playMove, playToEnd, res, state, test,
+  CLOCK, SELECTOR, catalogue, chooseMove, dialogControl, fetchedPictures, firstFrameShown, menuEntry,
+  newPage, openAt100, openDialog, openGame, pageInLanguage, playMove, playToEnd, res, state, test,
+  writeSetting,
 } from './support.mjs';
 import { pluralForm } from './plural.mjs';
 
@@ -184,7 +185,7 @@ test('the German page fetches the panel\'s German words and no other language\'s
   assert.notEqual(await buttons(tab), english, 'the buttons show the German words');
   // At 200%: the German words drawn for that scale, and again no other language's.
   await tab.setViewport({ width: 1300, height: 950 });
-  await tab.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '2'));
+  await writeSetting(tab, 'zoom', '2');
   await tab.reload();
   await firstFrameShown(tab);
   const larger = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));

@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   CLOCK, IDOK, chooseMove, compareWithNative, dialogControl, dialogId, menuItem, openDialog, openGame,
-  openTopMenu, playMove, playToEnd, renderNative, res, state, test,
+  openTopMenu, playMove, playToEnd, renderNative, res, state, test, writeSetting,
 } from './support.mjs';
 
 const { IDC_BEST_POINTS, IDC_GAME_NUMBER, IDC_GAME_NUMBER_ERROR, IDD_GAME_NUMBER, ID_FILE_GAMENUMBER } = res;
@@ -30,7 +30,7 @@ test('a numbered game replayed in the browser ends on the native frame, pixel fo
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-numbered-'));
   // At 100%, the size of the native frame (Automatic fills the page).
   await page.goto(url + 'index.html?empty');
-  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '1'));
+  await writeSetting(page, 'zoom', '1');
   // The clock differs between the two visits: the number alone deals the balls.
   let moves = null;
   let cells = null;

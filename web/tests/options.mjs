@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {
   SELECTOR, checked, chooseMove, dialogControl, dialogId, firstFrameShown, menuItem, openGame, openTopMenu,
-  playMove, playToEnd, res, state, test,
+  playMove, playToEnd, readSetting, res, state, test, writeSetting,
 } from './support.mjs';
 
 const { IDC_NAME, IDD_BESTRESULT, ID_OPTIONS_RESUME, ID_OPTIONS_SHOWNEXT, ID_SKIN_DARKBLUE, ID_TILES_COLORS } = res;
@@ -56,7 +56,7 @@ test('an option is kept across a reload', async (page, url) => {
   await openGame(page, url);
   await openTopMenu(page, 'Options');
   await (await menuItem(page, ID_OPTIONS_SHOWNEXT)).click();
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/next')), '1');
+  assert.equal(await readSetting(page, 'next'), '1');
   await page.reload();
   await firstFrameShown(page);
   await openTopMenu(page, 'Options');
@@ -65,12 +65,10 @@ test('an option is kept across a reload', async (page, url) => {
 
 test('stored values are read with the same rules and bounds as the files', async (page, url) => {
   await page.goto(url + 'index.html?empty');
-  await page.evaluate(() => {
-    localStorage.setItem('config/Dovmel/Pebrix/skinid', '  +2xyz');
-    localStorage.setItem('config/Dovmel/Pebrix/tileset', '99999999999999999999999');
-    localStorage.setItem('config/Dovmel/Pebrix/best/rez', '-5');
-    localStorage.setItem('config/Dovmel/Pebrix/best/name', '\u00e9'.repeat(300000));
-  });
+  await writeSetting(page, 'skinid', '  +2xyz');
+  await writeSetting(page, 'tileset', '99999999999999999999999');
+  await writeSetting(page, 'best/rez', '-5');
+  await writeSetting(page, 'best/name', '\u00e9'.repeat(300000));
   await openGame(page, url);
   await openTopMenu(page, 'Options');
   await page.hover('#menubar li.submenu:nth-of-type(6)');

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {
   SELECTOR, canvasPoint, checked, chooseMove, chooseSize, clickCell, dialogId, fetchedPictures,
   firstFrameShown, frameLayout, menuEntry, menuItem, newPage, openAt100, openDialog, openGame, openSizeMenu,
-  openSubmenu, res, sleep, state, test,
+  openSubmenu, readSetting, res, sleep, state, test, writeSetting,
 } from './support.mjs';
 
 const {
@@ -18,7 +18,7 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   await chooseSize(page, ID_OPTIONS_SIZE_100);
   assert.deepEqual(await frameLayout(page), { canvas: [600, 401], css: [600, 401] });
   await chooseSize(page, ID_OPTIONS_SIZE_200);
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '2');
+  assert.equal(await readSetting(page, 'zoom'), '2');
   assert.deepEqual(await frameLayout(page), { canvas: [1200, 802], css: [1200, 802] });
   // Clicks land in the cell under the pointer: the last CSS pixel of a cell is that cell.
   const move = chooseMove((await state(page)).cells);
@@ -41,7 +41,7 @@ test('Options > Size lays the frame out at 100%, 200% and 300%, kept across a re
   // Automatic: as large as the viewport allows (1900 x 1300 less the window's margins,
   // border and menu bar), drawn at scale 3 and reduced.
   await chooseSize(page, ID_OPTIONS_SIZE_AUTO);
-  assert.equal(await page.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/zoom')), '0');
+  assert.equal(await readSetting(page, 'zoom'), '0');
   const automatic = await frameLayout(page);
   assert.deepEqual(automatic.canvas, [1800, 1203]);
   assert.ok(automatic.css[1] > 1300 - 2 * 16 - 2 - 50 && automatic.css[1] <= 1300 - 2 * 16 - 2, `${automatic.css}`);
@@ -211,7 +211,7 @@ async function playByTaps(tab, label) {
   assert.ok(heights.length > 0 && heights.every((h) => h >= TOUCH_TARGET), `${label}: menu entries ${heights}`);
   const was = await checked(tab, ID_OPTIONS_SHOWNEXT);
   await tap(tab, menuEntry(ID_OPTIONS_SHOWNEXT));
-  assert.notEqual(await tab.evaluate(() => localStorage.getItem('config/Dovmel/Pebrix/next')), null,
+  assert.notEqual(await readSetting(tab, 'next'), null,
     `${label}: the tapped command ran`);
   await tapTopMenu(tab, 'Options');
   assert.notEqual(await checked(tab, ID_OPTIONS_SHOWNEXT), was, `${label}: its mark follows`);
@@ -278,7 +278,7 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
     const tab = await screenTab(page.browserContext().browser(), c);
     if (c.zoom) {
       await tab.goto(url + 'index.html?empty');
-      await tab.evaluate((z) => localStorage.setItem('config/Dovmel/Pebrix/zoom', String(z)), c.zoom);
+      await writeSetting(tab, 'zoom', c.zoom);
     }
     await openGame(tab, url);
     // The page preloaded exactly the pictures its first frame fetched.

@@ -64,6 +64,21 @@ export function test(name, body) {
   tests.push({ name, body });
 }
 
+// The settings as the page stores them (localStorage, one key a setting under this
+// prefix), and the key of the results table.
+const SETTINGS = 'config/Dovmel/Pebrix/';
+export const RESULTS_KEY = 'data/Dovmel/Pebrix/results';
+
+// Setting `name` as the page holds it (null: not stored).
+export function readSetting(page, name) {
+  return page.evaluate((key) => localStorage.getItem(key), SETTINGS + name);
+}
+
+// Stores `value` as setting `name` (the page reads it at its next start).
+export function writeSetting(page, name, value) {
+  return page.evaluate((key, text) => localStorage.setItem(key, text), SETTINGS + name, String(value));
+}
+
 // The catalogue of `language` as the site holds it (translations/LANGUAGE.json).
 export function catalogue(language) {
   return JSON.parse(fs.readFileSync(path.join(args.site, 'translations', `${language}.json`), 'utf8'));
@@ -442,7 +457,7 @@ export function fetchedPictures(page) {
 // Opens the game with Size 100% stored: the frame's CSS size then stays whatever the viewport.
 export async function openAt100(page, url) {
   await page.goto(url + 'index.html?empty');
-  await page.evaluate(() => localStorage.setItem('config/Dovmel/Pebrix/zoom', '1'));
+  await writeSetting(page, 'zoom', '1');
   await openGame(page, url);
 }
 
