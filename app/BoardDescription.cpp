@@ -8,6 +8,7 @@
 
 #include "app/Host.h"
 #include "app/Translate.h"
+#include "model/FrameGeometry.h"
 #include "render/BoardMarks.h"
 #include "render/Catalogue.h"
 
@@ -143,6 +144,26 @@ std::string CellName(CPuzzle& game, int x, int y) {
 
 std::string PanelItemName(CPanelItem item) {
     return Tr(kPanelNames[static_cast<int>(item)]);
+}
+
+CRect PanelItemRect(CPanelItem item) {
+    using namespace frame_geometry;
+    const auto rows = [](int top, int bottom) {
+        return CRect{kPanelLeft, top, kFrameWidth, bottom};
+    };
+    switch (item) {
+        case CPanelItem::Points:
+            return rows(kScoreTop, kBestTop);
+        case CPanelItem::Best:
+            return rows(kBestTop, kHomePageAfter);
+        case CPanelItem::NewGame:
+            return rows(0, kNewGameBelow);
+        case CPanelItem::Undo:
+            return rows(kUndoTop, kUndoBottom + 1);
+        case CPanelItem::HomePage:
+            return rows(kHomePageAfter + 1, kFrameHeight);
+    }
+    return {};
 }
 
 std::string BoardName() {

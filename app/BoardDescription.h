@@ -7,6 +7,7 @@
 #include "app/TextFormat.h"
 #include "model/Board.h"
 #include "model/Puzzle.h"
+#include "render/Surface.h"
 
 class CHost;
 
@@ -37,6 +38,9 @@ std::string CellName(CPuzzle& game, int x, int y);
 // The side panel as assistive technology sees it.
 enum class CPanelItem { Points, Best, NewGame, Undo, HomePage };
 std::string PanelItemName(CPanelItem item);
+// Where an item lies in the frame, in pixels at scale 1: a button's click zone, or the
+// rows of a number's glyphs down to the next item.
+CRect PanelItemRect(CPanelItem item);
 // The name of the board as a whole.
 std::string BoardName();
 

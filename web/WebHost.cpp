@@ -11,7 +11,7 @@
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "model/Puzzle.h"
-#include "web/Json.h"
+#include "web/WebJson.h"
 
 // The page's side of the host (web/page/pebrix.js, reached as Module.page).
 // clang-format off
@@ -64,67 +64,7 @@ namespace {
 
 constexpr Color kBackground = Rgb(255, 255, 255);
 
-std::string ControlKind(CControlKind kind) {
-    switch (kind) {
-        case CControlKind::Icon:
-            return "icon";
-        case CControlKind::Static:
-            return "static";
-        case CControlKind::DefPushButton:
-            return "default";
-        case CControlKind::PushButton:
-            return "button";
-        case CControlKind::Edit:
-            return "edit";
-        case CControlKind::List:
-            return "list";
-    }
-    return "static";
-}
-
 }  // namespace
-
-// The dialog as the page builds it: the template with the dialog's current texts.
-std::string DescribeDialog(const CDialog& dialog) {
-    const CDialogTemplate& tmpl = dialog.GetTemplate();
-    std::string out = "{\"id\":" + std::to_string(tmpl.id) +
-                      ",\"caption\":" + JsonString(Translate(tr_context::kDialog, tmpl.caption)) +
-                      ",\"cx\":" + std::to_string(tmpl.cx) + ",\"cy\":" + std::to_string(tmpl.cy) +
-                      ",\"focus\":" + std::to_string(dialog.GetFocusControl()) + ",\"controls\":[";
-    bool first = true;
-    for (const CControlTemplate& control : tmpl.controls) {
-        // A template's text is translated here; a text the dialog set is shown as it is
-        // (the dialog translates what it formats, and a typed name stays as typed).
-        const std::string current = control.id == IDC_STATIC ? std::string(control.text)
-                                                             : dialog.GetDlgItemText(control.id);
-        const std::string text = control.kind != CControlKind::Edit && current == control.text
-                                     ? Translate(tr_context::kDialog, current)
-                                     : current;
-        out += first ? "" : ",";
-        first = false;
-        out +=
-            "{\"id\":" + std::to_string(control.id) + ",\"kind\":\"" + ControlKind(control.kind) +
-            "\",\"text\":" + JsonString(text) + ",\"x\":" + std::to_string(control.x) +
-            ",\"y\":" + std::to_string(control.y) + ",\"cx\":" + std::to_string(control.cx) +
-            ",\"cy\":" + std::to_string(control.cy) +
-            ",\"center\":" + ((control.style & (SS_CENTER | ES_CENTER)) != 0 ? "true" : "false") +
-            ",\"tabStop\":" + ((control.style & WS_TABSTOP) != 0 ? "true" : "false");
-        if (control.kind == CControlKind::List) {
-            const CListRows& content = dialog.GetListRows(control.id);
-            out += ",\"marked\":" + std::to_string(content.marked) + ",\"rows\":[";
-            for (std::size_t r = 0; r < content.rows.size(); ++r) {
-                out += r == 0 ? "[" : ",[";
-                for (std::size_t c = 0; c < content.rows[r].size(); ++c) {
-                    out += (c == 0 ? "" : ",") + JsonString(content.rows[r][c]);
-                }
-                out += "]";
-            }
-            out += "]";
-        }
-        out += "}";
-    }
-    return out + "]}";
-}
 
 CWebHost::CWebHost(double ratio)
     : m_ratio(ratio),
@@ -265,7 +205,7 @@ int CWebHost::DoModal(CDialog& dialog) {
     m_dialog = &dialog;
     m_modalOpen = true;
     Present();
-    page_modal(DescribeDialog(dialog).c_str());
+    page_modal(DialogJson(dialog).c_str());
     m_modalOpen = false;
     m_dialog = nullptr;
     if (!dialog.IsEnded()) {
@@ -297,8 +237,7 @@ void CWebHost::MessageBox(const std::string& text) {
         title = "Pebrix";
     }
     Present();
-    const std::string description = "{\"id\":0,\"caption\":" + JsonString(title) + ",\"message\":" +
-                                    JsonString(Translate(tr_context::kMessage, text)) + "}";
+    const std::string description = MessageBoxJson(title, Translate(tr_context::kMessage, text));
     m_modalOpen = true;
     page_modal(description.c_str());
     m_modalOpen = false;

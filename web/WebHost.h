@@ -11,8 +11,6 @@ class CPebrixView;
 // The platform as the toolkit-free application sees it, served by the web page
 // (web/page/pebrix.js): the canvas, timers, HTML dialogs, Web Audio, new tabs and the
 // help overlay. Every call into the page goes through the functions of WebHost.cpp.
-// The dialog as JSON for the page: its template with its current texts and list rows.
-std::string DescribeDialog(const CDialog& dialog);
 
 class CWebHost : public CHost {
 public:

@@ -11,27 +11,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/BoardDescription.h"
 #include "app/Commands.h"
 #include "app/Dialog.h"
-#include "app/HomePage.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
-#include "model/Board.h"
-#include "model/FrameGeometry.h"
-#include "model/Puzzle.h"
-#include "model/Random.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
-#include "store/SettingsStore.h"
-#include "web/Json.h"
+#include "store/RecordStore.h"
+#include "web/KeyNames.h"
 #include "web/LocalStorage.h"
-#include "web/PageTexts.h"
 #include "web/WebHost.h"
+#include "web/WebJson.h"
+#include "web/WebProgram.h"
 
 namespace {
 
@@ -39,8 +34,6 @@ constexpr unsigned kLeftButtonFlag = 0x0001;
 
 std::unique_ptr<CWebHost> g_host;
 std::unique_ptr<CPebrixView> g_view;
-
-long long g_fixedClock = 0;
 
 // The catalogue of the page's language: translation by context and English text.
 std::map<std::string, std::string, std::less<>> g_translations;
@@ -63,10 +56,6 @@ std::map<std::string, std::vector<std::string>, std::less<>> g_plural_forms;
 std::vector<std::string> PluralFormsFromCatalogue(const char* context, std::string_view text) {
     const auto found = g_plural_forms.find(TranslationKey(context, text));
     return found == g_plural_forms.end() ? std::vector<std::string>{} : found->second;
-}
-
-long long FixedClock() {
-    return g_fixedClock;
 }
 
 // The pictures the site holds beside the program, as "scale/number,...".
@@ -106,61 +95,15 @@ void FetchPanelWords(const std::string& language, const char* part, int scale) {
     page_fetch_panel_words(PanelWordsName(language, part, scale).c_str(), scale);
 }
 
-void AppendMenu(std::string& out, std::span<const CMenuItem> items) {
-    out += '[';
-    bool first = true;
-    for (const CMenuItem& item : items) {
-        out += first ? "" : ",";
-        first = false;
-        out +=
-            "{\"text\":" + JsonString(WithNativeShortcut(Translate(tr_context::kMenu, item.text))) +
-            ",\"id\":" + std::to_string(item.id);
-        if (item.radio) {
-            out += ",\"radio\":true";
-        }
-        if (item.id == 0) {
-            out += ",\"items\":";
-            AppendMenu(out, item.children);
-        }
-        out += '}';
-    }
-    out += ']';
-}
-
-// The program's keys by the names the page's keyboard events give them (KeyboardEvent.key,
-// letters in lower case).
-struct KeyName {
-    CKey key;
-    std::string_view name;
-};
-
-constexpr KeyName kKeyNames[] = {
-    {CKey::N, "n"},
-    {CKey::C, "c"},
-    {CKey::F1, "F1"},
-    {CKey::Z, "z"},
-    {CKey::Q, "q"},
-    {CKey::H, "h"},
-    {CKey::Backspace, "Backspace"},
-    {CKey::Left, "ArrowLeft"},
-    {CKey::Right, "ArrowRight"},
-    {CKey::Up, "ArrowUp"},
-    {CKey::Down, "ArrowDown"},
-    {CKey::Space, " "},
-    {CKey::Enter, "Enter"},
-    {CKey::Escape, "Escape"},
-};
-
-std::string_view NameOf(CKey key) {
-    for (const KeyName& entry : kKeyNames) {
-        if (entry.key == key) {
-            return entry.name;
-        }
-    }
-    return {};
-}
-
 }  // namespace
+
+CWebHost* ProgramHost() {
+    return g_host.get();
+}
+
+CPebrixView* ProgramView() {
+    return g_view.get();
+}
 
 extern "C" {
 
@@ -195,8 +138,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_set_language(const char* language) {
 // pins the calendar time (seconds) that seeds the games, for tests.
 EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     if (clockSeconds != 0) {
-        g_fixedClock = static_cast<long long>(clockSeconds);
-        SetTimeSource(&FixedClock);
+        PinClock(static_cast<long long>(clockSeconds));
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
@@ -293,13 +235,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_timer(int id) {
 // The names of the keys the program knows, as a JSON array; the page passes a key to
 // pebrix_key as its position there.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_key_names() {
-    static const std::string json = [] {
-        std::string out = "[";
-        for (const KeyName& entry : kKeyNames) {
-            out += (out.size() > 1 ? "," : "") + JsonString(entry.name);
-        }
-        return out + "]";
-    }();
+    static const std::string json = KeyNamesJson();
     return json.c_str();
 }
 
@@ -327,59 +263,11 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
     g_host->Present();
 }
 
-// The game as assistive technology reads it, for the page's mirror of the board (which
-// the host keeps up to date after this): {name: the board's name, frame: [width, height]
-// of the client area, board: the board's rectangle, cells: the 64 cells' names row by
-// row, selected: [x, y] of the selected ball (-1, -1: none), cursor: [x, y] (-1, -1
-// while hidden), panel: [{name, value?, rect}] in CPanelItem order, home: the home
-// page's address}. Rectangles are [left, top, width, height] in frame pixels at scale 1.
+// The game as assistive technology reads it (AccessibleJson), for the page's mirror of
+// the board, which the host keeps up to date after this.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_accessible() {
     static std::string json;
-    if (!g_view) {
-        json = "null";
-        return json.c_str();
-    }
-    using namespace frame_geometry;
-    const auto rect = [](int left, int top, int width, int height) {
-        return "[" + std::to_string(left) + "," + std::to_string(top) + "," +
-               std::to_string(width) + "," + std::to_string(height) + "]";
-    };
-    json = "{\"name\":" + JsonString(BoardName()) + ",\"frame\":[" + std::to_string(kFrameWidth) +
-           "," + std::to_string(kClientHeight) +
-           "],\"board\":" + rect(0, 0, kBoardSize, kBoardSize) + ",\"cells\":[";
-    for (int y = 0; y < kBoardCells; ++y) {
-        for (int x = 0; x < kBoardCells; ++x) {
-            json += (x == 0 && y == 0 ? "" : ",") + JsonString(g_view->AccessibleCellName(x, y));
-        }
-    }
-    const CCell cursor = g_view->GetCursor();
-    const bool shown =
-        cursor.x >= 0 && cursor.x < kBoardCells && cursor.y >= 0 && cursor.y < kBoardCells;
-    const int selX = g_puzzle != nullptr ? g_puzzle->GetSelX() : -1;
-    const int selY = g_puzzle != nullptr ? g_puzzle->GetSelY() : -1;
-    json += "],\"selected\":[" + std::to_string(selX) + "," + std::to_string(selY) +
-            "],\"cursor\":[" + std::to_string(shown ? cursor.x : -1) + "," +
-            std::to_string(shown ? cursor.y : -1) + "],\"panel\":[";
-    // The panel's click zones and the rows of its numbers.
-    const std::pair<CPanelItem, std::string> items[] = {
-        {CPanelItem::Points, rect(kPanelLeft, kScoreTop, kPanelWidth, kBestTop - kScoreTop)},
-        {CPanelItem::Best, rect(kPanelLeft, kBestTop, kPanelWidth, kHomePageAfter - kBestTop)},
-        {CPanelItem::NewGame, rect(kPanelLeft, 0, kPanelWidth, kNewGameBelow)},
-        {CPanelItem::Undo, rect(kPanelLeft, kUndoTop, kPanelWidth, kUndoBottom + 1 - kUndoTop)},
-        {CPanelItem::HomePage,
-         rect(kPanelLeft, kHomePageAfter + 1, kPanelWidth, kFrameHeight - kHomePageAfter - 1)},
-    };
-    bool first = true;
-    for (const auto& [item, where] : items) {
-        json += (first ? "{\"name\":" : ",{\"name\":") + JsonString(PanelItemName(item));
-        first = false;
-        if (item == CPanelItem::Points || item == CPanelItem::Best) {
-            json += ",\"value\":" + std::to_string(item == CPanelItem::Points ? g_view->GetPoints()
-                                                                              : g_view->GetBest());
-        }
-        json += ",\"rect\":" + where + "}";
-    }
-    json += "],\"home\":" + JsonString(HomePageUrl()) + "}";
+    json = g_view ? AccessibleJson(*g_view) : "null";
     return json.c_str();
 }
 
@@ -423,44 +311,22 @@ EMSCRIPTEN_KEEPALIVE int pebrix_command_state(int id) {
     return ui.checkSet ? (ui.checked ? 1 : 0) : 2;
 }
 
-// The page's own texts as JSON, {"English text": "text in the page's language", ...}.
+// The page's own texts as JSON (PageTextsJson).
 EMSCRIPTEN_KEEPALIVE const char* pebrix_page_texts() {
     static std::string json;
-    json = "{";
-    for (const PageText& entry : kPageTexts) {
-        json += (json.size() > 1 ? "," : "") + JsonString(entry.text) + ":" +
-                JsonString(Translate(entry.context, entry.text));
-    }
-    json += "}";
+    json = PageTextsJson();
     return json.c_str();
 }
 
-// The menu table as JSON: [{text, id, radio?, items?}, ...], the shortcut texts in the
-// words of the page's language.
+// The menu table as JSON (MenuJson).
 EMSCRIPTEN_KEEPALIVE const char* pebrix_menu() {
-    static const std::string json = [] {
-        std::string out;
-        AppendMenu(out, MainMenu());
-        return out;
-    }();
+    static const std::string json = MenuJson();
     return json.c_str();
 }
 
-// The accelerator table as JSON: [{ctrl, key, id}, ...] with the key's name as the
-// page's keyboard events give it.
+// The accelerator table as JSON (AcceleratorsJson).
 EMSCRIPTEN_KEEPALIVE const char* pebrix_accelerators() {
-    static const std::string json = [] {
-        std::string out = "[";
-        bool first = true;
-        for (const CAccelerator& accel : Accelerators()) {
-            out += first ? "" : ",";
-            first = false;
-            out += std::string("{\"ctrl\":") + (accel.ctrl ? "true" : "false") +
-                   ",\"key\":" + JsonString(NameOf(accel.key)) +
-                   ",\"id\":" + std::to_string(accel.id) + "}";
-        }
-        return out + "]";
-    }();
+    static const std::string json = AcceleratorsJson();
     return json.c_str();
 }
 
@@ -476,7 +342,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_dialog_set_text(int id, const char* text) {
 EMSCRIPTEN_KEEPALIVE const char* pebrix_dialog_describe() {
     static std::string json;
     CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr;
-    json = dialog != nullptr ? DescribeDialog(*dialog) : "null";
+    json = dialog != nullptr ? DialogJson(*dialog) : "null";
     return json.c_str();
 }
 
@@ -498,58 +364,6 @@ EMSCRIPTEN_KEEPALIVE int pebrix_dialog_button(int id) {
     }
     g_host->Present();
     return dialog->IsEnded() ? 1 : 0;
-}
-
-// The game as JSON, for tests and the benchmark: {cells: 64 colours (-1 empty) column
-// by column, selected: [x, y], score, history, empty, best, cursor: [x, y] (off the board
-// while hidden), game: its number (0: seeded by the clock), next: the three coming balls
-// as [colour, x, y], pulse: the shadows' offset}; null before the first paint.
-EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
-    static std::string json;
-    if (g_puzzle == nullptr) {
-        json = "null";
-        return json.c_str();
-    }
-    json = "{\"cells\":[";
-    for (int x = 0; x < kBoardCells; ++x) {
-        for (int y = 0; y < kBoardCells; ++y) {
-            json += (x == 0 && y == 0 ? "" : ",") + std::to_string(g_puzzle->GetCell(x, y));
-        }
-    }
-    json += "],\"selected\":[" + std::to_string(g_puzzle->GetSelX()) + "," +
-            std::to_string(g_puzzle->GetSelY()) +
-            "],\"score\":" + std::to_string(g_puzzle->GetScore()) +
-            ",\"history\":" + std::to_string(g_puzzle->GetHistorySize()) +
-            ",\"empty\":" + std::to_string(g_puzzle->CountEmpty()) +
-            ",\"best\":" + std::to_string(ReadBestScore()) + ",\"cursor\":[" +
-            std::to_string(g_view->GetCursor().x) + "," + std::to_string(g_view->GetCursor().y) +
-            "],\"game\":" + std::to_string(g_puzzle->GetGameNumber()) + ",\"next\":[";
-    for (int i = 0; i < 3; ++i) {
-        json += (i == 0 ? "[" : ",[") + std::to_string(g_puzzle->GetNextColor(i)) + "," +
-                std::to_string(g_puzzle->GetNextX(i)) + "," +
-                std::to_string(g_puzzle->GetNextY(i)) + "]";
-    }
-    json += "],\"pulse\":" + std::to_string(g_puzzle->GetPulse()) + "}";
-    return json.c_str();
-}
-
-// Benchmarks: `count` whole frames or pulse steps into the window, in milliseconds.
-EMSCRIPTEN_KEEPALIVE double pebrix_bench_draw(int count, int pulse) {
-    if (!g_view || g_puzzle == nullptr) {
-        return -1;
-    }
-    CDC& dc = g_host->GetWindowDC();
-    const double start = emscripten_get_now();
-    for (int i = 0; i < count; ++i) {
-        if (pulse != 0) {
-            g_puzzle->DrawPulse(dc);
-        } else {
-            g_puzzle->Draw(dc, g_view->GetSkin());
-        }
-    }
-    const double elapsed = emscripten_get_now() - start;
-    g_host->Present();
-    return elapsed;
 }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 #include "app/BoardDescription.h"
 #include "app/Translate.h"
 #include "app_support.h"
+#include "model/FrameGeometry.h"
 #include "render/BoardMarks.h"
 
 using apptest::AppTest;
@@ -464,4 +465,48 @@ TEST_F(AccessibleTest, PanelButtonsDoWhatTheirClicksDo) {
                             CPanelItem::Undo, CPanelItem::HomePage}) {
         EXPECT_FALSE(PanelItemName(item).empty());
     }
+}
+
+// The buttons' rectangles that assistive technology is given are their click zones: a
+// click on a button's top or bottom row does what the button does, one on the row
+// just outside it does nothing. The numbers' rectangles hold their glyphs' rows.
+TEST_F(AccessibleTest, PanelItemRectsAreTheButtonsClickZones) {
+    const Rows oneBall = {"0.......", "........", "........", "........",
+                          "........", "........", "........", "........"};
+    struct Case {
+        CPanelItem item;
+        int history;  // moves kept after a click on the button (after one move)
+        std::size_t urls;
+    };
+    const Case cases[] = {
+        {CPanelItem::NewGame, 0, 0}, {CPanelItem::Undo, 0, 0}, {CPanelItem::HomePage, 1, 1}};
+    for (const Case& c : cases) {
+        const CRect rect = PanelItemRect(c.item);
+        SCOPED_TRACE(PanelItemName(c.item));
+        EXPECT_EQ(rect.left, frame_geometry::kPanelLeft);
+        EXPECT_EQ(rect.right, frame_geometry::kFrameWidth);
+        const int x = (rect.left + rect.right) / 2;
+        for (const int y : {rect.top, rect.bottom - 1, rect.top - 1, rect.bottom}) {
+            if (y < 0 || y >= frame_geometry::kFrameHeight) {
+                continue;  // off the frame
+            }
+            SCOPED_TRACE(y);
+            Start(Snapshot(oneBall, kBottomRight));
+            ClickCell(0, 0);
+            ClickCell(1, 0);
+            ASSERT_EQ(g_puzzle->GetHistorySize(), 1);
+            host.Clear();
+            view->OnLButtonDown(0, x, y);
+            const bool inside = y >= rect.top && y < rect.bottom;
+            EXPECT_EQ(g_puzzle->GetHistorySize(), inside ? c.history : 1);
+            EXPECT_EQ(host.urls.size(), inside ? c.urls : 0U);
+        }
+    }
+    const CRect points = PanelItemRect(CPanelItem::Points);
+    const CRect best = PanelItemRect(CPanelItem::Best);
+    EXPECT_EQ(points.top, frame_geometry::kScoreTop);
+    EXPECT_GE(points.bottom, frame_geometry::kScoreTop + frame_geometry::kDigitSize);
+    EXPECT_EQ(points.bottom, best.top);
+    EXPECT_GE(best.bottom, frame_geometry::kBestTop + frame_geometry::kDigitSize);
+    EXPECT_LE(best.bottom, PanelItemRect(CPanelItem::HomePage).top);
 }

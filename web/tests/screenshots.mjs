@@ -4,7 +4,9 @@
 //   node web/tests/screenshots.mjs SITE_FOLDER OUT_FOLDER [DEVICE_PIXEL_RATIO]
 import fs from 'node:fs';
 import path from 'node:path';
-import { chooseMove, launch, newPage, openGame, playMove, serve, state } from './support.mjs';
+import {
+  CELL, SELECTOR, chooseMove, launch, newPage, openGame, playMove, serve, state,
+} from './support.mjs';
 
 const [site, out, ratio = '1'] = process.argv.slice(2);
 if (!site || !out) {
@@ -23,11 +25,11 @@ for (let i = 0; i < 8; ++i) {
 }
 const move = chooseMove((await state(page)).cells);
 const box = await (await page.$('#frame')).boundingBox();
-await page.mouse.click(box.x + move.from[0] * 50 + 25, box.y + move.from[1] * 50 + 25);
+await page.mouse.click(box.x + (move.from[0] + 0.5) * CELL, box.y + (move.from[1] + 0.5) * CELL);
 await page.screenshot({ path: path.join(out, 'web-game.png') });
 
-await (await page.$$('#menubar .top > button'))[1].click();
-await page.hover('#menubar li.submenu');
+await (await page.$$(SELECTOR.menuTitles))[1].click();
+await page.hover(SELECTOR.submenus);
 await page.screenshot({ path: path.join(out, 'web-menu.png') });
 await page.keyboard.press('Escape');
 await page.keyboard.press('Escape');

@@ -1,6 +1,9 @@
 // What the browser tests and the benchmark share: a static server for the site, the
 // headless browser, a page opened on the game with its problems collected, and a
-// small player that finds moves on the board.
+// small player that finds moves on the board; for the tests also the program's ids,
+// the page's parts by selector, the list of tests and the steps many of them take.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -10,7 +13,82 @@ import puppeteer from 'puppeteer-core';
 
 export const CELL = 50;
 export const BOARD = 8;
-export const IDOK = 1;
+// The calendar time the tests' games start with (?clock=).
+export const CLOCK = 1700000000;
+
+// The program's command, dialog and control ids, as its resource table defines them
+// (app/ResourceTables.h): res.ID_FILE_NEW, res.IDD_ABOUTBOX, ... A name it does not
+// define is an error, not undefined.
+export const res = (() => {
+  const header = new URL('../../app/ResourceTables.h', import.meta.url);
+  const ids = {};
+  for (const [, name, value] of fs.readFileSync(header, 'utf8').matchAll(/^\s*(ID\w*)\s*=\s*(-?\d+),/gm)) {
+    ids[name] = Number(value);
+  }
+  return new Proxy(ids, {
+    get(target, name) {
+      if (!Object.hasOwn(target, name)) {
+        throw new Error(`no id ${String(name)} in app/ResourceTables.h`);
+      }
+      return target[name];
+    },
+  });
+})();
+export const IDOK = res.IDOK;
+
+// The page's parts that the tests reach from outside the page, by selector.
+export const SELECTOR = {
+  menuTitles: '#menubar .top > button',
+  openMenuTitle: '#menubar .top.open > button',
+  openPopup: '#menubar .popup:not([hidden])',
+  submenus: '#menubar li.submenu',
+  dialog: 'dialog.win-dialog[open]',
+};
+
+// The menu entry of command `id`.
+export function menuEntry(id) {
+  return `#menubar li[data-id="${id}"]`;
+}
+
+// Control `id` of the open dialog (an element `tag` only, when given).
+export function dialogControl(id, tag = '') {
+  return `dialog[open] ${tag}[data-id="${id}"]`;
+}
+
+// The browser tests, in the order the area modules add them, and what run.mjs was
+// given: the built site's folder and the native pebrix_render_frame.
+export const tests = [];
+export const args = { site: null, renderFrame: null };
+
+export function test(name, body) {
+  tests.push({ name, body });
+}
+
+// The settings as the page stores them (localStorage, one key a setting under this
+// prefix), and the key of the results table.
+const SETTINGS = 'config/Dovmel/Pebrix/';
+export const RESULTS_KEY = 'data/Dovmel/Pebrix/results';
+
+// Setting `name` as the page holds it (null: not stored).
+export function readSetting(page, name) {
+  return page.evaluate((key) => localStorage.getItem(key), SETTINGS + name);
+}
+
+// Stores `value` as setting `name` (the page reads it at its next start).
+export function writeSetting(page, name, value) {
+  return page.evaluate((key, text) => localStorage.setItem(key, text), SETTINGS + name, String(value));
+}
+
+// The catalogue of `language` as the site holds it (translations/LANGUAGE.json).
+export function catalogue(language) {
+  return JSON.parse(fs.readFileSync(path.join(args.site, 'translations', `${language}.json`), 'utf8'));
+}
+
+// Draws a native frame into the PNG file `png` with pebrix_render_frame and `options`,
+// with its settings in `folder`.
+export function renderNative(options, png, folder) {
+  execFileSync(args.renderFrame, [...options, png], { env: { ...process.env, XDG_CONFIG_HOME: folder } });
+}
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -124,7 +202,7 @@ export function firstFrameShown(page) {
 }
 
 // Opens the game and waits for its first frame.
-export async function openGame(page, url, query = '?clock=1700000000') {
+export async function openGame(page, url, query = `?clock=${CLOCK}`) {
   await page.goto(url + query);
   await firstFrameShown(page);
 }
@@ -263,4 +341,143 @@ export async function compareWithNative(page, png, kept) {
 
 export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// ---- steps of many tests ----------------------------------------------------------
+
+// The menu entry of command `id`, or null.
+export async function menuItem(page, id) {
+  return page.$(menuEntry(id));
+}
+
+// Opens the top-level menu with this text by a click.
+export async function openTopMenu(page, text) {
+  const buttons = await page.$$(SELECTOR.menuTitles);
+  for (const button of buttons) {
+    if ((await button.evaluate((b) => b.textContent)) === text) {
+      await button.click();
+      return;
+    }
+  }
+  throw new Error(`no menu ${text}`);
+}
+
+// The mark of command `id`'s entry (aria-checked): 'true', 'false' or null.
+export async function checked(page, id) {
+  return (await menuItem(page, id)).evaluate((e) => e.getAttribute('aria-checked'));
+}
+
+// Waits for a dialog to open.
+export async function openDialog(page) {
+  const handle = await page.waitForSelector(SELECTOR.dialog, { timeout: 5000 });
+  return handle;
+}
+
+// The id of the open dialog (0: a message box), or null without one.
+export async function dialogId(page) {
+  return page.$eval(SELECTOR.dialog, (d) => Number(d.dataset.id)).catch(() => null);
+}
+
+// The id of the focused control, or the focused element's tag without one.
+export async function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.dataset?.id ?? document.activeElement?.tagName);
+}
+
+// Plays until a dialog opens (the game has ended): good moves until the score reaches
+// `score`, then poor ones that fill the board.
+export async function playToEnd(page, score = 1, maxMoves = 200) {
+  for (let i = 0; i < maxMoves; ++i) {
+    if (await dialogId(page) !== null) {
+      return 'dialog';
+    }
+    const before = await state(page);
+    const move = chooseMove(before.cells, before.score >= score);
+    assert.ok(move, 'a ball can move');
+    await playMove(page, move);
+  }
+  throw new Error('the game did not end');
+}
+
+// Presses arrows until the keyboard cursor is on (x, y).
+export async function cursorTo(page, x, y) {
+  let now = (await state(page)).cursor;
+  if (now[0] < 0) {
+    await page.keyboard.press('ArrowRight');  // the first arrow shows the cursor
+    now = (await state(page)).cursor;
+  }
+  for (; now[0] < x; ++now[0]) await page.keyboard.press('ArrowRight');
+  for (; now[0] > x; --now[0]) await page.keyboard.press('ArrowLeft');
+  for (; now[1] < y; ++now[1]) await page.keyboard.press('ArrowDown');
+  for (; now[1] > y; --now[1]) await page.keyboard.press('ArrowUp');
+  assert.deepEqual((await state(page)).cursor, [x, y]);
+}
+
+// The canvas's size in pixels and its size on the page in CSS pixels.
+export async function frameLayout(page) {
+  return page.$eval('#frame', (frame) => {
+    const box = frame.getBoundingClientRect();
+    return { canvas: [frame.width, frame.height], css: [box.width, box.height] };
+  });
+}
+
+// Opens Options > `label`.
+export async function openSubmenu(page, label) {
+  await openTopMenu(page, 'Options');
+  for (const item of await page.$$(SELECTOR.submenus)) {
+    if (await item.$eval('.label', (e) => e.textContent) === label) {
+      await item.hover();
+      return;
+    }
+  }
+  throw new Error(`no ${label} menu`);
+}
+
+// Opens Options > Size.
+export function openSizeMenu(page) {
+  return openSubmenu(page, 'Size');
+}
+
+// Chooses Options > Size > command `id` and waits for the frame drawn at it.
+export async function chooseSize(page, id) {
+  await openSizeMenu(page);
+  await (await menuItem(page, id)).click();
+  await page.waitForFunction(() => !document.querySelector('#menubar .open'), { timeout: 2000 }).catch(() => {});
+  // The frame is drawn anew at the next animation frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// The pictures a frame needs, as the page fetched them.
+export function fetchedPictures(page) {
+  return page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => new URL(entry.name).pathname.replace(/^.*\/pictures\//, 'pictures/'))
+    .filter((name) => name.startsWith('pictures/'))
+    .sort());
+}
+
+// Opens the game with Size 100% stored: the frame's CSS size then stays whatever the viewport.
+export async function openAt100(page, url) {
+  await page.goto(url + 'index.html?empty');
+  await writeSetting(page, 'zoom', '1');
+  await openGame(page, url);
+}
+
+// Keeps the page's window.open calls in window.opened (address and target) instead of
+// opening tabs.
+export function recordOpenedTabs(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    window.open = (...args) => {
+      window.opened.push(args.slice(0, 2));
+      return null;
+    };
+  });
+}
+
+// A page of its own whose browser prefers `languages` (['es-ES', 'en'], say).
+export async function pageInLanguage(page, languages) {
+  const tab = await newPage(page.browserContext().browser());
+  await tab.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, 'languages', { get: () => list });
+  }, languages);
+  return tab;
 }

@@ -1,0 +1,234 @@
+#include "web/WebJson.h"
+
+#include <span>
+#include <string_view>
+
+#include "app/BoardDescription.h"
+#include "app/Dialog.h"
+#include "app/HomePage.h"
+#include "app/PebrixView.h"
+#include "app/ResourceTables.h"
+#include "app/Translate.h"
+#include "model/Board.h"
+#include "model/FrameGeometry.h"
+#include "model/Puzzle.h"
+#include "store/SettingsStore.h"
+#include "web/Json.h"
+#include "web/KeyNames.h"
+#include "web/PageTexts.h"
+
+namespace {
+
+void WriteMenu(CJsonWriter& out, std::span<const CMenuItem> items) {
+    out.BeginArray();
+    for (const CMenuItem& item : items) {
+        out.BeginObject();
+        out.Key("text").String(WithNativeShortcut(Translate(tr_context::kMenu, item.text)));
+        out.Key("id").Number(item.id);
+        if (item.radio) {
+            out.Key("radio").Bool(true);
+        }
+        if (item.id == 0) {
+            WriteMenu(out.Key("items"), item.children);
+        }
+        out.End();
+    }
+    out.End();
+}
+
+std::string_view ControlKind(CControlKind kind) {
+    switch (kind) {
+        case CControlKind::Icon:
+            return "icon";
+        case CControlKind::Static:
+            return "static";
+        case CControlKind::DefPushButton:
+            return "default";
+        case CControlKind::PushButton:
+            return "button";
+        case CControlKind::Edit:
+            return "edit";
+        case CControlKind::List:
+            return "list";
+    }
+    return "static";
+}
+
+// A pair of numbers, [x, y] or [width, height].
+void WritePair(CJsonWriter& out, int first, int second) {
+    out.BeginArray().Number(first).Number(second).End();
+}
+
+// A rectangle as [left, top, width, height].
+void WriteRect(CJsonWriter& out, const CRect& rect) {
+    out.BeginArray()
+        .Number(rect.left)
+        .Number(rect.top)
+        .Number(rect.right - rect.left)
+        .Number(rect.bottom - rect.top)
+        .End();
+}
+
+}  // namespace
+
+std::string MenuJson() {
+    CJsonWriter out;
+    WriteMenu(out, MainMenu());
+    return out.Text();
+}
+
+std::string KeyNamesJson() {
+    CJsonWriter out;
+    out.BeginArray();
+    for (const KeyName& entry : kKeyNames) {
+        out.String(entry.name);
+    }
+    return out.End().Text();
+}
+
+std::string AcceleratorsJson() {
+    CJsonWriter out;
+    out.BeginArray();
+    for (const CAccelerator& accel : Accelerators()) {
+        out.BeginObject();
+        out.Key("ctrl").Bool(accel.ctrl);
+        out.Key("key").String(NameOf(accel.key));
+        out.Key("id").Number(accel.id);
+        out.End();
+    }
+    return out.End().Text();
+}
+
+std::string PageTextsJson() {
+    CJsonWriter out;
+    out.BeginObject();
+    for (const PageText& entry : kPageTexts) {
+        out.Key(entry.text).String(Translate(entry.context, entry.text));
+    }
+    return out.End().Text();
+}
+
+std::string DialogJson(const CDialog& dialog) {
+    const CDialogTemplate& tmpl = dialog.GetTemplate();
+    CJsonWriter out;
+    out.BeginObject();
+    out.Key("id").Number(tmpl.id);
+    out.Key("caption").String(Translate(tr_context::kDialog, tmpl.caption));
+    out.Key("cx").Number(tmpl.cx);
+    out.Key("cy").Number(tmpl.cy);
+    out.Key("focus").Number(dialog.GetFocusControl());
+    out.Key("controls").BeginArray();
+    for (const CControlTemplate& control : tmpl.controls) {
+        // A template's text is translated here; a text the dialog set is shown as it is
+        // (the dialog translates what it formats, and a typed name stays as typed).
+        const std::string current = control.id == IDC_STATIC ? std::string(control.text)
+                                                             : dialog.GetDlgItemText(control.id);
+        const std::string text = control.kind != CControlKind::Edit && current == control.text
+                                     ? Translate(tr_context::kDialog, current)
+                                     : current;
+        out.BeginObject();
+        out.Key("id").Number(control.id);
+        out.Key("kind").String(ControlKind(control.kind));
+        out.Key("text").String(text);
+        out.Key("x").Number(control.x);
+        out.Key("y").Number(control.y);
+        out.Key("cx").Number(control.cx);
+        out.Key("cy").Number(control.cy);
+        out.Key("center").Bool((control.style & (SS_CENTER | ES_CENTER)) != 0);
+        out.Key("tabStop").Bool((control.style & WS_TABSTOP) != 0);
+        if (control.kind == CControlKind::List) {
+            const CListRows& content = dialog.GetListRows(control.id);
+            out.Key("marked").Number(content.marked);
+            out.Key("rows").BeginArray();
+            for (const auto& row : content.rows) {
+                out.BeginArray();
+                for (const auto& column : row) {
+                    out.String(column);
+                }
+                out.End();
+            }
+            out.End();
+        }
+        out.End();
+    }
+    return out.End().End().Text();
+}
+
+std::string MessageBoxJson(const std::string& caption, const std::string& text) {
+    CJsonWriter out;
+    out.BeginObject();
+    out.Key("id").Number(0);
+    out.Key("caption").String(caption);
+    out.Key("message").String(text);
+    return out.End().Text();
+}
+
+std::string AccessibleJson(const CPebrixView& view) {
+    using namespace frame_geometry;
+    CJsonWriter out;
+    out.BeginObject();
+    out.Key("name").String(BoardName());
+    WritePair(out.Key("frame"), kFrameWidth, kClientHeight);
+    WriteRect(out.Key("board"), CRect{0, 0, kBoardSize, kBoardSize});
+    out.Key("cells").BeginArray();
+    for (int y = 0; y < kBoardCells; ++y) {
+        for (int x = 0; x < kBoardCells; ++x) {
+            out.String(view.AccessibleCellName(x, y));
+        }
+    }
+    out.End();
+    const CCell cursor = view.GetCursor();
+    const bool shown =
+        cursor.x >= 0 && cursor.x < kBoardCells && cursor.y >= 0 && cursor.y < kBoardCells;
+    WritePair(out.Key("selected"), g_puzzle != nullptr ? g_puzzle->GetSelX() : -1,
+              g_puzzle != nullptr ? g_puzzle->GetSelY() : -1);
+    WritePair(out.Key("cursor"), shown ? cursor.x : -1, shown ? cursor.y : -1);
+    out.Key("panel").BeginArray();
+    for (const CPanelItem item : {CPanelItem::Points, CPanelItem::Best, CPanelItem::NewGame,
+                                  CPanelItem::Undo, CPanelItem::HomePage}) {
+        out.BeginObject();
+        out.Key("name").String(PanelItemName(item));
+        if (item == CPanelItem::Points || item == CPanelItem::Best) {
+            out.Key("value").Number(item == CPanelItem::Points ? view.GetPoints() : view.GetBest());
+        }
+        WriteRect(out.Key("rect"), PanelItemRect(item));
+        out.End();
+    }
+    out.End();
+    out.Key("home").String(HomePageUrl());
+    return out.End().Text();
+}
+
+std::string StateJson(const CPebrixView& view) {
+    if (g_puzzle == nullptr) {
+        return "null";
+    }
+    const CPuzzle& game = *g_puzzle;
+    CJsonWriter out;
+    out.BeginObject();
+    out.Key("cells").BeginArray();
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
+            out.Number(game.GetCell(x, y));
+        }
+    }
+    out.End();
+    WritePair(out.Key("selected"), game.GetSelX(), game.GetSelY());
+    out.Key("score").Number(game.GetScore());
+    out.Key("history").Number(game.GetHistorySize());
+    out.Key("empty").Number(game.CountEmpty());
+    out.Key("best").Number(ReadBestScore());
+    WritePair(out.Key("cursor"), view.GetCursor().x, view.GetCursor().y);
+    out.Key("game").Number(game.GetGameNumber());
+    out.Key("next").BeginArray();
+    for (int i = 0; i < kComingBalls; ++i) {
+        out.BeginArray()
+            .Number(game.GetNextColor(i))
+            .Number(game.GetNextX(i))
+            .Number(game.GetNextY(i))
+            .End();
+    }
+    out.End();
+    out.Key("pulse").Number(game.GetPulse());
+    return out.End().Text();
+}

@@ -1,0 +1,62 @@
+// What the browser tests and the benchmark reach beyond the page's own calls: a fixed
+// clock, the game as JSON, and timed drawing. The page calls them only when its test
+// hooks are loaded.
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/PebrixView.h"
+#include "model/Puzzle.h"
+#include "model/Random.h"
+#include "web/WebHost.h"
+#include "web/WebJson.h"
+#include "web/WebProgram.h"
+
+namespace {
+
+long long g_fixedClock = 0;
+
+long long FixedClock() {
+    return g_fixedClock;
+}
+
+}  // namespace
+
+void PinClock(long long seconds) {
+    g_fixedClock = seconds;
+    SetTimeSource(&FixedClock);
+}
+
+extern "C" {
+
+// The game as JSON (StateJson); null before the first paint.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
+    static std::string json;
+    const CPebrixView* view = ProgramView();
+    json = view != nullptr ? StateJson(*view) : "null";
+    return json.c_str();
+}
+
+// Benchmarks: `count` whole frames or pulse steps into the window, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double pebrix_bench_draw(int count, int pulse) {
+    CPebrixView* view = ProgramView();
+    if (view == nullptr || g_puzzle == nullptr) {
+        return -1;
+    }
+    CWebHost& host = *ProgramHost();
+    CDC& dc = host.GetWindowDC();
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        if (pulse != 0) {
+            g_puzzle->DrawPulse(dc);
+        } else {
+            g_puzzle->Draw(dc, view->GetSkin());
+        }
+    }
+    const double elapsed = emscripten_get_now() - start;
+    host.Present();
+    return elapsed;
+}
+
+}  // extern "C"
