@@ -130,6 +130,7 @@ constexpr KeyName kKeyNames[] = {
     {CKey::F1, "F1"},
     {CKey::Z, "z"},
     {CKey::Q, "q"},
+    {CKey::S, "s"},
     {CKey::Backspace, "Backspace"},
     {CKey::Left, "ArrowLeft"},
     {CKey::Right, "ArrowRight"},

@@ -21,6 +21,7 @@ constexpr KeyPair kKeys[] = {
     {CKey::Enter, Qt::Key_Return},
     {CKey::Escape, Qt::Key_Escape},
     {CKey::Q, Qt::Key_Q},
+    {CKey::S, Qt::Key_S},
 };
 
 }  // namespace

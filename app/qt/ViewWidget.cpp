@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +105,22 @@ void CViewWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         InvalidateView();
     }
+}
+
+void CViewWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After the window's activation and the toolkit's own focus event, which a screen
+    // reader hears first.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) {
+            board_accessible::FocusIn(*this);
+        }
+    });
+}
+
+void CViewWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    board_accessible::FocusOut(*this);
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event) {

@@ -49,6 +49,10 @@ protected:
     // The board's keys go to the view; the accelerators never arrive here.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Assistive technology follows the keyboard: back on the board, it hears the cell
+    // that has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""The real game as a blind player hears it: Debian's Orca screen reader reads it.
+
+Starts its own X server (Xvfb), its own session bus (dbus-run-session) with an
+accessibility bus, a window manager (openbox) and Orca, whose speech goes to
+speech-dispatcher with a single output module that writes every utterance to a file
+(sound, where asked for, goes to ALSA's null device). Orca's debug file, written line
+by line, gives what Orca speaks ("SPEECH OUTPUT: '...'"). The game starts from a stored
+position; keys are pressed with xdotool, and after each one the test waits for the game
+to have done it (read over AT-SPI) and for the phrase Orca speaks.
+
+Exits with 77 (skipped) only when the screen reader's programs are not installed.
+
+Usage: orca_test.py PEBRIX_PROGRAM
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SKIP = 77
+DEADLINE = 20.0  # seconds for anything the game or Orca is waited for
+ORCA_START = 90.0  # Orca's first start compiles its scripts
+
+# The stored position: a red ball on the cell where the cursor first shows (row 4,
+# column 4), three red balls at the left of row 1; the top right cell (row 1, column 8)
+# is shut in by a blue and a purple ball. The coming balls wait at the right of row 8.
+ROWS = ["000...1.",
+        ".......2",
+        "........",
+        "...0....",
+        "........",
+        "........",
+        "........",
+        "........"]
+COMING = [(1, 7, 7), (2, 6, 7), (3, 5, 7)]  # colour, column, row (from 0)
+# The "Primeval art" set (stored Tileset 1).
+BALLS = ["red sun", "blue fish", "purple spiral", "teal hunter", "green deer", "orange hand"]
+
+TOOLS = ["Xvfb", "xdotool", "openbox", "dbus-run-session", "speech-dispatcher"]
+
+
+HEARD = []  # (key, what Orca spoke after it), for the record
+
+
+def show_heard():
+    print("What Orca spoke:", flush=True)
+    for key, lines in HEARD:
+        print("  %-8s %s" % (key, " | ".join(lines)), flush=True)
+
+
+def fail(message):
+    show_heard()
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def skip(message):
+    print("SKIP: " + message, flush=True)
+    sys.exit(SKIP)
+
+
+def wait_for(what, probe, deadline=DEADLINE, show=None):
+    """Polls `probe` until it returns something true; fails with `what` at the deadline."""
+    end = time.monotonic() + deadline
+    last = None
+    while time.monotonic() < end:
+        try:
+            last = probe()
+        except Exception as error:  # the tree may change while it is read
+            last = error
+        else:
+            if last:
+                return last
+        time.sleep(0.05)
+    if show is not None:
+        try:
+            last = show()
+        except Exception as error:
+            last = error
+    fail("%s (last seen: %r)" % (what, last))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def prepare_home(root):
+    config = os.path.join(root, "config", "Dovmel", "Pebrix")
+    state = os.path.join(root, "state", "Dovmel", "Pebrix")
+    write(os.path.join(config, "resume"), "1")
+    write(os.path.join(config, "tileset"), "1")
+    write(os.path.join(config, "soundon"), "1")
+    write(os.path.join(config, "anim"), "0")
+    coming = " ".join("%d %d %d" % c for c in COMING)
+    write(os.path.join(state, "game"),
+          "Pebrix saved game 1\ngame 0 %s %s\nend 0\n" % ("".join(ROWS), coming))
+    # The screen reader's settings and speech; sound goes nowhere.
+    shutil.copytree(os.path.join(HERE, "orcaprefs"), os.path.join(root, "orcaprefs"))
+    shutil.copytree(os.path.join(HERE, "speechd"), os.path.join(root, "speechd"))
+    shutil.copy(os.path.join(HERE, "asoundrc"), os.path.join(root, ".asoundrc"))
+
+
+def find_launcher():
+    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+                 "/usr/lib/at-spi2/at-spi-bus-launcher"):
+        if os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def check_tools():
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not os.access("/usr/bin/orca", os.X_OK):
+        missing.append("orca")
+    if find_launcher() is None:
+        missing.append("at-spi-bus-launcher")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("python3-pyatspi")
+    if missing:
+        skip("not installed: " + ", ".join(missing))
+
+
+def outer(program):
+    check_tools()
+    root = tempfile.mkdtemp(prefix="pebrix-orca-")
+    xvfb = None
+    try:
+        prepare_home(root)
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            display = f.readline().strip()
+        if not display:
+            fail("Xvfb did not start")
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                     "QT_QPA_PLATFORM", "SPEECHD_ADDRESS"):
+            env.pop(name, None)
+        env.update({
+            "DISPLAY": ":" + display,
+            "XDG_CONFIG_HOME": os.path.join(root, "config"),
+            "XDG_DATA_HOME": os.path.join(root, "data"),
+            "XDG_STATE_HOME": os.path.join(root, "state"),
+            "XDG_CACHE_HOME": os.path.join(root, "cache"),
+            "XDG_RUNTIME_DIR": root,
+            "HOME": root,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "LANGUAGE": "",
+            "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "",
+        })
+        try:
+            result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                     "--inner", program, root], env=env, timeout=400)
+        except subprocess.TimeoutExpired:
+            fail("the session did not end in time")
+        return result.returncode
+    finally:
+        if xvfb is not None:
+            xvfb.terminate()
+            try:
+                xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                xvfb.kill()
+        if os.environ.get("PEBRIX_ORCA_KEEP"):
+            print("The session's files are kept in " + root, flush=True)
+        else:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+def bus_has(name):
+    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                         capture_output=True, text=True)
+    return "boolean true" in out.stdout
+
+
+class Speech:
+    """What Orca spoke, read from its debug file."""
+
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(\{.*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+
+    def all(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return [m.group(1) for m in map(self.LINE.search, f) if m]
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        return len(self.all())
+
+    def since(self, mark):
+        return self.all()[mark:]
+
+
+def stop(process):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=10)
+
+
+def inner(program, root):
+    processes = []
+
+    def start(args, **kwargs):
+        process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        processes.append(process)
+        return process
+
+    try:
+        start([find_launcher(), "--launch-immediately"])
+        wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"))
+        start(["openbox"])
+        debug_file = os.path.join(root, "orca-debug.log")
+        orca_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "speechd"),
+                        PEBRIX_SPEECH_FILE=os.path.join(root, "spoken.txt"))
+        orca = start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), "/usr/bin/orca",
+                      "--debug-file=" + debug_file, "-u", os.path.join(root, "orcaprefs")],
+                     env=orca_env)
+        speech = Speech(debug_file)
+
+        def orca_ready():
+            if orca.poll() is not None:
+                fail("Orca ended with status %d" % orca.returncode)
+            return any("Screen reader on" in line for line in speech.all())
+
+        wait_for("Orca speaking", orca_ready, deadline=ORCA_START, show=speech.all)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1")
+        mark = speech.mark()
+        game = start([program], env=env)
+        return play(game, speech, mark, root)
+    finally:
+        for process in reversed(processes):
+            stop(process)
+
+
+def find(node, role, name=None, depth=0):
+    """The first object of `role` (and `name`) at or below `node`."""
+    if node is None or depth > 12:
+        return None
+    if node.getRoleName() == role and (name is None or node.name == name):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def play(game, speech, start_mark, root):
+    import pyatspi
+
+    def app():
+        if game.poll() is not None:
+            fail("the game ended with status %d" % game.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name.lower() == "pebrix":
+                return a
+        return None
+
+    application = wait_for("the game on the accessibility bus", app)
+    table = wait_for("the board as a table", lambda: find(application, "table"))
+    status = wait_for("the status line", lambda: find(application, "status bar"))
+    tab = table.queryTable()
+    heard = HEARD
+
+    def cell(row, column):
+        return tab.getAccessibleAt(row - 1, column - 1)
+
+    def focused_cell():
+        for i in range(table.childCount):
+            child = table.getChildAtIndex(i)
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child
+        return None
+
+    def hears(mark, phrase):
+        return any(phrase in line for line in speech.since(mark))
+
+    def wait_speech(what, mark, phrase):
+        wait_for("Orca saying %r %s" % (phrase, what), lambda: hears(mark, phrase),
+                 show=lambda: speech.since(mark))
+
+    def press(key, phrase=None, state=None, what=""):
+        """Presses `key`; waits until `state` holds in the game and Orca spoke `phrase`."""
+        mark = speech.mark()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
+        if state is not None:
+            wait_for("the game after %s %s" % (key, what), state)
+        if phrase is not None:
+            wait_speech("after %s %s" % (key, what), mark, phrase)
+        # What else Orca says about this key comes at once; the next key waits for it.
+        time.sleep(0.3)
+        heard.append((key, speech.since(mark)))
+
+    def focus_on(row, column):
+        return lambda: focused_cell() is not None and focused_cell().name == cell(row, column).name \
+            and cell(row, column).getState().contains(pyatspi.STATE_FOCUSED)
+
+    def walk(keys, row, column):
+        """Arrow keys: Orca names each cell the focus reaches; the last is (row, column)."""
+        for i, key in enumerate(keys):
+            last = i == len(keys) - 1
+            press(key, state=focus_on(row, column) if last else None,
+                  phrase="Row %d, column %d" % (row, column) if last else "Row ")
+
+    # At start the focus is on the cell where the cursor will show, and Orca names it.
+    wait_for("the focus on row 4, column 4", focus_on(4, 4))
+    wait_speech("at start", start_mark, "Row 4, column 4: red sun")
+    heard.append(("(start)", speech.since(start_mark)))
+
+    # The first key shows the cursor there: the cell is named again.
+    press("Right", "Row 4, column 4: red sun")
+    # Space selects the ball.
+    press("space", "selected",
+          state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    # To the shut-in cell: no way there.
+    walk(["Up", "Up", "Up", "Right", "Right", "Right", "Right"], 1, 8)
+    press("space", "No path.")
+    press("Escape", "Selection dropped.",
+          state=lambda: not cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    press("space", "No ball selected")
+    # Back to the ball; two rows down.
+    walk(["Left", "Left", "Left", "Left", "Down", "Down", "Down"], 4, 4)
+    press("space", "selected", state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    walk(["Down", "Down"], 6, 4)
+    press("space", "Moved red sun to row 6, column 4. New balls:",
+          state=lambda: cell(6, 4).name.startswith("Row 6, column 4: red sun"))
+    # Up to row 1: four in a row are removed and scored.
+    press("space", "selected", state=lambda: cell(6, 4).getState().contains(pyatspi.STATE_SELECTED))
+    walk(["Up"] * 5, 1, 4)
+    press("space", "Moved red sun to row 1, column 4. Line of 4 removed: red sun. 4 points, score 4.",
+          state=lambda: status.name.startswith("Moved red sun to row 1, column 4."))
+    # The score key.
+    press("s", "Points 4, best ")
+    # Undo.
+    press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
+    # A dialog from the menu (Help > About) and back: the focus returns to the cell.
+    press("alt+h", "About Pebrix")
+    press("a", "OK", state=lambda: find(application, "dialog") is not None)
+    press("Return", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A new game from its key.
+    press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
+
+    show_heard()
+    print("PASS", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
