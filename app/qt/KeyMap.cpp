@@ -46,3 +46,18 @@ std::optional<CKey> FromQtKey(int key) {
     }
     return std::nullopt;
 }
+
+QKeySequence ToKeySequence(const CAccelerator& accel) {
+    const Qt::Key key = ToQtKey(accel.key);
+    return QKeySequence(accel.ctrl ? QKeyCombination(Qt::ControlModifier, key)
+                                   : QKeyCombination(key));
+}
+
+QKeySequence AcceleratorKeys(int id) {
+    for (const CAccelerator& accel : Accelerators()) {
+        if (accel.id == id) {
+            return ToKeySequence(accel);
+        }
+    }
+    return {};
+}

@@ -96,6 +96,12 @@ bool CViewWidget::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
         FitScale();
     }
+    // The window came back (from a menu, a dialog, another window): the focus is told
+    // anew where the view has it.
+    if (event->type() == QEvent::WindowActivate) {
+        TellFocusSoon();
+    }
+
     return QWidget::event(event);
 }
 
@@ -109,10 +115,14 @@ void CViewWidget::changeEvent(QEvent* event) {
 
 void CViewWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    TellFocusSoon();
+}
+
+void CViewWidget::TellFocusSoon() {
     // After the window's activation and the toolkit's own focus event, which a screen
     // reader hears first.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus()) {
+        if (hasFocus() && QApplication::activePopupWidget() == nullptr) {
             board_accessible::FocusIn(*this);
         }
     });

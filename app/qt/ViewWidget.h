@@ -57,6 +57,9 @@ protected:
 
 private:
     void ShowChanged(const CRect& rect);
+    // Tells assistive technology, once the events under way are done, that the view has
+    // the focus, if it still has it and no menu is open.
+    void TellFocusSoon();
 
     CPebrixView* m_view = nullptr;
     CWindowDC m_windowDC;

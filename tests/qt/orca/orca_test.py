@@ -271,6 +271,16 @@ def find(node, role, name=None, depth=0):
     return None
 
 
+def find_all(node, role, name, depth=0):
+    """Every object of `role` and `name` at or below `node`."""
+    if node is None or depth > 12:
+        return []
+    found = [node] if node.getRoleName() == role and node.name == name else []
+    for i in range(node.childCount):
+        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
+    return found
+
+
 def play(game, speech, start_mark, root):
     import pyatspi
 
@@ -319,6 +329,34 @@ def play(game, speech, start_mark, root):
         time.sleep(0.3)
         heard.append((key, speech.since(mark)))
 
+    def menu_showing(node=None, depth=0):
+        node = application if node is None else node
+        if node is None or depth > 8:
+            return False
+        if node.getRoleName() == "popup menu":
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+        return any(menu_showing(node.getChildAtIndex(i), depth + 1) for i in range(node.childCount))
+
+    def open_menu(key, phrase):
+        """Opens a menu with `key`. The window manager may take the keyboard back from a
+        menu that has just opened (the window is activated anew and the menu closes):
+        then the key is pressed again, a few times at most."""
+        for attempt in range(8):
+            mark = speech.mark()
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
+            end = time.monotonic() + 5
+            while time.monotonic() < end and not hears(mark, phrase):
+                time.sleep(0.05)
+            time.sleep(0.5)
+            heard.append((key, speech.since(mark)))
+            if hears(mark, phrase) and menu_showing():
+                return
+            # Back on the board before the next try.
+            subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=DEADLINE)
+            wait_for("the board after a menu that closed", lambda: focused_cell() is not None)
+            time.sleep(0.5)
+        fail("the menu of %s did not stay open" % key)
+
     def focus_on(row, column):
         return lambda: focused_cell() is not None and focused_cell().name == cell(row, column).name \
             and cell(row, column).getState().contains(pyatspi.STATE_FOCUSED)
@@ -362,9 +400,19 @@ def play(game, speech, start_mark, root):
     # Undo.
     press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
     # A dialog from the menu (Help > About) and back: the focus returns to the cell.
-    press("alt+h", "About Pebrix")
+    open_menu("alt+h", "About Pebrix")
     press("a", "OK", state=lambda: find(application, "dialog") is not None)
     press("Return", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # The menus tell their keys and their toggles' states: F10 opens the first menu;
+    # Up goes round to Exit; Right to the Options menu, whose first item is a toggle.
+    open_menu("F10", "File")
+    press("Down", "New Ctrl+N")
+    press("Up", "Exit Ctrl+Q")
+    press("Escape", "File")  # the menu closes; the menu bar keeps the keyboard
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A toggle of the menu is a check box, which Orca reads as "checked" or "not checked".
+    if not find_all(application, "check box", "Animation"):
+        fail("the toggle Animation is no check box")
     # A new game from its key.
     press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
 
