@@ -2,11 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -15,6 +10,7 @@
 
 #include "app/BoardDescription.h"
 #include "app/PebrixView.h"
+#include "app/qt/AtspiEvents.h"
 #include "app/qt/ViewWidget.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
@@ -39,52 +35,6 @@ QRect FrameRect(const CViewWidget* widget, int left, int top, int width, int hei
     }
     const int z = widget->EffectiveZoom();
     return {widget->mapToGlobal(QPoint(left * z, top * z)), QSize(width * z, height * z)};
-}
-
-// Qt 6.4 sends some AT-SPI events of its parts without what changed (a description
-// change carries the object, not the new text) and others not at all (the selected
-// state of a part that is no widget); Orca then speaks nothing. On Linux such an event
-// goes out as AT-SPI has it, on the connection of Qt's own bridge (named "a11y"), so
-// that it comes from the object the screen reader knows. False when there is no such
-// connection.
-bool SendAtspiEvent(QAccessibleInterface* iface, const QString& member, const QString& kind,
-                    int detail, const QVariant& data) {
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected()) {
-        return false;
-    }
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
-                         QString::number(QAccessible::uniqueId(iface));
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
-    QDBusArgument application;
-    application.beginStructure();
-    application << bus.baseService()
-                << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
-    application.endStructure();
-    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
-           << QVariant::fromValue(application);
-    return bus.send(signal);
-}
-
-// The description of `iface` is now `text`.
-void SendDescription(QAccessibleInterface* iface, const QString& text) {
-    if (!SendAtspiEvent(iface, QStringLiteral("PropertyChange"),
-                        QStringLiteral("accessible-description"), 0, text)) {
-        QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-// The selected state of `iface` changed to `selected`.
-void SendSelected(QAccessibleInterface* iface, bool selected) {
-    if (!SendAtspiEvent(iface, QStringLiteral("StateChanged"), QStringLiteral("selected"),
-                        selected ? 1 : 0, 0)) {
-        QAccessible::State states;
-        states.selected = true;
-        QAccessibleStateChangeEvent event(iface, states);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 class CViewAccessible;
@@ -286,7 +236,7 @@ public:
         m_selected = selected;
         for (const CCell cell : {before, selected}) {
             if (CCellAccessible* changed = Cell(cell)) {
-                SendSelected(changed, cell == selected);
+                atspi_events::SendSelected(changed, cell == selected);
             }
         }
     }
@@ -393,14 +343,14 @@ private:
         }
         m_spoken = m_focused;
         m_speech = text;
-        SendDescription(m_spoken, text);
+        atspi_events::SendDescription(m_spoken, text);
     }
     // The last announcement leaves its cell, so that it is not spoken again with it.
     void Unsay() {
         if (CCellAccessible* spoken = m_spoken) {
             m_spoken = nullptr;
             m_speech.clear();
-            SendDescription(spoken, QString());
+            atspi_events::SendDescription(spoken, QString());
         }
     }
 

@@ -320,7 +320,10 @@ def play(game, speech, start_mark, root):
     def press(key, phrase=None, state=None, what=""):
         """Presses `key`; waits until `state` holds in the game and Orca spoke `phrase`."""
         mark = speech.mark()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True, timeout=DEADLINE)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
         if state is not None:
             wait_for("the game after %s %s" % (key, what), state)
         if phrase is not None:
@@ -409,6 +412,16 @@ def play(game, speech, start_mark, root):
     press("Down", "New Ctrl+N")
     press("Up", "Exit Ctrl+Q")
     press("Escape", "File")  # the menu closes; the menu bar keeps the keyboard
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A dialog's field is named by the text before it; a refused entry is spoken; the
+    # focus comes back to the cell.
+    open_menu("F10", "File")
+    press("Down", "New Ctrl+N")
+    press("Down", "Play Game Number")
+    press("Return", "Game number (1 to 999999999)",
+          state=lambda: find(application, "dialog") is not None)
+    press("type:x", state=lambda: find(application, "dialog") is not None)
+    press("Return", "Please enter a whole number from 1 to 999999999.")
     press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
     # A toggle of the menu is a check box, which Orca reads as "checked" or "not checked".
     if not find_all(application, "check box", "Animation"):
