@@ -426,6 +426,13 @@ def play(game, speech, start_mark, root):
     # A toggle of the menu is a check box, which Orca reads as "checked" or "not checked".
     if not find_all(application, "check box", "Animation"):
         fail("the toggle Animation is no check box")
+    # Help reads line by line; Esc closes it and the focus is back on the cell.
+    press("F1", "Pebrix Help")
+    press("Down")
+    press("Down")
+    if not heard[-1][1] or not heard[-2][1]:
+        fail("the help's lines are not read")
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
     # A new game from its key.
     press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
 
