@@ -186,17 +186,19 @@ public:
     // The keyboard came back to the view, or left it.
     void FocusIn() {
         m_focusHeld = true;
-        m_focused = nullptr;  // the screen reader's focus is elsewhere: told anew
-        MoveFocus(false);
-        if (!m_pending.isEmpty()) {
-            Say(m_pending);
-            m_pending.clear();
+        if (m_focused == nullptr) {
+            MoveFocus(false);
         }
     }
-    void FocusOut() { m_focusHeld = false; }
+    void FocusOut() {
+        m_focusHeld = false;
+        m_focused = nullptr;  // the screen reader's focus goes elsewhere
+    }
 
     // The focus goes to the focus cell. When it is there already (the cursor showed on
-    // it), `sayAgain` has its name spoken.
+    // it), `sayAgain` has its name spoken. Announcements that waited for the focus go
+    // with it as the cell's description, which a screen reader speaks with the cell
+    // (told after the focus, they could reach it before the focus and be dropped).
     void MoveFocus(bool sayAgain) {
         const CPebrixView* view = View();
         CCellAccessible* target = view != nullptr ? Cell(view->GetFocusCell()) : nullptr;
@@ -205,6 +207,11 @@ public:
         }
         Unsay();
         if (target != m_focused) {
+            if (!m_pending.isEmpty()) {
+                m_spoken = target;
+                m_speech = m_pending;
+                m_pending.clear();
+            }
             m_focused = target;
             Send(target, QAccessible::Focus);
         } else if (sayAgain) {

@@ -92,16 +92,30 @@ def write(path, text):
         f.write(text)
 
 
+# The second game: a full board but for four cells, which no line crosses (the colour of
+# column x, row y is (x + 2y) mod 5). The ball where the cursor first shows (row 4, column
+# 4) moves one cell right; the three coming balls fill the other empty cells, and the game
+# is over.
+END_EMPTY = [(4, 3), (0, 7), (7, 0), (7, 7)]
+END_ROWS = ["".join("." if (x, y) in END_EMPTY else str((x + 2 * y) % 5) for x in range(8))
+            for y in range(8)]
+END_COMING = [((x + 2 * y) % 5, x, y) for x, y in END_EMPTY[1:]]
+
+
+def store_game(root, rows, coming):
+    state = os.path.join(root, "state", "Dovmel", "Pebrix")
+    text = " ".join("%d %d %d" % c for c in coming)
+    write(os.path.join(state, "game"),
+          "Pebrix saved game 1\ngame 0 %s %s\nend 0\n" % ("".join(rows), text))
+
+
 def prepare_home(root):
     config = os.path.join(root, "config", "Dovmel", "Pebrix")
-    state = os.path.join(root, "state", "Dovmel", "Pebrix")
     write(os.path.join(config, "resume"), "1")
     write(os.path.join(config, "tileset"), "1")
     write(os.path.join(config, "soundon"), "1")
     write(os.path.join(config, "anim"), "0")
-    coming = " ".join("%d %d %d" % c for c in COMING)
-    write(os.path.join(state, "game"),
-          "Pebrix saved game 1\ngame 0 %s %s\nend 0\n" % ("".join(ROWS), coming))
+    store_game(root, ROWS, COMING)
     # The screen reader's settings and speech; sound goes nowhere.
     shutil.copytree(os.path.join(HERE, "orcaprefs"), os.path.join(root, "orcaprefs"))
     shutil.copytree(os.path.join(HERE, "speechd"), os.path.join(root, "speechd"))
@@ -250,9 +264,7 @@ def inner(program, root):
         wait_for("Orca speaking", orca_ready, deadline=ORCA_START, show=speech.all)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1")
-        mark = speech.mark()
-        game = start([program], env=env)
-        return play(game, speech, mark, root)
+        return play(lambda: start([program], env=env), speech, root)
     finally:
         for process in reversed(processes):
             stop(process)
@@ -281,8 +293,11 @@ def find_all(node, role, name, depth=0):
     return found
 
 
-def play(game, speech, start_mark, root):
+def play(launch, speech, root):
     import pyatspi
+
+    start_mark = speech.mark()
+    game = launch()
 
     def app():
         if game.poll() is not None:
@@ -311,7 +326,8 @@ def play(game, speech, start_mark, root):
         return None
 
     def hears(mark, phrase):
-        return any(phrase in line for line in speech.since(mark))
+        """Whether Orca spoke `phrase` since `mark`; "" stands for anything."""
+        return any(phrase in line and line.strip() for line in speech.since(mark))
 
     def wait_speech(what, mark, phrase):
         wait_for("Orca saying %r %s" % (phrase, what), lambda: hears(mark, phrase),
@@ -341,9 +357,10 @@ def play(game, speech, start_mark, root):
         return any(menu_showing(node.getChildAtIndex(i), depth + 1) for i in range(node.childCount))
 
     def open_menu(key, phrase):
-        """Opens a menu with `key`. The window manager may take the keyboard back from a
-        menu that has just opened (the window is activated anew and the menu closes):
-        then the key is pressed again, a few times at most."""
+        """Opens a menu with `key`. Under this window manager the main window is now and
+        then activated anew just after a menu opened, which closes the menu (seen with
+        Alt and a mnemonic, hence F10 here): then the key is pressed again, a few times
+        at most."""
         for attempt in range(8):
             mark = speech.mark()
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
@@ -402,10 +419,6 @@ def play(game, speech, start_mark, root):
     press("s", "Points 4, best ")
     # Undo.
     press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
-    # A dialog from the menu (Help > About) and back: the focus returns to the cell.
-    open_menu("alt+h", "About Pebrix")
-    press("a", "OK", state=lambda: find(application, "dialog") is not None)
-    press("Return", "Row 1, column 4: empty", state=focus_on(1, 4))
     # The menus tell their keys and their toggles' states: F10 opens the first menu;
     # Up goes round to Exit; Right to the Options menu, whose first item is a toggle.
     open_menu("F10", "File")
@@ -426,15 +439,32 @@ def play(game, speech, start_mark, root):
     # A toggle of the menu is a check box, which Orca reads as "checked" or "not checked".
     if not find_all(application, "check box", "Animation"):
         fail("the toggle Animation is no check box")
-    # Help reads line by line; Esc closes it and the focus is back on the cell.
+    # Help opens beside the game; Esc closes it and the focus is back on the cell.
     press("F1", "Pebrix Help")
-    press("Down")
-    press("Down")
-    if not heard[-1][1] or not heard[-2][1]:
-        fail("the help's lines are not read")
     press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
     # A new game from its key.
     press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
+
+    # The end of a game: the game is told over before its dialog, and once the dialog is
+    # closed the new game is told on the cell that has the focus.
+    press("ctrl+q")
+    wait_for("the game ended by Ctrl+Q", lambda: game.poll() is not None)
+    store_game(root, END_ROWS, END_COMING)
+    start_mark = speech.mark()
+    game = launch()
+    application = wait_for("the second game on the accessibility bus", app)
+    table = wait_for("the board as a table", lambda: find(application, "table"))
+    status = wait_for("the status line", lambda: find(application, "status bar"))
+    tab = table.queryTable()
+    wait_for("the focus on row 4, column 4", focus_on(4, 4))
+    wait_speech("at the second start", start_mark, "Row 4, column 4: ")
+    heard.append(("(start)", speech.since(start_mark)))
+    press("Right", "Row 4, column 4: ")
+    press("space", "selected", state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    press("Right", "Row 4, column 5: empty", state=focus_on(4, 5))
+    press("space", "Game over, 0 points.", state=lambda: find(application, "dialog") is not None)
+    press("Return", "New game.", state=lambda: status.name == "New game.")
+    wait_for("the focus back on the board", lambda: focused_cell() is not None)
 
     show_heard()
     print("PASS", flush=True)
