@@ -211,11 +211,13 @@ void CDialogWindow::ShowLists() {
 
 void CDialogWindow::SpeakChangedTexts() {
     // What a dialog says about a refused entry ("Please enter a whole number...") is a
-    // text beside the field: it becomes the description of the control that has the
-    // focus, which a screen reader speaks.
+    // text beside the field, which a screen reader would not read: it is told as a new
+    // description of the control that has the focus, which it speaks.
     QWidget* focused = focusWidget();
-    QAccessibleInterface* iface =
-        focused != nullptr ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    if (!QAccessible::isActive() || focused == nullptr) {
+        return;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focused);
     if (iface == nullptr) {
         return;
     }
