@@ -82,6 +82,10 @@ constexpr const char* kHintFormat =
 constexpr const char* kUndone = PX_TRANSLATE_NOOP("Accessible", "Undone.");
 constexpr const char* kNewGame = PX_TRANSLATE_NOOP("Accessible", "New game.");
 constexpr const char* kGameOverFormat = PX_TRANSLATE_N_NOOP("Accessible", "Game over, %1 points.");
+constexpr const char* kSelectionDropped = PX_TRANSLATE_NOOP("Accessible", "Selection dropped.");
+constexpr const char* kNothingSelected =
+    PX_TRANSLATE_NOOP("Accessible", "No ball selected: choose a ball first.");
+constexpr const char* kScoreFormat = PX_TRANSLATE_NOOP("Accessible", "Points %1, best %2.");
 
 constexpr const char* kBoard = PX_TRANSLATE_NOOP("Accessible", "Board");
 constexpr const char* kPanelNames[] = {
@@ -214,6 +218,18 @@ void CBoardTeller::TellNewGame() {
 
 void CBoardTeller::TellGameOver(int score) {
     Say(TrCountFormat(kGameOverFormat, score, {std::to_string(score)}));
+}
+
+void CBoardTeller::TellSelectionDropped() {
+    Say(Tr(kSelectionDropped));
+}
+
+void CBoardTeller::TellNothingSelected() {
+    Say(Tr(kNothingSelected));
+}
+
+void CBoardTeller::TellScore(int points, int best) {
+    Say(TrFormat(kScoreFormat, {std::to_string(points), std::to_string(best)}));
 }
 
 void CBoardTeller::TellRemoved(const CBoardState& before, const CPuzzle& game) {

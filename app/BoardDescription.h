@@ -65,6 +65,12 @@ public:
     void TellUndone();
     void TellNewGame();
     void TellGameOver(int score);
+    // Esc dropped the selected ball.
+    void TellSelectionDropped();
+    // An empty cell was clicked while no ball is selected: nothing happens.
+    void TellNothingSelected();
+    // The points and the best result, asked for with a key.
+    void TellScore(int points, int best);
     // Runs removed between `before` and the game as it is now: the balls gone of each
     // colour, then the points they scored and the score.
     void TellRemoved(const CBoardState& before, const CPuzzle& game);
@@ -86,7 +92,7 @@ private:
 
     CHost& m_host;
     std::array<std::string, kBoardCells * kBoardCells> m_names;
-    CCell m_cursor{-1, -1};
+    CCell m_cursor{-2, -2};  // none told yet: the first Publish tells the cursor
     int m_score = -1;
     int m_best = -1;
     std::string m_pending;

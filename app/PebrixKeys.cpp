@@ -1,6 +1,7 @@
 // Playing from the keyboard: a cursor on the board, moved by the arrow keys; Space and
 // Enter click its cell, Esc drops the selection, Ctrl+Z and Backspace press the panel's
-// undo button. Each key does exactly what the click it stands for does.
+// undo button. Each key does exactly what the click it stands for does. S tells the
+// points and the best result to assistive technology; nothing is drawn.
 
 #include <algorithm>
 
@@ -60,8 +61,15 @@ bool CPebrixView::HandleKey(CKey key, bool ctrl, bool repeat) {
             FinishTravel();
             if (g_puzzle != nullptr && m_modal == 0 && g_puzzle->GetSelX() != -1) {
                 g_puzzle->DropSelection();
+                m_teller.TellSelectionDropped();
                 ShowBoard();
             }
+            return true;
+        case CKey::S:
+            if (ctrl || repeat) {
+                return !ctrl;
+            }
+            m_teller.TellScore(GetPoints(), GetBest());
             return true;
         case CKey::Z:
             if (!ctrl) {
@@ -82,12 +90,24 @@ bool CPebrixView::HandleKey(CKey key, bool ctrl, bool repeat) {
     return false;
 }
 
+CCell CPebrixView::GetFocusCell() const {
+    if (OnBoard(m_marks.cursor.x, m_marks.cursor.y) || g_puzzle == nullptr) {
+        return m_marks.cursor;
+    }
+    // Where the next key shows the cursor: on the selected ball, else in the centre.
+    const CCell selected = GetSelectedCell();
+    return OnBoard(selected.x, selected.y) ? selected : kCursorHome;
+}
+
+CCell CPebrixView::GetSelectedCell() const {
+    return g_puzzle != nullptr ? CCell{g_puzzle->GetSelX(), g_puzzle->GetSelY()} : CCell{-1, -1};
+}
+
 void CPebrixView::MoveCursor(CKey key) {
     CCell& cursor = m_marks.cursor;
     if (!OnBoard(cursor.x, cursor.y)) {
-        // It shows on the selected ball, else in the centre; this key only shows it.
-        const bool selected = OnBoard(g_puzzle->GetSelX(), g_puzzle->GetSelY());
-        cursor = selected ? CCell{g_puzzle->GetSelX(), g_puzzle->GetSelY()} : kCursorHome;
+        // This key only shows it.
+        cursor = GetFocusCell();
     } else {
         const int dx = key == CKey::Left ? -1 : key == CKey::Right ? 1 : 0;
         const int dy = key == CKey::Up ? -1 : key == CKey::Down ? 1 : 0;

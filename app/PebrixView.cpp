@@ -143,12 +143,15 @@ CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
         way = g_puzzle->FindPath(x / kCellSize, y / kCellSize);
     }
     // A click on an empty cell while a ball is selected that moves nothing: no way there.
-    const bool wanted = x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize &&
-                        OnBoard(g_puzzle->GetSelX(), g_puzzle->GetSelY()) &&
-                        g_puzzle->GetCell(x / kCellSize, y / kCellSize) == -1;
+    const bool onEmpty = x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize &&
+                         g_puzzle->GetCell(x / kCellSize, y / kCellSize) == -1;
+    const bool selected = OnBoard(g_puzzle->GetSelX(), g_puzzle->GetSelY());
+    const bool wanted = onEmpty && selected;
     const int moved = g_puzzle->ClickCell(x, y);
     if (moved == 0 && wanted) {
         m_teller.TellNoPath();
+    } else if (moved == 0 && onEmpty) {
+        m_teller.TellNothingSelected();
     } else if (moved != 0) {
         const CCell to{x / kCellSize, y / kCellSize};
         m_teller.TellMoved(g_puzzle->GetTileset(), g_puzzle->GetCell(to.x, to.y), to);
@@ -304,6 +307,7 @@ void CPebrixView::GameOver() {
     g_puzzle->SetGameNumber(0);
     g_puzzle->NewGame();
     g_puzzle->SetAnimation(animation);
+    m_teller.TellNewGame();
     m_host.Invalidate();
     if (number != 0) {
         ShowCaption();

@@ -104,6 +104,11 @@ public:
 
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
+    // The cell that has the focus for assistive technology: the cursor's, or while it
+    // is hidden the one the next key shows it on. Off the board while there is no game.
+    CCell GetFocusCell() const;
+    // The selected ball's cell; off the board when none is selected.
+    CCell GetSelectedCell() const;
     bool IsTravelling() const { return m_marks.IsTravelling(); }
 
     // The options the view keeps (the game keeps the others): the mute flag (nonzero:

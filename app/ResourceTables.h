@@ -88,7 +88,7 @@ struct CMenuItem {
 std::span<const CMenuItem> MainMenu();
 
 // Keys of the accelerators and of the board (CPebrixView::OnKeyDown).
-enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape, H };
+enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape, H, S };
 
 struct CAccelerator {
     bool ctrl;

@@ -18,6 +18,7 @@ inline constexpr KeyName kKeyNames[] = {
     {CKey::Z, "z"},
     {CKey::Q, "q"},
     {CKey::H, "h"},
+    {CKey::S, "s"},
     {CKey::Backspace, "Backspace"},
     {CKey::Left, "ArrowLeft"},
     {CKey::Right, "ArrowRight"},

@@ -10,6 +10,7 @@
 
 #include "app/BoardDescription.h"
 #include "app/PebrixView.h"
+#include "app/qt/AtspiEvents.h"
 #include "app/qt/ViewWidget.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
@@ -90,19 +91,16 @@ class CCellAccessible : public CPartAccessible,
 public:
     CCellAccessible(CViewWidget* widget, CBoardAccessible* board, int x, int y);
 
-    QString text(QAccessible::Text t) const override {
-        const CPebrixView* view = View();
-        if (t != QAccessible::Name || view == nullptr) {
-            return {};
-        }
-        return FromStd(view->AccessibleCellName(m_x, m_y));
-    }
+    QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
+        s.selectable = true;
         const CPebrixView* view = View();
-        s.focused = view != nullptr && view->GetCursor() == CCell{m_x, m_y} && m_widget->hasFocus();
+        s.focused =
+            view != nullptr && view->GetFocusCell() == CCell{m_x, m_y} && m_widget->hasFocus();
+        s.selected = isSelected();
         return s;
     }
     QRect rect() const override {
@@ -118,8 +116,11 @@ public:
         return nullptr;
     }
 
-    // Row and column as the board shows them.
-    bool isSelected() const override { return false; }
+    // Row and column as the board shows them; the selected ball's cell is selected.
+    bool isSelected() const override {
+        const CPebrixView* view = View();
+        return view != nullptr && view->GetSelectedCell() == CCell{m_x, m_y};
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_x; }
@@ -174,6 +175,78 @@ public:
         return OnBoard(x, y) ? m_cells[static_cast<std::size_t>(y * kBoardCells + x)].get()
                              : nullptr;
     }
+    CCellAccessible* Cell(CCell cell) const { return Cell(cell.x, cell.y); }
+
+    // A screen reader speaks what happens to the object that has the focus, and little
+    // else: the focus is on the cursor's cell (or where the cursor will show), and each
+    // turn's announcement is that cell's description until the focus moves on or the
+    // next announcement comes. While the view has not the keyboard (a menu or a dialog
+    // has it), announcements wait for its return.
+
+    // The keyboard came back to the view, or left it.
+    void FocusIn() {
+        m_focusHeld = true;
+        if (m_focused == nullptr) {
+            MoveFocus(false);
+        }
+    }
+    void FocusOut() {
+        m_focusHeld = false;
+        m_focused = nullptr;  // the screen reader's focus goes elsewhere
+    }
+
+    // The focus goes to the focus cell. When it is there already (the cursor showed on
+    // it), `sayAgain` has its name spoken. Announcements that waited for the focus go
+    // with it as the cell's description, which a screen reader speaks with the cell
+    // (told after the focus, they could reach it before the focus and be dropped).
+    void MoveFocus(bool sayAgain) {
+        const CPebrixView* view = View();
+        CCellAccessible* target = view != nullptr ? Cell(view->GetFocusCell()) : nullptr;
+        if (!m_focusHeld || target == nullptr) {
+            return;
+        }
+        Unsay();
+        if (target != m_focused) {
+            if (!m_pending.isEmpty()) {
+                m_spoken = target;
+                m_speech = m_pending;
+                m_pending.clear();
+            }
+            m_focused = target;
+            Send(target, QAccessible::Focus);
+        } else if (sayAgain) {
+            Say(target->text(QAccessible::Name));
+        }
+    }
+
+    void Announce(const QString& text) {
+        if (!m_focusHeld || m_focused == nullptr) {
+            m_pending = m_pending.isEmpty() ? text : m_pending + QLatin1Char(' ') + text;
+            return;
+        }
+        Say(text);
+    }
+
+    // The description of `cell`: the announcement it carries, if any.
+    QString SpokenBy(const CCellAccessible* cell) const {
+        return cell == m_spoken ? m_speech : QString();
+    }
+
+    // Sends the selected state of the cells whose selection changed.
+    void TellSelection() {
+        const CPebrixView* view = View();
+        const CCell selected = view != nullptr ? view->GetSelectedCell() : CCell{-1, -1};
+        if (selected == m_selected) {
+            return;
+        }
+        const CCell before = m_selected;
+        m_selected = selected;
+        for (const CCell cell : {before, selected}) {
+            if (CCellAccessible* changed = Cell(cell)) {
+                atspi_events::SendSelected(changed, cell == selected);
+            }
+        }
+    }
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? FromStd(BoardName()) : QString();
@@ -208,7 +281,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         const CPebrixView* view = View();
-        return view == nullptr ? nullptr : Cell(view->GetCursor().x, view->GetCursor().y);
+        return view == nullptr ? nullptr : Cell(view->GetFocusCell());
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
@@ -218,8 +291,13 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override { return Cell(column, row); }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        const CPebrixView* view = View();
+        CCellAccessible* cell = view != nullptr ? Cell(view->GetSelectedCell()) : nullptr;
+        return cell != nullptr ? QList<QAccessibleInterface*>{cell}
+                               : QList<QAccessibleInterface*>{};
+    }
     QString columnDescription(int column) const override {
         (void)column;
         return {};
@@ -261,7 +339,35 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* event) override { (void)event; }
 
 private:
+    static void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+        QAccessibleEvent event(iface, type);
+        QAccessible::updateAccessibility(&event);
+    }
+    void Say(const QString& text) {
+        Unsay();
+        if (m_focused == nullptr || text.isEmpty()) {
+            return;
+        }
+        m_spoken = m_focused;
+        m_speech = text;
+        atspi_events::SendDescription(m_spoken, text);
+    }
+    // The last announcement leaves its cell, so that it is not spoken again with it.
+    void Unsay() {
+        if (CCellAccessible* spoken = m_spoken) {
+            m_spoken = nullptr;
+            m_speech.clear();
+            atspi_events::SendDescription(spoken, QString());
+        }
+    }
+
     std::array<std::unique_ptr<CCellAccessible>, kCells> m_cells;
+    bool m_focusHeld = !m_widget.isNull() && m_widget->hasFocus();
+    CCellAccessible* m_focused = nullptr;  // the cell last given the focus
+    CCellAccessible* m_spoken = nullptr;   // the cell carrying an announcement
+    QString m_speech;
+    QString m_pending;  // announcements waiting for the view's focus
+    CCell m_selected{-1, -1};
 };
 
 CCellAccessible::CCellAccessible(CViewWidget* widget, CBoardAccessible* board, int x, int y)
@@ -269,6 +375,17 @@ CCellAccessible::CCellAccessible(CViewWidget* widget, CBoardAccessible* board, i
 
 QAccessibleInterface* CCellAccessible::table() const {
     return m_board;
+}
+
+QString CCellAccessible::text(QAccessible::Text t) const {
+    const CPebrixView* view = View();
+    if (view == nullptr) {
+        return {};
+    }
+    if (t == QAccessible::Name) {
+        return FromStd(view->AccessibleCellName(m_x, m_y));
+    }
+    return t == QAccessible::Description ? m_board->SpokenBy(this) : QString();
 }
 
 // An item of the side panel: Points and Best are named values, New game and Undo
@@ -456,6 +573,14 @@ public:
         }
         return nullptr;
     }
+    // The keyboard focus of the view is on its focus cell, not on the view itself.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (m_board->focusChild() != nullptr) {
+            s.focused = false;
+        }
+        return s;
+    }
     QAccessibleInterface* focusChild() const override {
         if (!widget()->hasFocus()) {
             return nullptr;
@@ -507,16 +632,28 @@ void Install() {
 void CellChanged(CViewWidget& widget, int x, int y) {
     if (CViewAccessible* view = Listening(widget)) {
         Send(view->Board()->Cell(x, y), QAccessible::NameChanged);
+        view->Board()->TellSelection();
     }
 }
 
 void CursorMoved(CViewWidget& widget, int x, int y) {
-    CViewAccessible* view = Listening(widget);
-    if (view == nullptr || !widget.hasFocus()) {
-        return;
+    (void)x;
+    (void)y;
+    if (CViewAccessible* view = Listening(widget)) {
+        view->Board()->MoveFocus(true);
     }
-    CCellAccessible* cell = view->Board()->Cell(x, y);
-    Send(cell != nullptr ? static_cast<QAccessibleInterface*>(cell) : view, QAccessible::Focus);
+}
+
+void FocusIn(CViewWidget& widget) {
+    if (CViewAccessible* view = Listening(widget)) {
+        view->Board()->FocusIn();
+    }
+}
+
+void FocusOut(CViewWidget& widget) {
+    if (CViewAccessible* view = Listening(widget)) {
+        view->Board()->FocusOut();
+    }
 }
 
 void PanelChanged(CViewWidget& widget) {
@@ -533,6 +670,7 @@ void Announce(CViewWidget& widget, const std::string& text) {
     widget.setProperty(kAnnouncementProperty, FromStd(text));
     if (CViewAccessible* view = Listening(widget)) {
         Send(view->Status(), QAccessible::NameChanged);
+        view->Board()->Announce(FromStd(text));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/qt/DialogWindow.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "app/Dialog.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "app/qt/AtspiEvents.h"
 #include "app/qt/Translation.h"
 #include "res/Resources.h"
 
@@ -78,6 +80,7 @@ QString CDialogWindow::TextOf(const CControlTemplate& control) const {
 void CDialogWindow::BuildControls(const QIcon& icon) {
     const CDialogTemplate& tmpl = m_dialog.GetTemplate();
     QWidget* firstTabStop = nullptr;
+    QLabel* lastLabel = nullptr;  // the text before a field names it
     for (const CControlTemplate& control : tmpl.controls) {
         const QRect place(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
                           ToPixelsY(control.cy));
@@ -97,6 +100,9 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                 label->setAlignment((control.style & SS_CENTER) != 0
                                         ? Qt::AlignHCenter | Qt::AlignTop
                                         : Qt::AlignLeft | Qt::AlignTop);
+                if (!text.isEmpty()) {
+                    lastLabel = label;
+                }
                 widget = label;
                 break;
             }
@@ -115,6 +121,9 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                     edit->setAlignment(Qt::AlignHCenter);
                 }
                 edit->setFrame((control.style & WS_BORDER) != 0);
+                if (lastLabel != nullptr) {
+                    lastLabel->setBuddy(edit);
+                }
                 m_edits[control.id] = edit;
                 widget = edit;
                 break;
@@ -129,6 +138,8 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                 list->setEditTriggers(QAbstractItemView::NoEditTriggers);
                 list->setFrameShape((control.style & WS_BORDER) != 0 ? QFrame::StyledPanel
                                                                      : QFrame::NoFrame);
+                // Named as its dialog, for assistive technology.
+                list->setAccessibleName(windowTitle());
                 list->header()->setSectionsMovable(false);
                 list->header()->setStretchLastSection(false);
                 m_lists[control.id] = list;
@@ -195,6 +206,32 @@ void CDialogWindow::ShowLists() {
         if (list->columnCount() > 1) {
             list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         }
+    }
+}
+
+void CDialogWindow::SpeakChangedTexts() {
+    // What a dialog says about a refused entry ("Please enter a whole number...") is a
+    // text beside the field, which a screen reader would not read: it is told as a new
+    // description of the control that has the focus, which it speaks.
+    QWidget* focused = focusWidget();
+    if (!QAccessible::isActive() || focused == nullptr) {
+        return;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focused);
+    if (iface == nullptr) {
+        return;
+    }
+    QString said;
+    for (const CControlTemplate& control : m_dialog.GetTemplate().controls) {
+        auto* label = qobject_cast<QLabel*>(Control(control.id));
+        if (control.id != IDC_STATIC && control.kind == CControlKind::Static && label != nullptr &&
+            !label->text().isEmpty()) {
+            said += (said.isEmpty() ? QString() : QStringLiteral(" ")) + label->text();
+        }
+    }
+    if (!said.isEmpty()) {
+        atspi_events::SendDescription(iface, QString());
+        atspi_events::SendDescription(iface, said);
     }
 }
 
@@ -279,6 +316,7 @@ void CDialogWindow::OnButton(int id) {
         if (!m_dialog.IsEnded()) {
             ShowTexts();  // the dialog stays open and says why
             FitTexts();
+            SpeakChangedTexts();
         }
     } else if (id == IDCANCEL) {
         m_dialog.OnCancel();

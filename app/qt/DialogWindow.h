@@ -42,6 +42,9 @@ private:
     // The dialog's current texts and list rows, after a command changed them.
     void ShowTexts();
     void ShowLists();
+    // Speaks the dialog's own texts (the ones it sets, such as why an entry is refused)
+    // to assistive technology.
+    void SpeakChangedTexts();
     void OnButton(int id);
     void WriteBack();
     void CloseIfEnded();

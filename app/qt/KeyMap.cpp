@@ -22,6 +22,7 @@ constexpr KeyPair kKeys[] = {
     {CKey::Escape, Qt::Key_Escape},
     {CKey::Q, Qt::Key_Q},
     {CKey::H, Qt::Key_H},
+    {CKey::S, Qt::Key_S},
 };
 
 }  // namespace
@@ -45,4 +46,19 @@ std::optional<CKey> FromQtKey(int key) {
         }
     }
     return std::nullopt;
+}
+
+QKeySequence ToKeySequence(const CAccelerator& accel) {
+    const Qt::Key key = ToQtKey(accel.key);
+    return QKeySequence(accel.ctrl ? QKeyCombination(Qt::ControlModifier, key)
+                                   : QKeyCombination(key));
+}
+
+QKeySequence AcceleratorKeys(int id) {
+    for (const CAccelerator& accel : Accelerators()) {
+        if (accel.id == id) {
+            return ToKeySequence(accel);
+        }
+    }
+    return {};
 }

@@ -29,12 +29,6 @@
 
 namespace {
 
-QKeySequence ToKeySequence(const CAccelerator& accel) {
-    const Qt::Key key = ToQtKey(accel.key);
-    return QKeySequence(accel.ctrl ? QKeyCombination(Qt::ControlModifier, key)
-                                   : QKeyCombination(key));
-}
-
 CDesktopArea AreaOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
@@ -112,6 +106,14 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::BuildAccelerators() {
+    // F10 opens the menu bar's first menu, as on other desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) {
+            menuBar()->setActiveAction(menuBar()->actions().first());
+        }
+    });
     for (const CAccelerator& accel : Accelerators()) {
         auto* shortcut = new QShortcut(ToKeySequence(accel), this);
         shortcut->setContext(Qt::WindowShortcut);

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/Translate.h"
+#include "app/qt/KeyMap.h"
+#include "app/qt/MenuAccessible.h"
 #include "app/qt/Translation.h"
 
 namespace {
@@ -64,10 +66,31 @@ QAction* AddCommand(QMenu& menu, std::string_view source) {
     return action;
 }
 
+// The letter a menu text marks with '&' ("E&xit": "X"); empty when none.
+QString MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&')) {
+                return text[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The mnemonics that reach an item below `path` whose own mnemonic is `mnemonic`
+// ("Alt+F" and "X": "Alt+F:X"); empty when either is missing.
+QString PathTo(const QString& path, const QString& mnemonic) {
+    return path.isEmpty() || mnemonic.isEmpty() ? QString() : path + QLatin1Char(':') + mnemonic;
+}
+
 }  // namespace
 
 CMenuBuilder::CMenuBuilder(Handler onCommand, Updater onUpdate)
-    : m_onCommand(std::move(onCommand)), m_onUpdate(std::move(onUpdate)) {}
+    : m_onCommand(std::move(onCommand)), m_onUpdate(std::move(onUpdate)) {
+    menu_accessible::Install();
+}
 
 void CMenuBuilder::Build(QMenuBar& bar, std::span<const CMenuItem> menu) {
     for (const CMenuItem& top : menu) {
@@ -79,12 +102,15 @@ void CMenuBuilder::Build(QMenuBar& bar, std::span<const CMenuItem> menu) {
             m_actions[id] = action;
             continue;
         }
-        QMenu* popup = bar.addMenu(Tr(tr_context::kMenu, top.text));
-        Fill(*popup, top.children);
+        const QString title = Tr(tr_context::kMenu, top.text);
+        QMenu* popup = bar.addMenu(title);
+        const QString mnemonic = MnemonicOf(title);
+        Fill(*popup, top.children,
+             mnemonic.isEmpty() ? QString() : QStringLiteral("Alt+") + mnemonic);
     }
 }
 
-void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
+void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items, const QString& path) {
     QList<std::pair<int, QAction*>> commands;
     QActionGroup* group = nullptr;  // of the radio items next to each other
     for (const CMenuItem& item : items) {
@@ -92,12 +118,20 @@ void CMenuBuilder::Fill(QMenu& menu, std::span<const CMenuItem> items) {
             group = nullptr;
         }
         if (item.id == 0) {
-            QMenu* popup = menu.addMenu(Tr(tr_context::kMenu, item.text));
-            Fill(*popup, item.children);
+            const QString title = Tr(tr_context::kMenu, item.text);
+            QMenu* popup = menu.addMenu(title);
+            Fill(*popup, item.children, PathTo(path, MnemonicOf(title)));
             continue;
         }
         QAction* action = AddCommand(menu, item.text);
         const int id = item.id;
+        // Its keys for assistive technology; the accelerator is the item's shortcut,
+        // else the accelerator table's key for its command (File > Exit: Ctrl+Q).
+        const QString mnemonic = MnemonicOf(action->text());
+        const QKeySequence keys =
+            action->shortcut().isEmpty() ? AcceleratorKeys(id) : action->shortcut();
+        menu_accessible::MarkCommand(*action, mnemonic, PathTo(path, mnemonic),
+                                     keys.toString(QKeySequence::PortableText));
         // The updater makes the items with an update handler checkable. Such an action
         // flips its own mark when chosen; the update handler sets the true mark the
         // next time the menu shows.

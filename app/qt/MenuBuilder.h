@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <functional>
 #include <map>
 #include <span>
@@ -30,7 +31,8 @@ public:
     const std::map<int, QAction*>& Actions() const { return m_actions; }
 
 private:
-    void Fill(QMenu& menu, std::span<const CMenuItem> items);
+    // `path`: the mnemonics that open `menu` ("Alt+F"), empty when one is missing.
+    void Fill(QMenu& menu, std::span<const CMenuItem> items, const QString& path);
 
     Handler m_onCommand;
     Updater m_onUpdate;

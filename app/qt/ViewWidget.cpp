@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +96,12 @@ bool CViewWidget::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
         FitScale();
     }
+    // The window came back (from a menu, a dialog, another window): the focus is told
+    // anew where the view has it.
+    if (event->type() == QEvent::WindowActivate) {
+        TellFocusSoon();
+    }
+
     return QWidget::event(event);
 }
 
@@ -104,6 +111,26 @@ void CViewWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         InvalidateView();
     }
+}
+
+void CViewWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    TellFocusSoon();
+}
+
+void CViewWidget::TellFocusSoon() {
+    // After the window's activation and the toolkit's own focus event, which a screen
+    // reader hears first.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && QApplication::activePopupWidget() == nullptr) {
+            board_accessible::FocusIn(*this);
+        }
+    });
+}
+
+void CViewWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    board_accessible::FocusOut(*this);
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event) {

@@ -49,10 +49,17 @@ protected:
     // The board's keys go to the view; the accelerators never arrive here.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Assistive technology follows the keyboard: back on the board, it hears the cell
+    // that has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void ShowChanged(const CRect& rect);
+    // Tells assistive technology, once the events under way are done, that the view has
+    // the focus, if it still has it and no menu is open.
+    void TellFocusSoon();
 
     CPebrixView* m_view = nullptr;
     CWindowDC m_windowDC;

@@ -268,6 +268,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Tipp: %1 von Zeile %2, Spalte %3 nach Zeile %4, Spalte %5 ziehen.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Auswahl aufgehoben.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Keine Kugel ausgewählt: Wählen Sie zuerst eine Kugel.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Punkte %1, Rekord %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

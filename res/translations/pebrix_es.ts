@@ -268,6 +268,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Pista: mover %1 de la fila %2, columna %3 a la fila %4, columna %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Selección anulada.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Ninguna bola seleccionada: primero hay que elegir una bola.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Puntos %1, récord %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

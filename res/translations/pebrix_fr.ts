@@ -266,7 +266,19 @@
     </message>
     <message>
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
-        <translation>Indice : déplacer %1 de la ligne %2, colonne %3 en ligne %4, colonne %5.</translation>
+        <translation>Indice&#xa0;: déplacer %1 de la ligne %2, colonne %3 en ligne %4, colonne %5.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Sélection annulée.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Aucune bille sélectionnée : choisissez d’abord une bille.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Points : %1, record : %2.</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Suggerimento: sposta %1 dalla riga %2, colonna %3 alla riga %4, colonna %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Selezione annullata.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Nessuna pallina selezionata: sceglierne prima una.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Punti %1, record %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -265,6 +265,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>ヒント：%2行%3列の%1を%4行%5列に移動します。</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>選択を解除しました。</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>玉が選ばれていません：先に玉を選んでください。</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>得点%1、最高記録%2。</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -271,6 +271,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Podpowiedź: przesuń %1 z wiersza %2, kolumny %3 do wiersza %4, kolumny %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Zaznaczenie anulowane.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Nie wybrano kuli: najpierw wybierz kulę.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Punkty %1, rekord %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

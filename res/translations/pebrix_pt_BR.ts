@@ -268,6 +268,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Dica: mova %1 da linha %2, coluna %3 para a linha %4, coluna %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Seleção desfeita.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Nenhuma bola selecionada: escolha uma bola primeiro.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Pontos %1, recorde %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

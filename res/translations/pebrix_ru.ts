@@ -271,6 +271,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Подсказка: переместите %1 из строки %2, столбца %3 в строку %4, столбец %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Выбор снят.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Шар не выбран: сначала выберите шар.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Очки %1, рекорд %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -271,6 +271,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>Підказка: перемістіть %1 з рядка %2, стовпця %3 у рядок %4, стовпець %5.</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Вибір скасовано.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>Кулю не вибрано: спочатку виберіть кулю.</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>Очки %1, рекорд %2.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -265,6 +265,18 @@
         <source>Hint: move %1 from row %2, column %3 to row %4, column %5.</source>
         <translation>提示：将第%2行第%3列的%1移到第%4行第%5列。</translation>
     </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>已取消选择。</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <translation>未选中球：请先选择一个球。</translation>
+    </message>
+    <message>
+        <source>Points %1, best %2.</source>
+        <translation>得分%1，最高分%2。</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

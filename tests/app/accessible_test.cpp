@@ -373,6 +373,40 @@ TEST_F(AccessibleTest, UndoNewGameAndTheEndOfAGameAreTold) {
     ASSERT_EQ(host.dialogs.size(), 1U);
     ASSERT_EQ(toldAtDialog.size(), 1U);
     EXPECT_NE(toldAtDialog[0].find("Game over, 128 points."), std::string::npos) << toldAtDialog[0];
+    // The next game starts after the dialog and is told then, so the last word is not
+    // the old game's end.
+    ASSERT_EQ(host.announcements.size(), 2U);
+    EXPECT_EQ(host.announcements[1], "New game.");
+}
+
+TEST_F(AccessibleTest, KeysThatChangeNothingOnTheBoardAreToldToo) {
+    struct Case {
+        const char* what;
+        std::vector<CKey> keys;  // after the cursor shows on row 4, column 4
+        std::string told;        // empty: nothing
+    };
+    const Case cases[] = {
+        {"Esc drops the selection", {CKey::Space, CKey::Escape}, "Selection dropped."},
+        {"Esc with nothing selected", {CKey::Escape}, ""},
+        {"Space on an empty cell with nothing selected",
+         {CKey::Right, CKey::Space},
+         "No ball selected: choose a ball first."},
+        {"S tells the points and the best result", {CKey::S}, "Points 10, best 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(Snapshot({"........", "........", "........", "...0....", "........", "........",
+                        "........", "........"},
+                       kBottomRight, 10));
+        PressKey(CKey::Right);  // shows the cursor on the ball
+        host.Clear();
+        for (CKey key : c.keys) {
+            PressKey(key);
+        }
+        const std::vector<std::string> expected =
+            c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told};
+        EXPECT_EQ(host.announcements, expected);
+    }
 }
 
 TEST_F(AccessibleTest, TheHostIsToldExactlyWhichNamesTheCursorAndThePanelChanged) {

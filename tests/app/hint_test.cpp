@@ -31,6 +31,9 @@ const Rows kFourthRedJoins = {
 constexpr CCoachBudget kNodes{.nodes = 4000, .milliseconds = 0};
 
 class HintTest : public AppTest {
+public:
+    CPebrixView& View() { return *view; }
+
 protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -76,9 +79,9 @@ TEST_F(HintTest, TheNextClickKeyOrCommandTakesTheMarksAway) {
         void (*act)(HintTest&);
     };
     const Case cases[] = {
-        {"arrow key", [](HintTest& t) { t.view->OnKeyDown(CKey::Left, false, false); }},
+        {"arrow key", [](HintTest& t) { t.View().OnKeyDown(CKey::Left, false, false); }},
         {"click", [](HintTest& t) { t.ClickCell(7, 7); }},
-        {"option", [](HintTest& t) { t.view->OnCommand(ID_OPTIONS_SOUND); }},
+        {"option", [](HintTest& t) { t.View().OnCommand(ID_OPTIONS_SOUND); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

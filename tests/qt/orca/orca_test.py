@@ -1,0 +1,480 @@
+#!/usr/bin/env python3
+"""The real game as a blind player hears it: Debian's Orca screen reader reads it.
+
+Starts its own X server (Xvfb), its own session bus (dbus-run-session) with an
+accessibility bus, a window manager (openbox) and Orca, whose speech goes to
+speech-dispatcher with a single output module that writes every utterance to a file
+(sound, where asked for, goes to ALSA's null device). Orca's debug file, written line
+by line, gives what Orca speaks ("SPEECH OUTPUT: '...'"). The game starts from a stored
+position; keys are pressed with xdotool, and after each one the test waits for the game
+to have done it (read over AT-SPI) and for the phrase Orca speaks.
+
+Exits with 77 (skipped) only when the screen reader's programs are not installed.
+
+Usage: orca_test.py PEBRIX_PROGRAM
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SKIP = 77
+DEADLINE = 20.0  # seconds for anything the game or Orca is waited for
+ORCA_START = 90.0  # Orca's first start compiles its scripts
+
+# The stored position: a red ball on the cell where the cursor first shows (row 4,
+# column 4), three red balls at the left of row 1; the top right cell (row 1, column 8)
+# is shut in by a blue and a purple ball. The coming balls wait at the right of row 8.
+ROWS = ["000...1.",
+        ".......2",
+        "........",
+        "...0....",
+        "........",
+        "........",
+        "........",
+        "........"]
+COMING = [(1, 7, 7), (2, 6, 7), (3, 5, 7)]  # colour, column, row (from 0)
+# The "Primeval art" set (stored Tileset 1).
+BALLS = ["red sun", "blue fish", "purple spiral", "teal hunter", "green deer", "orange hand"]
+
+TOOLS = ["Xvfb", "xdotool", "openbox", "dbus-run-session", "speech-dispatcher"]
+
+
+HEARD = []  # (key, what Orca spoke after it), for the record
+
+
+def show_heard():
+    print("What Orca spoke:", flush=True)
+    for key, lines in HEARD:
+        print("  %-8s %s" % (key, " | ".join(lines)), flush=True)
+
+
+def fail(message):
+    show_heard()
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def skip(message):
+    print("SKIP: " + message, flush=True)
+    sys.exit(SKIP)
+
+
+def wait_for(what, probe, deadline=DEADLINE, show=None):
+    """Polls `probe` until it returns something true; fails with `what` at the deadline."""
+    end = time.monotonic() + deadline
+    last = None
+    while time.monotonic() < end:
+        try:
+            last = probe()
+        except Exception as error:  # the tree may change while it is read
+            last = error
+        else:
+            if last:
+                return last
+        time.sleep(0.05)
+    if show is not None:
+        try:
+            last = show()
+        except Exception as error:
+            last = error
+    fail("%s (last seen: %r)" % (what, last))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+# The second game: a full board but for four cells, which no line crosses (the colour of
+# column x, row y is (x + 2y) mod 5). The ball where the cursor first shows (row 4, column
+# 4) moves one cell right; the three coming balls fill the other empty cells, and the game
+# is over.
+END_EMPTY = [(4, 3), (0, 7), (7, 0), (7, 7)]
+END_ROWS = ["".join("." if (x, y) in END_EMPTY else str((x + 2 * y) % 5) for x in range(8))
+            for y in range(8)]
+END_COMING = [((x + 2 * y) % 5, x, y) for x, y in END_EMPTY[1:]]
+
+
+def store_game(root, rows, coming):
+    state = os.path.join(root, "state", "Dovmel", "Pebrix")
+    text = " ".join("%d %d %d" % c for c in coming)
+    write(os.path.join(state, "game"),
+          "Pebrix saved game 1\ngame 0 %s %s\nend 0\n" % ("".join(rows), text))
+
+
+def prepare_home(root):
+    config = os.path.join(root, "config", "Dovmel", "Pebrix")
+    write(os.path.join(config, "resume"), "1")
+    write(os.path.join(config, "tileset"), "1")
+    write(os.path.join(config, "soundon"), "1")
+    write(os.path.join(config, "anim"), "0")
+    store_game(root, ROWS, COMING)
+    # The screen reader's settings and speech; sound goes nowhere.
+    shutil.copytree(os.path.join(HERE, "orcaprefs"), os.path.join(root, "orcaprefs"))
+    shutil.copytree(os.path.join(HERE, "speechd"), os.path.join(root, "speechd"))
+    shutil.copy(os.path.join(HERE, "asoundrc"), os.path.join(root, ".asoundrc"))
+
+
+def find_launcher():
+    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+                 "/usr/lib/at-spi2/at-spi-bus-launcher"):
+        if os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def check_tools():
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not os.access("/usr/bin/orca", os.X_OK):
+        missing.append("orca")
+    if find_launcher() is None:
+        missing.append("at-spi-bus-launcher")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("python3-pyatspi")
+    if missing:
+        skip("not installed: " + ", ".join(missing))
+
+
+def outer(program):
+    check_tools()
+    root = tempfile.mkdtemp(prefix="pebrix-orca-")
+    xvfb = None
+    try:
+        prepare_home(root)
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            display = f.readline().strip()
+        if not display:
+            fail("Xvfb did not start")
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                     "QT_QPA_PLATFORM", "SPEECHD_ADDRESS"):
+            env.pop(name, None)
+        env.update({
+            "DISPLAY": ":" + display,
+            "XDG_CONFIG_HOME": os.path.join(root, "config"),
+            "XDG_DATA_HOME": os.path.join(root, "data"),
+            "XDG_STATE_HOME": os.path.join(root, "state"),
+            "XDG_CACHE_HOME": os.path.join(root, "cache"),
+            "XDG_RUNTIME_DIR": root,
+            "HOME": root,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "LANGUAGE": "",
+            "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "",
+        })
+        try:
+            result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                     "--inner", program, root], env=env, timeout=400)
+        except subprocess.TimeoutExpired:
+            fail("the session did not end in time")
+        return result.returncode
+    finally:
+        if xvfb is not None:
+            xvfb.terminate()
+            try:
+                xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                xvfb.kill()
+        if os.environ.get("PEBRIX_ORCA_KEEP"):
+            print("The session's files are kept in " + root, flush=True)
+        else:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+def bus_has(name):
+    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                         capture_output=True, text=True)
+    return "boolean true" in out.stdout
+
+
+class Speech:
+    """What Orca spoke, read from its debug file."""
+
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(\{.*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+
+    def all(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return [m.group(1) for m in map(self.LINE.search, f) if m]
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        return len(self.all())
+
+    def since(self, mark):
+        return self.all()[mark:]
+
+
+def stop(process):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=10)
+
+
+def inner(program, root):
+    processes = []
+
+    def start(args, **kwargs):
+        process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        processes.append(process)
+        return process
+
+    try:
+        start([find_launcher(), "--launch-immediately"])
+        wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"))
+        start(["openbox"])
+        debug_file = os.path.join(root, "orca-debug.log")
+        orca_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "speechd"),
+                        PEBRIX_SPEECH_FILE=os.path.join(root, "spoken.txt"))
+        orca = start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), "/usr/bin/orca",
+                      "--debug-file=" + debug_file, "-u", os.path.join(root, "orcaprefs")],
+                     env=orca_env)
+        speech = Speech(debug_file)
+
+        def orca_ready():
+            if orca.poll() is not None:
+                fail("Orca ended with status %d" % orca.returncode)
+            return any("Screen reader on" in line for line in speech.all())
+
+        wait_for("Orca speaking", orca_ready, deadline=ORCA_START, show=speech.all)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1")
+        return play(lambda: start([program], env=env), speech, root)
+    finally:
+        for process in reversed(processes):
+            stop(process)
+
+
+def find(node, role, name=None, depth=0):
+    """The first object of `role` (and `name`) at or below `node`."""
+    if node is None or depth > 12:
+        return None
+    if node.getRoleName() == role and (name is None or node.name == name):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def find_all(node, role, name, depth=0):
+    """Every object of `role` and `name` at or below `node`."""
+    if node is None or depth > 12:
+        return []
+    found = [node] if node.getRoleName() == role and node.name == name else []
+    for i in range(node.childCount):
+        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
+    return found
+
+
+def play(launch, speech, root):
+    import pyatspi
+
+    start_mark = speech.mark()
+    game = launch()
+
+    def app():
+        if game.poll() is not None:
+            fail("the game ended with status %d" % game.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name.lower() == "pebrix":
+                return a
+        return None
+
+    application = wait_for("the game on the accessibility bus", app)
+    table = wait_for("the board as a table", lambda: find(application, "table"))
+    status = wait_for("the status line", lambda: find(application, "status bar"))
+    tab = table.queryTable()
+    heard = HEARD
+
+    def cell(row, column):
+        return tab.getAccessibleAt(row - 1, column - 1)
+
+    def focused_cell():
+        for i in range(table.childCount):
+            child = table.getChildAtIndex(i)
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child
+        return None
+
+    def hears(mark, phrase):
+        """Whether Orca spoke `phrase` since `mark`; "" stands for anything."""
+        return any(phrase in line and line.strip() for line in speech.since(mark))
+
+    def wait_speech(what, mark, phrase):
+        wait_for("Orca saying %r %s" % (phrase, what), lambda: hears(mark, phrase),
+                 show=lambda: speech.since(mark))
+
+    def press(key, phrase=None, state=None, what=""):
+        """Presses `key`; waits until `state` holds in the game and Orca spoke `phrase`."""
+        mark = speech.mark()
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True, timeout=DEADLINE)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
+        if state is not None:
+            wait_for("the game after %s %s" % (key, what), state)
+        if phrase is not None:
+            wait_speech("after %s %s" % (key, what), mark, phrase)
+        # What else Orca says about this key comes at once; the next key waits for it.
+        time.sleep(0.3)
+        heard.append((key, speech.since(mark)))
+
+    def menu_showing(node=None, depth=0):
+        node = application if node is None else node
+        if node is None or depth > 8:
+            return False
+        if node.getRoleName() == "popup menu":
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+        return any(menu_showing(node.getChildAtIndex(i), depth + 1) for i in range(node.childCount))
+
+    def open_menu(key, phrase):
+        """Opens a menu with `key`. Under this window manager the main window is now and
+        then activated anew just after a menu opened, which closes the menu (seen with
+        Alt and a mnemonic, hence F10 here): then the key is pressed again, a few times
+        at most."""
+        for attempt in range(8):
+            mark = speech.mark()
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
+            end = time.monotonic() + 5
+            while time.monotonic() < end and not hears(mark, phrase):
+                time.sleep(0.05)
+            time.sleep(0.5)
+            heard.append((key, speech.since(mark)))
+            if hears(mark, phrase) and menu_showing():
+                return
+            # Back on the board before the next try.
+            subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=DEADLINE)
+            wait_for("the board after a menu that closed", lambda: focused_cell() is not None)
+            time.sleep(0.5)
+        fail("the menu of %s did not stay open" % key)
+
+    def focus_on(row, column):
+        return lambda: focused_cell() is not None and focused_cell().name == cell(row, column).name \
+            and cell(row, column).getState().contains(pyatspi.STATE_FOCUSED)
+
+    def walk(keys, row, column):
+        """Arrow keys: Orca names each cell the focus reaches; the last is (row, column)."""
+        for i, key in enumerate(keys):
+            last = i == len(keys) - 1
+            press(key, state=focus_on(row, column) if last else None,
+                  phrase="Row %d, column %d" % (row, column) if last else "Row ")
+
+    # At start the focus is on the cell where the cursor will show, and Orca names it.
+    wait_for("the focus on row 4, column 4", focus_on(4, 4))
+    wait_speech("at start", start_mark, "Row 4, column 4: red sun")
+    heard.append(("(start)", speech.since(start_mark)))
+
+    # The first key shows the cursor there: the cell is named again.
+    press("Right", "Row 4, column 4: red sun")
+    # Space selects the ball.
+    press("space", "selected",
+          state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    # To the shut-in cell: no way there.
+    walk(["Up", "Up", "Up", "Right", "Right", "Right", "Right"], 1, 8)
+    press("space", "No path.")
+    press("Escape", "Selection dropped.",
+          state=lambda: not cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    press("space", "No ball selected")
+    # Back to the ball; two rows down.
+    walk(["Left", "Left", "Left", "Left", "Down", "Down", "Down"], 4, 4)
+    press("space", "selected", state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    walk(["Down", "Down"], 6, 4)
+    press("space", "Moved red sun to row 6, column 4. New balls:",
+          state=lambda: cell(6, 4).name.startswith("Row 6, column 4: red sun"))
+    # Up to row 1: four in a row are removed and scored.
+    press("space", "selected", state=lambda: cell(6, 4).getState().contains(pyatspi.STATE_SELECTED))
+    walk(["Up"] * 5, 1, 4)
+    press("space", "Moved red sun to row 1, column 4. Line of 4 removed: red sun. 4 points, score 4.",
+          state=lambda: status.name.startswith("Moved red sun to row 1, column 4."))
+    # The score key.
+    press("s", "Points 4, best ")
+    # Undo.
+    press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
+    # The menus tell their keys and their toggles' states: F10 opens the first menu;
+    # Up goes round to Exit; Right to the Options menu, whose first item is a toggle.
+    open_menu("F10", "File")
+    press("Down", "New Ctrl+N")
+    press("Up", "Exit Ctrl+Q")
+    press("Escape", "File")  # the menu closes; the menu bar keeps the keyboard
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A dialog's field is named by the text before it; a refused entry is spoken; the
+    # focus comes back to the cell.
+    open_menu("F10", "File")
+    press("Down", "New Ctrl+N")
+    press("Down", "Play Game Number")
+    press("Return", "Game number (1 to 999999999)",
+          state=lambda: find(application, "dialog") is not None)
+    press("type:x", state=lambda: find(application, "dialog") is not None)
+    press("Return", "Please enter a whole number from 1 to 999999999.")
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A toggle of the menu is a check box, which Orca reads as "checked" or "not checked".
+    if not find_all(application, "check box", "Animation"):
+        fail("the toggle Animation is no check box")
+    # Help opens beside the game; Esc closes it and the focus is back on the cell.
+    press("F1", "Pebrix Help")
+    press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
+    # A new game from its key.
+    press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
+
+    # The end of a game: the game is told over before its dialog, and once the dialog is
+    # closed the new game is told on the cell that has the focus.
+    press("ctrl+q")
+    wait_for("the game ended by Ctrl+Q", lambda: game.poll() is not None)
+    store_game(root, END_ROWS, END_COMING)
+    start_mark = speech.mark()
+    game = launch()
+    application = wait_for("the second game on the accessibility bus", app)
+    table = wait_for("the board as a table", lambda: find(application, "table"))
+    status = wait_for("the status line", lambda: find(application, "status bar"))
+    tab = table.queryTable()
+    wait_for("the focus on row 4, column 4", focus_on(4, 4))
+    wait_speech("at the second start", start_mark, "Row 4, column 4: ")
+    heard.append(("(start)", speech.since(start_mark)))
+    press("Right", "Row 4, column 4: ")
+    press("space", "selected", state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
+    press("Right", "Row 4, column 5: empty", state=focus_on(4, 5))
+    press("space", "Game over, 0 points.", state=lambda: find(application, "dialog") is not None)
+    press("Return", "New game.", state=lambda: status.name == "New game.")
+    wait_for("the focus back on the board", lambda: focused_cell() is not None)
+
+    show_heard()
+    print("PASS", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))

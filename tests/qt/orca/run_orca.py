@@ -1,0 +1,21 @@
+# Runs the system's Orca unchanged, but with its debug file written line by line, so
+# that each "SPEECH OUTPUT" line is on disk as soon as Orca speaks (Orca does not flush
+# that file). Usage: run_orca.py ORCA_PROGRAM ORCA_ARGUMENTS...
+import builtins
+import sys
+
+_open = builtins.open
+
+
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if isinstance(file, str) and file.endswith("orca-debug.log") and "w" in mode:
+        return _open(file, mode, buffering=1)
+    return _open(file, mode, *args, **kwargs)
+
+
+builtins.open = _line_buffered_open
+program = sys.argv[1]
+sys.argv = [program] + sys.argv[2:]
+with _open(program, encoding="utf-8") as source:
+    code = compile(source.read(), program, "exec")
+exec(code, {"__name__": "__main__", "__file__": program})
