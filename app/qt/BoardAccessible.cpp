@@ -428,23 +428,8 @@ public:
         return s;
     }
     QRect rect() const override {
-        switch (m_item) {
-            case CPanelItem::Points:
-                return FrameRect(m_widget.data(), kPanelLeft, kScoreTop, kPanelWidth,
-                                 kBestTop - kScoreTop);
-            case CPanelItem::Best:
-                return FrameRect(m_widget.data(), kPanelLeft, kBestTop, kPanelWidth,
-                                 kHomePageAfter - kBestTop);
-            case CPanelItem::NewGame:
-                return FrameRect(m_widget.data(), kPanelLeft, 0, kPanelWidth, kNewGameBelow);
-            case CPanelItem::Undo:
-                return FrameRect(m_widget.data(), kPanelLeft, kUndoTop, kPanelWidth,
-                                 kUndoBottom + 1 - kUndoTop);
-            case CPanelItem::HomePage:
-                return FrameRect(m_widget.data(), kPanelLeft, kHomePageAfter + 1, kPanelWidth,
-                                 kFrameHeight - kHomePageAfter - 1);
-        }
-        return {};
+        const CRect r = PanelItemRect(m_item);
+        return FrameRect(m_widget.data(), r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ActionInterface && !IsValue()) {
