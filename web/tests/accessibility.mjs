@@ -313,6 +313,24 @@ const AXE_CASES = [
   } },
 ];
 
+test('H asks the coach for a hint: spoken once, naming a ball and an empty cell, the board unchanged', async (page, url) => {
+  await openGame(page, url);
+  const before = await state(page);
+  await cursorTo(page, 0, 0);
+  await page.keyboard.press('h');
+  await page.waitForFunction(() => document.querySelector('[role="status"]').textContent.startsWith('Hint:'));
+  const seen = await accessibleGame(page);
+  assert.equal(seen.status.length, 1);
+  const hint = seen.status[0].match(/^Hint: move (.+) from row (\d), column (\d) to row (\d), column (\d)\.$/);
+  assert.ok(hint, seen.status[0]);
+  const [, ball, fromRow, fromColumn, toRow, toColumn] = hint;
+  assert.equal(ball, BALL_NAMES[cell(before.cells, fromColumn - 1, fromRow - 1)]);
+  assert.equal(cell(before.cells, toColumn - 1, toRow - 1), -1);
+  const after = await state(page);
+  assert.deepEqual(after.cells, before.cells);
+  assert.equal(after.history, 0);
+});
+
 test('axe-core finds nothing on the page, with a menu open or any dialog', async (page, url) => {
   const found = [];
   for (const c of AXE_CASES) {

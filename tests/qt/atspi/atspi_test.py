@@ -17,6 +17,11 @@ import sys
 import tempfile
 import time
 
+# The helpers both screen-reader tests use, in the folder above this one.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import screen_reader  # noqa: E402
+from screen_reader import bus_has, find, find_all, write  # noqa: E402
+
 DEADLINE = 20.0  # seconds for anything the game is waited for
 
 # The game the test starts from: a red ball on the cursor's first cell (row 4, column 4),
@@ -41,25 +46,8 @@ def fail(message):
 
 
 def wait_for(what, probe, deadline=DEADLINE, show=None):
-    """Polls `probe` until it returns something true; fails with `what` at the deadline,
-    showing what `show` returns then."""
-    end = time.monotonic() + deadline
-    last = None
-    while time.monotonic() < end:
-        try:
-            last = probe()
-        except Exception as error:  # the tree may change while it is read
-            last = error
-        else:
-            if last:
-                return last
-        time.sleep(0.05)
-    if show is not None:
-        try:
-            last = show()
-        except Exception as error:
-            last = error
-    fail("%s (last seen: %r)" % (what, last))
+    """Polls `probe` until it returns something true; fails with `what` at the deadline."""
+    return screen_reader.poll(what, probe, deadline, show, fail)
 
 
 def expected_name(rows, coming, x, y, show_coming=True):
@@ -69,12 +57,6 @@ def expected_name(rows, coming, x, y, show_coming=True):
         if show_coming and (cx, cy) == (x, y):
             state += ", %s coming" % BALLS[color]
     return "Row %d, column %d: %s" % (y + 1, x + 1, state)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def prepare_home(root):
@@ -131,19 +113,11 @@ def outer(program):
         shutil.rmtree(root, ignore_errors=True)
 
 
-def bus_has(name):
-    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
-                         capture_output=True, text=True)
-    return "boolean true" in out.stdout
-
-
 def find_launcher():
-    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-                 "/usr/lib/at-spi2/at-spi-bus-launcher"):
-        if os.access(path, os.X_OK):
-            return path
-    fail("at-spi-bus-launcher not found (package at-spi2-core)")
+    path = screen_reader.find_launcher()
+    if path is None:
+        fail("at-spi-bus-launcher not found (package at-spi2-core)")
+    return path
 
 
 def inner(program):
@@ -165,29 +139,6 @@ def inner(program):
                 game.kill()
         launcher.terminate()
         launcher.wait(timeout=10)
-
-
-def find(node, role, name=None, depth=0):
-    """The first object of `role` (and `name`) at or below `node`."""
-    if node is None or depth > 12:
-        return None
-    if node.getRoleName() == role and (name is None or node.name == name):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def find_all(node, role, name, depth=0):
-    """Every object of `role` and `name` at or below `node`."""
-    if node is None or depth > 12:
-        return []
-    found = [node] if node.getRoleName() == role and node.name == name else []
-    for i in range(node.childCount):
-        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
-    return found
 
 
 def names_of(table):

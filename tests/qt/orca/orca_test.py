@@ -22,6 +22,11 @@ import sys
 import tempfile
 import time
 
+# The helpers both screen-reader tests use, in the folder above this one.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import screen_reader  # noqa: E402
+from screen_reader import bus_has, find, find_all, find_launcher, write  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
 DEADLINE = 20.0  # seconds for anything the game or Orca is waited for
@@ -67,29 +72,7 @@ def skip(message):
 
 def wait_for(what, probe, deadline=DEADLINE, show=None):
     """Polls `probe` until it returns something true; fails with `what` at the deadline."""
-    end = time.monotonic() + deadline
-    last = None
-    while time.monotonic() < end:
-        try:
-            last = probe()
-        except Exception as error:  # the tree may change while it is read
-            last = error
-        else:
-            if last:
-                return last
-        time.sleep(0.05)
-    if show is not None:
-        try:
-            last = show()
-        except Exception as error:
-            last = error
-    fail("%s (last seen: %r)" % (what, last))
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    return screen_reader.poll(what, probe, deadline, show, fail)
 
 
 # The second game: a full board but for four cells, which no line crosses (the colour of
@@ -120,14 +103,6 @@ def prepare_home(root):
     shutil.copytree(os.path.join(HERE, "orcaprefs"), os.path.join(root, "orcaprefs"))
     shutil.copytree(os.path.join(HERE, "speechd"), os.path.join(root, "speechd"))
     shutil.copy(os.path.join(HERE, "asoundrc"), os.path.join(root, ".asoundrc"))
-
-
-def find_launcher():
-    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-                 "/usr/lib/at-spi2/at-spi-bus-launcher"):
-        if os.access(path, os.X_OK):
-            return path
-    return None
 
 
 def check_tools():
@@ -196,13 +171,6 @@ def outer(program):
             shutil.rmtree(root, ignore_errors=True)
 
 
-def bus_has(name):
-    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
-                         capture_output=True, text=True)
-    return "boolean true" in out.stdout
-
-
 class Speech:
     """What Orca spoke, read from its debug file."""
 
@@ -268,29 +236,6 @@ def inner(program, root):
     finally:
         for process in reversed(processes):
             stop(process)
-
-
-def find(node, role, name=None, depth=0):
-    """The first object of `role` (and `name`) at or below `node`."""
-    if node is None or depth > 12:
-        return None
-    if node.getRoleName() == role and (name is None or node.name == name):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def find_all(node, role, name, depth=0):
-    """Every object of `role` and `name` at or below `node`."""
-    if node is None or depth > 12:
-        return []
-    found = [node] if node.getRoleName() == role and node.name == name else []
-    for i in range(node.childCount):
-        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
-    return found
 
 
 def play(launch, speech, root):

@@ -1,0 +1,76 @@
+"""What the screen-reader tests share: polling with a deadline, the accessibility bus's
+launcher and the session bus's names, files for the game's home, and walks of the
+accessible tree."""
+
+import os
+import subprocess
+import time
+
+
+def poll(what, probe, deadline, show, fail):
+    """Polls `probe` until it returns something true and returns that; at the deadline
+    calls `fail` with `what` and what `show` returns then (else the last thing seen)."""
+    end = time.monotonic() + deadline
+    last = None
+    while time.monotonic() < end:
+        try:
+            last = probe()
+        except Exception as error:  # the tree may change while it is read
+            last = error
+        else:
+            if last:
+                return last
+        time.sleep(0.05)
+    if show is not None:
+        try:
+            last = show()
+        except Exception as error:
+            last = error
+    fail("%s (last seen: %r)" % (what, last))
+    return None
+
+
+def find_launcher():
+    """The accessibility bus's launcher of at-spi2-core; None when it is not installed."""
+    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+                 "/usr/lib/at-spi2/at-spi-bus-launcher"):
+        if os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def bus_has(name):
+    """Some process owns `name` on the session bus."""
+    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                         capture_output=True, text=True)
+    return "boolean true" in out.stdout
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def find(node, role, name=None, depth=0):
+    """The first object of `role` (and `name`) at or below `node`."""
+    if node is None or depth > 12:
+        return None
+    if node.getRoleName() == role and (name is None or node.name == name):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def find_all(node, role, name, depth=0):
+    """Every object of `role` and `name` at or below `node`."""
+    if node is None or depth > 12:
+        return []
+    found = [node] if node.getRoleName() == role and node.name == name else []
+    for i in range(node.childCount):
+        found += find_all(node.getChildAtIndex(i), role, name, depth + 1)
+    return found
