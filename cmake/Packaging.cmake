@@ -123,7 +123,10 @@ if(PEBRIX_BUILD_TESTS)
     foreach(qm ${PEBRIX_QM_FILES})
         get_filename_component(name ${qm} NAME_WE)
         string(REGEX REPLACE "^pebrix_" "" name ${name})
-        list(APPEND qm_languages ${name})
+        # The English catalogue holds only the plural forms of the texts with a count.
+        if(NOT name STREQUAL "en")
+            list(APPEND qm_languages ${name})
+        endif()
     endforeach()
     string(REPLACE ";" "\\;" qm_languages "${qm_languages}")
     add_test(NAME metainfo_translated

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Tipp	H</translation>
+        <translation>&amp;Tipp	H</translation>
     </message>
 </context>
 <context>

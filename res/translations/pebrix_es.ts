@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Pista	H</translation>
+        <translation>P&amp;ista	H</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Indice	H</translation>
+        <translation>&amp;Indice	H</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Suggerimento	H</translation>
+        <translation>&amp;Suggerimento	H</translation>
     </message>
 </context>
 <context>

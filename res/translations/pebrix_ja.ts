@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>ヒント	H</translation>
+        <translation>ヒント(&amp;I)	H</translation>
     </message>
 </context>
 <context>

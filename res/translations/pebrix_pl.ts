@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Podpowiedź	H</translation>
+        <translation>Po&amp;dpowiedź	H</translation>
     </message>
 </context>
 <context>

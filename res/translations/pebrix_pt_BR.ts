@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Dica	H</translation>
+        <translation>&amp;Dica	H</translation>
     </message>
 </context>
 <context>

@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Подсказка	H</translation>
+        <translation>По&amp;дсказка	H</translation>
     </message>
 </context>
 <context>

@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>Підказка	H</translation>
+        <translation>Підка&amp;зка	H</translation>
     </message>
 </context>
 <context>

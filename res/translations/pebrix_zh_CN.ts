@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Hint	H</source>
-        <translation>提示	H</translation>
+        <translation>提示(&amp;T)	H</translation>
     </message>
 </context>
 <context>

@@ -211,17 +211,19 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
         "&Help/&About Pebrix...=57664",
         "&Help/Home page=32772",
         "&Help/Help\tF1=57670",
+        "&Help/Hint\tH=32818",
     };
     EXPECT_EQ(lines, expected);
 }
 
 TEST(ResourceTables, AcceleratorsAndStrings) {
     const auto keys = Accelerators();
-    ASSERT_EQ(keys.size(), 4u);
+    ASSERT_EQ(keys.size(), 5u);
     EXPECT_TRUE(keys[0].ctrl && keys[0].key == CKey::N && keys[0].id == ID_FILE_NEW);
     EXPECT_TRUE(keys[1].ctrl && keys[1].key == CKey::C && keys[1].id == ID_EDIT_COPY);
     EXPECT_TRUE(!keys[2].ctrl && keys[2].key == CKey::F1 && keys[2].id == ID_HELP);
     EXPECT_TRUE(keys[3].ctrl && keys[3].key == CKey::Q && keys[3].id == ID_APP_EXIT);
+    EXPECT_TRUE(!keys[4].ctrl && keys[4].key == CKey::H && keys[4].id == ID_HELP_HINT);
 
     EXPECT_EQ(LoadString(IDR_MAINFRAME), "Pebrix\n\nPebrix\n\n\nPebrix.Document\nPebrix Document");
     EXPECT_EQ(LoadString(IDS_APP_TITLE), "Pebrix");

@@ -8,7 +8,7 @@ import {
 } from './support.mjs';
 import { pluralForm } from './plural.mjs';
 
-const { IDC_BEST_POINTS, ID_APP_ABOUT, ID_FILE_NEW, ID_HELP } = res;
+const { IDC_BEST_POINTS, ID_APP_ABOUT, ID_FILE_NEW, ID_HELP, ID_HELP_HINT } = res;
 
 test('the texts follow the browser\'s language where a catalogue has them, never clipped', async (page, url) => {
   await openGame(page, url);
@@ -59,11 +59,11 @@ async function shortcutTexts(page) {
 
 test('the menus name shortcuts as desktops of the page\'s language do; the keys stay', async (page, url) => {
   const cases = [
-    { browser: ['en-US'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
-    { browser: ['de-DE', 'en'], shortcuts: { [ID_FILE_NEW]: 'Strg+N', [ID_HELP]: 'F1' } },
-    { browser: ['es-ES', 'en'], shortcuts: { [ID_FILE_NEW]: 'Control+N', [ID_HELP]: 'F1' } },
-    { browser: ['fr-FR', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
-    { browser: ['ru-RU', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1' } },
+    { browser: ['en-US'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1', [ID_HELP_HINT]: 'H' } },
+    { browser: ['de-DE', 'en'], shortcuts: { [ID_FILE_NEW]: 'Strg+N', [ID_HELP]: 'F1', [ID_HELP_HINT]: 'H' } },
+    { browser: ['es-ES', 'en'], shortcuts: { [ID_FILE_NEW]: 'Control+N', [ID_HELP]: 'F1', [ID_HELP_HINT]: 'H' } },
+    { browser: ['fr-FR', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1', [ID_HELP_HINT]: 'H' } },
+    { browser: ['ru-RU', 'en'], shortcuts: { [ID_FILE_NEW]: 'Ctrl+N', [ID_HELP]: 'F1', [ID_HELP_HINT]: 'H' } },
   ];
   for (const c of cases) {
     const tab = await pageInLanguage(page, c.browser);

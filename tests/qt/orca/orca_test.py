@@ -364,6 +364,8 @@ def play(launch, speech, root):
     press("s", "Points 4, best ")
     # Undo.
     press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
+    # The coach's hint.
+    press("h", "Hint: move ", state=lambda: status.name.startswith("Hint: move "))
     # The menus tell their keys and their toggles' states: F10 opens the first menu;
     # Up goes round to Exit; Right to the Options menu, whose first item is a toggle.
     open_menu("F10", "File")
