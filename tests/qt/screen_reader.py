@@ -30,6 +30,22 @@ def poll(what, probe, deadline, show, fail):
     return None
 
 
+def start_xvfb(fail):
+    """An X server of its own on a free display: the process and the display's number; calls
+    `fail` when it does not start."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp", "-noreset"],
+                            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        display = f.readline().strip()
+    if not display:
+        xvfb.kill()
+        fail("Xvfb did not start")
+    return xvfb, display
+
+
 def find_launcher():
     """The accessibility bus's launcher of at-spi2-core; None when it is not installed."""
     for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
