@@ -69,6 +69,19 @@ def write(path, text):
         f.write(text)
 
 
+def game_application(pyatspi, game, fail):
+    """The game's application on the accessibility bus; None while it is not there yet.
+    Calls `fail` when the game's process has ended."""
+    if game.poll() is not None:
+        fail("the game ended with status %d" % game.returncode)
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.name.lower() == "pebrix":
+            return a
+    return None
+
+
 def find(node, role, name=None, depth=0):
     """The first object of `role` (and `name`) at or below `node`."""
     if node is None or depth > 12:

@@ -15,7 +15,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 # The helpers both screen-reader tests use, in the folder above this one.
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -144,17 +143,8 @@ def board_names(rows, coming):
 def play(game):
     import pyatspi
 
-    def app():
-        if game.poll() is not None:
-            fail("the game ended with status %d" % game.returncode)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name.lower() == "pebrix":
-                return a
-        return None
-
-    application = wait_for("the game on the accessibility bus", app)
+    application = wait_for("the game on the accessibility bus",
+                           lambda: screen_reader.game_application(pyatspi, game, fail))
     table = wait_for("the board as a table", lambda: find(application, "table"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
 

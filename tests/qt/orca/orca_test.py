@@ -236,17 +236,8 @@ def play(launch, speech, root):
     start_mark = speech.mark()
     game = launch()
 
-    def app():
-        if game.poll() is not None:
-            fail("the game ended with status %d" % game.returncode)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name.lower() == "pebrix":
-                return a
-        return None
-
-    application = wait_for("the game on the accessibility bus", app)
+    application = wait_for("the game on the accessibility bus",
+                           lambda: screen_reader.game_application(pyatspi, game, fail))
     table = wait_for("the board as a table", lambda: find(application, "table"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
     tab = table.queryTable()
@@ -391,7 +382,8 @@ def play(launch, speech, root):
     store_game(root, END_ROWS, END_COMING)
     start_mark = speech.mark()
     game = launch()
-    application = wait_for("the second game on the accessibility bus", app)
+    application = wait_for("the second game on the accessibility bus",
+                           lambda: screen_reader.game_application(pyatspi, game, fail))
     table = wait_for("the board as a table", lambda: find(application, "table"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
     tab = table.queryTable()
