@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Every game the player has played, kept for the results table, the statistics and the
+// replays. The desktop keeps it in an SQLite database in the data folder; the browser in
+// IndexedDB. The core reads and writes it only through CGameHistory.
+
+// The lengths of a removed line the summary counts one by one: 4, 5, ... The last
+// bucket counts that length and every longer one.
+inline constexpr int kHistoryShortestLine = 4;
+inline constexpr std::size_t kHistoryLineLengths = 6;  // 4, 5, 6, 7, 8, 9 or more
+
+// One game, as it ended.
+struct CGameSummary {
+    std::int64_t id = 0;           // the history's own number for it; 0 until stored
+    long long startedAt = 0;       // seconds since 1970-01-01 00:00 UTC
+    long long endedAt = 0;         // the same
+    std::uint32_t gameNumber = 0;  // the number of a numbered game; 0: an ordinary game
+    int score = 0;
+    int moves = 0;  // moves made and kept (an undone move does not count)
+    int undos = 0;
+    int hintsUsed = 0;
+    std::array<int, kHistoryLineLengths> linesByLength{};  // [0]: lines of 4, [1]: of 5, ...
+    bool ended = false;  // true: the board filled up (game over); false: left unfinished
+    std::string name;    // the name given for the results table; empty when none was asked
+    // The full record (the opening board and every turn), as model/ encodes it; empty
+    // when the history kept only the summary.
+    std::string record;
+
+    bool operator==(const CGameSummary&) const = default;
+};
+
+// How a change of the history went.
+enum class CHistoryStatus {
+    Stored,   // durably stored
+    Waiting,  // not stored yet (a full disk, a busy or read-only database): kept in
+              // memory and tried again later
+    Failed,   // cannot be stored, and will not be tried again
+};
+
+class CGameHistory {
+public:
+    virtual ~CGameHistory() = default;
+
+    // Records a game that ended or was left. Never blocks for long; never throws.
+    virtual CHistoryStatus Add(CGameSummary game) = 0;
+    // The last `limit` games, newest first, without their records.
+    virtual std::vector<CGameSummary> Recent(std::size_t limit) = 0;
+    // Every game, oldest first, without their records (the statistics' input).
+    virtual std::vector<CGameSummary> All() = 0;
+    // The best `limit` ended games, more points first (the results table).
+    virtual std::vector<CGameSummary> Best(std::size_t limit) = 0;
+    // The full record of a game, when the history still keeps it.
+    virtual std::optional<std::string> Record(std::int64_t id) = 0;
+    // Removes every game.
+    virtual CHistoryStatus Clear() = 0;
+    // Games that could not be stored yet.
+    virtual std::size_t WaitingCount() = 0;
+};
