@@ -63,3 +63,24 @@ public:
     // Games that could not be stored yet.
     virtual std::size_t WaitingCount() = 0;
 };
+
+// A history in memory only: the fallback where no database can be opened, and the tests'.
+class CMemoryHistory : public CGameHistory {
+public:
+    CHistoryStatus Add(CGameSummary game) override;
+    std::vector<CGameSummary> Recent(std::size_t limit) override;
+    std::vector<CGameSummary> All() override;
+    std::vector<CGameSummary> Best(std::size_t limit) override;
+    std::optional<std::string> Record(std::int64_t id) override;
+    CHistoryStatus Clear() override;
+    std::size_t WaitingCount() override { return 0; }
+
+private:
+    std::vector<CGameSummary> m_games;  // oldest first
+    std::int64_t m_lastId = 0;
+};
+
+// The installed history; one in memory unless a front end installed another.
+CGameHistory& GameHistory();
+// Installs a history (kept by the caller, alive until replaced); null puts the memory back.
+void SetGameHistory(CGameHistory* history);
