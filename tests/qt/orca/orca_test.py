@@ -1,13 +1,9 @@
 #!/usr/bin/env python3
 """The real game as a blind player hears it: Debian's Orca screen reader reads it.
 
-Starts its own X server (Xvfb), its own session bus (dbus-run-session) with an
-accessibility bus, a window manager (openbox) and Orca, whose speech goes to
-speech-dispatcher with a single output module that writes every utterance to a file
-(sound, where asked for, goes to ALSA's null device). Orca's debug file, written line
-by line, gives what Orca speaks ("SPEECH OUTPUT: '...'"). The game starts from a stored
-position; keys are pressed with xdotool, and after each one the test waits for the game
-to have done it (read over AT-SPI) and for the phrase Orca speaks.
+Runs in a session of its own, where Orca speaks (orca_session.py). The game starts from
+a stored position; keys are pressed with xdotool, and after each one the test waits for
+the game to have done it (read over AT-SPI) and for the phrase Orca speaks.
 
 Exits with 77 (skipped) only when the screen reader's programs are not installed.
 
@@ -15,22 +11,15 @@ Usage: orca_test.py PEBRIX_PROGRAM
 """
 
 import os
-import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-# The helpers both screen-reader tests use, in the folder above this one.
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import orca_session  # noqa: E402
+from orca_session import HEARD, DEADLINE, Session, fail, keys_player, show_heard, wait_for  # noqa: E402
+from screen_reader import find, find_all, write  # noqa: E402
 import screen_reader  # noqa: E402
-from screen_reader import bus_has, find, find_all, find_launcher, write  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-SKIP = 77
-DEADLINE = 20.0  # seconds for anything the game or Orca is waited for
-ORCA_START = 90.0  # Orca's first start compiles its scripts
 
 # The stored position: a red ball on the cell where the cursor first shows (row 4,
 # column 4), three red balls at the left of row 1; the top right cell (row 1, column 8)
@@ -47,34 +36,6 @@ COMING = [(1, 7, 7), (2, 6, 7), (3, 5, 7)]  # colour, column, row (from 0)
 # The "Primeval art" set (stored Tileset 1).
 BALLS = ["red sun", "blue fish", "purple spiral", "teal hunter", "green deer", "orange hand"]
 
-TOOLS = ["Xvfb", "xdotool", "openbox", "dbus-run-session", "speech-dispatcher"]
-
-
-HEARD = []  # (key, what Orca spoke after it), for the record
-
-
-def show_heard():
-    print("What Orca spoke:", flush=True)
-    for key, lines in HEARD:
-        print("  %-8s %s" % (key, " | ".join(lines)), flush=True)
-
-
-def fail(message):
-    show_heard()
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def skip(message):
-    print("SKIP: " + message, flush=True)
-    sys.exit(SKIP)
-
-
-def wait_for(what, probe, deadline=DEADLINE, show=None):
-    """Polls `probe` until it returns something true; fails with `what` at the deadline."""
-    return screen_reader.poll(what, probe, deadline, show, fail)
-
-
 # The second game: a full board but for four cells, which no line crosses (the colour of
 # column x, row y is (x + 2y) mod 5). The ball where the cursor first shows (row 4, column
 # 4) moves one cell right; the three coming balls fill the other empty cells, and the game
@@ -86,10 +47,7 @@ END_COMING = [((x + 2 * y) % 5, x, y) for x, y in END_EMPTY[1:]]
 
 
 def store_game(root, rows, coming):
-    state = os.path.join(root, "state", "Dovmel", "Pebrix")
-    text = " ".join("%d %d %d" % c for c in coming)
-    write(os.path.join(state, "game"),
-          "Pebrix saved game 1\ngame 0 %s %s\nend 0\n" % ("".join(rows), text))
+    write(os.path.join(root, "state", "Dovmel", "Pebrix", "game"), orca_session.saved_game(rows, coming))
 
 
 def prepare_home(root):
@@ -99,135 +57,18 @@ def prepare_home(root):
     write(os.path.join(config, "soundon"), "1")
     write(os.path.join(config, "anim"), "0")
     store_game(root, ROWS, COMING)
-    # The screen reader's settings and speech; sound goes nowhere.
-    shutil.copytree(os.path.join(HERE, "orcaprefs"), os.path.join(root, "orcaprefs"))
-    shutil.copytree(os.path.join(HERE, "speechd"), os.path.join(root, "speechd"))
-    shutil.copy(os.path.join(HERE, "asoundrc"), os.path.join(root, ".asoundrc"))
-
-
-def check_tools():
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if not os.access("/usr/bin/orca", os.X_OK):
-        missing.append("orca")
-    if find_launcher() is None:
-        missing.append("at-spi-bus-launcher")
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        missing.append("python3-pyatspi")
-    if missing:
-        skip("not installed: " + ", ".join(missing))
 
 
 def outer(program):
-    check_tools()
-    root = tempfile.mkdtemp(prefix="pebrix-orca-")
-    xvfb = None
-    try:
-        prepare_home(root)
-        xvfb, display = screen_reader.start_xvfb(fail)
-        env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                     "QT_QPA_PLATFORM", "SPEECHD_ADDRESS"):
-            env.pop(name, None)
-        env.update({
-            "DISPLAY": ":" + display,
-            "XDG_CONFIG_HOME": os.path.join(root, "config"),
-            "XDG_DATA_HOME": os.path.join(root, "data"),
-            "XDG_STATE_HOME": os.path.join(root, "state"),
-            "XDG_CACHE_HOME": os.path.join(root, "cache"),
-            "XDG_RUNTIME_DIR": root,
-            "HOME": root,
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-            "LANGUAGE": "",
-            "NO_AT_BRIDGE": "0",
-            "GTK_A11Y": "",
-        })
-        try:
-            result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                     "--inner", program, root], env=env, timeout=400)
-        except subprocess.TimeoutExpired:
-            fail("the session did not end in time")
-        return result.returncode
-    finally:
-        if xvfb is not None:
-            xvfb.terminate()
-            try:
-                xvfb.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                xvfb.kill()
-        if os.environ.get("PEBRIX_ORCA_KEEP"):
-            print("The session's files are kept in " + root, flush=True)
-        else:
-            shutil.rmtree(root, ignore_errors=True)
-
-
-class Speech:
-    """What Orca spoke, read from its debug file."""
-
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(\{.*\})?$")
-
-    def __init__(self, path):
-        self.path = path
-
-    def all(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as f:
-                return [m.group(1) for m in map(self.LINE.search, f) if m]
-        except FileNotFoundError:
-            return []
-
-    def mark(self):
-        return len(self.all())
-
-    def since(self, mark):
-        return self.all()[mark:]
-
-
-def stop(process):
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait(timeout=10)
+    return orca_session.run_session(__file__, [program], prepare_home)
 
 
 def inner(program, root):
-    processes = []
-
-    def start(args, **kwargs):
-        process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
-        processes.append(process)
-        return process
-
-    try:
-        start([find_launcher(), "--launch-immediately"])
-        wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"))
-        start(["openbox"])
-        debug_file = os.path.join(root, "orca-debug.log")
-        orca_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "speechd"),
-                        PEBRIX_SPEECH_FILE=os.path.join(root, "spoken.txt"))
-        orca = start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), "/usr/bin/orca",
-                      "--debug-file=" + debug_file, "-u", os.path.join(root, "orcaprefs")],
-                     env=orca_env)
-        speech = Speech(debug_file)
-
-        def orca_ready():
-            if orca.poll() is not None:
-                fail("Orca ended with status %d" % orca.returncode)
-            return any("Screen reader on" in line for line in speech.all())
-
-        wait_for("Orca speaking", orca_ready, deadline=ORCA_START, show=speech.all)
+    with Session(root) as session:
+        speech = session.start_orca()
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1")
-        return play(lambda: start([program], env=env), speech, root)
-    finally:
-        for process in reversed(processes):
-            stop(process)
+        return play(lambda: session.start([program], env=env), speech, root)
 
 
 def play(launch, speech, root):
@@ -253,28 +94,8 @@ def play(launch, speech, root):
                 return child
         return None
 
-    def hears(mark, phrase):
-        """Whether Orca spoke `phrase` since `mark`; "" stands for anything."""
-        return any(phrase in line and line.strip() for line in speech.since(mark))
-
-    def wait_speech(what, mark, phrase):
-        wait_for("Orca saying %r %s" % (phrase, what), lambda: hears(mark, phrase),
-                 show=lambda: speech.since(mark))
-
-    def press(key, phrase=None, state=None, what=""):
-        """Presses `key`; waits until `state` holds in the game and Orca spoke `phrase`."""
-        mark = speech.mark()
-        if key.startswith("type:"):
-            subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True, timeout=DEADLINE)
-        else:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=DEADLINE)
-        if state is not None:
-            wait_for("the game after %s %s" % (key, what), state)
-        if phrase is not None:
-            wait_speech("after %s %s" % (key, what), mark, phrase)
-        # What else Orca says about this key comes at once; the next key waits for it.
-        time.sleep(0.3)
-        heard.append((key, speech.since(mark)))
+    hears = speech.hears
+    press, wait_speech = keys_player(speech)
 
     def menu_showing(node=None, depth=0):
         node = application if node is None else node
