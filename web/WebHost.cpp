@@ -10,6 +10,7 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "model/Board.h"
 #include "model/Puzzle.h"
 #include "web/WebJson.h"
 
@@ -38,7 +39,9 @@ EM_JS(void, page_offer_share, (const char* line), { Module.page.offerShare(UTF8T
 EM_JS(void, page_cell_changed, (int x, int y, const char* name, int selected), {
     Module.page.cellChanged(x, y, UTF8ToString(name), selected !== 0);
 });
-EM_JS(void, page_cursor_moved, (int x, int y), { Module.page.cursorMoved(x, y); });
+EM_JS(void, page_cursor_moved, (int x, int y, int shown), {
+    Module.page.cursorMoved(x, y, shown !== 0);
+});
 EM_JS(void, page_panel_changed, (int points, int best), { Module.page.panelChanged(points, best); });
 EM_JS(void, page_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
 EM_JS(int, page_confirm, (const char* question), {
@@ -259,9 +262,11 @@ void CWebHost::AccessibleCellChanged(int x, int y) {
     }
 }
 
+// A hidden cursor leaves the focus where the next key shows it.
 void CWebHost::AccessibleCursorMoved(int x, int y) {
     if (m_view != nullptr) {
-        page_cursor_moved(x, y);
+        const CCell focus = m_view->GetFocusCell();
+        page_cursor_moved(focus.x, focus.y, OnBoard(x, y) ? 1 : 0);
     }
 }
 

@@ -177,12 +177,11 @@ std::string AccessibleJson(const CPebrixView& view) {
         }
     }
     out.End();
-    const CCell cursor = view.GetCursor();
-    const bool shown =
-        cursor.x >= 0 && cursor.x < kBoardCells && cursor.y >= 0 && cursor.y < kBoardCells;
     WritePair(out.Key("selected"), g_puzzle != nullptr ? g_puzzle->GetSelX() : -1,
               g_puzzle != nullptr ? g_puzzle->GetSelY() : -1);
-    WritePair(out.Key("cursor"), shown ? cursor.x : -1, shown ? cursor.y : -1);
+    // The cell that has the focus: the cursor's, or where the first key shows it.
+    const CCell focus = view.GetFocusCell();
+    WritePair(out.Key("focus"), focus.x, focus.y);
     out.Key("panel").BeginArray();
     for (const CPanelItem item : {CPanelItem::Points, CPanelItem::Best, CPanelItem::NewGame,
                                   CPanelItem::Undo, CPanelItem::HomePage}) {

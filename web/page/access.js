@@ -23,8 +23,10 @@ const stage = document.getElementById('stage');
 let grid = null;
 let cells = [];  // [y][x]
 let cursor = { x: 0, y: 0 };  // the cell that has the tab stop
+let cursorShown = false;  // the program shows the keyboard cursor there
 let values = [];  // the <dd> of Points and Best
 let status = null;
+let fresh = null;  // the last announcement, until the turn that made it has ended
 
 // A rectangle of the frame ([left, top, width, height] in frame pixels) as the CSS
 // position of an element laid over the canvas, which shows the whole client area.
@@ -44,8 +46,8 @@ function cellAt(x, y) {
   return cells[y]?.[x] ?? null;
 }
 
-// The cell under the keyboard cursor takes the tab stop (and the focus, where the board
-// has it); (-1, -1), a hidden cursor, leaves the tab stop where it was.
+// The cell under the keyboard cursor, or where the next key shows it, takes the tab stop
+// (and the focus, where the board has it).
 function moveTabStop(x, y, follow) {
   const target = cellAt(x, y);
   if (!target) {
@@ -99,7 +101,13 @@ function buildGrid(game) {
     grid.append(row);
     cells.push(line);
   }
-  const [x, y] = game.cursor;
+  // The page's caret follows the focus onto the cell: a screen reader that asks where
+  // the reader is in the page (Orca does, once the page has loaded, to choose between
+  // reading it all and passing the keys to the grid) finds the board.
+  grid.addEventListener('focusin', (event) => {
+    document.getSelection()?.collapse(event.target, 0);
+  });
+  const [x, y] = game.focus;
   cursor = cellAt(x, y) ? { x, y } : { x: 0, y: 0 };
   cellAt(cursor.x, cursor.y).tabIndex = 0;
   return grid;
@@ -149,6 +157,12 @@ function buildPanel(game) {
 // Builds the mirror of the game once the program has started. The canvas is then only
 // the picture: the grid has the board's focus.
 export function installAccess() {
+  // Until now the page hid itself from assistive technology (index.html): a screen
+  // reader that meets a page with nothing in it when it has loaded has nothing to read
+  // out, and meets the board when it takes the focus, in the mode that passes the keys
+  // to it; had it met the menu bar and the board's picture, Orca would read the whole
+  // page and stay in its browse mode, where the arrows are its own.
+  document.querySelector('main').removeAttribute('aria-hidden');
   const game = programJson('accessible');
   if (!game) {
     return;
@@ -173,8 +187,16 @@ export function cellChanged(x, y, name, selected) {
   }
 }
 
-export function cursorMoved(x, y) {
+export function cursorMoved(x, y, shown) {
+  const named = cellAt(x, y);
+  // A key that shows the cursor on the cell that has the focus moves nothing that a
+  // screen reader would hear: that cell is told.
+  const told = shown && !cursorShown && named && named === document.activeElement;
+  cursorShown = shown;
   moveTabStop(x, y, true);
+  if (told) {
+    announce(named.getAttribute('aria-label'));
+  }
 }
 
 export function panelChanged(points, best) {
@@ -193,4 +215,15 @@ export function announce(text) {
   const line = document.createElement('p');
   line.textContent = text;
   status.replaceChildren(line);
+  fresh = text;
+  setTimeout(() => {
+    fresh = null;
+  }, 0);
+}
+
+// The announcement of the turn that is still being played, if any. A dialog that the
+// turn opens (the end of a game) tells it itself: while a modal dialog is open a screen
+// reader hears nothing from the page behind it.
+export function freshAnnouncement() {
+  return fresh;
 }

@@ -2,6 +2,7 @@
 // dialog units. The program waits in CHost::DoModal until the promise of `modal`
 // settles; buttons and Esc reach the dialog's own handlers meanwhile.
 
+import { freshAnnouncement } from './access.js';
 import { focusBoard } from './frame.js';
 import { pageText } from './language.js';
 import { closeMenus } from './menu.js';
@@ -307,6 +308,31 @@ function handleKeys(dialog, close, body, defaultButton, press) {
   });
 }
 
+// What a screen reader should hear with the control a dialog starts on, as its
+// description: the turn that opened the dialog (the end of a game) and the dialog's texts
+// that name no field (the points in the name box).
+function describeStart(body, start, description) {
+  const parts = [];
+  const told = freshAnnouncement();
+  if (told) {
+    const line = document.createElement('p');
+    line.className = 'visually-hidden';
+    line.id = `dialog-${description.id}-told`;
+    line.textContent = told;
+    body.append(line);
+    parts.push(line.id);
+  }
+  const label = start.getAttribute('aria-labelledby');
+  for (const text of body.querySelectorAll('.control.static[id]')) {
+    if (text.id !== label && text.textContent.trim() && text !== start) {
+      parts.push(text.id);
+    }
+  }
+  if (parts.length > 0) {
+    start.setAttribute('aria-describedby', parts.join(' '));
+  }
+}
+
 export function modal(description) {
   openDialogs += 1;
   closeMenus();
@@ -355,6 +381,7 @@ export function modal(description) {
     }
     // An edit field to start on has its text selected: typing replaces it.
     const start = parts.chosenStart || parts.firstTabStop || parts.defaultButton || close;
+    describeStart(body, start, description);
     start.focus();
     if (start.tagName === 'INPUT') {
       start.select();

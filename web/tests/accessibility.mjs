@@ -162,6 +162,35 @@ test('screen readers: 64 named cells as the board shows; the cursor is the focus
   assert.deepEqual(seen.cells.map((c) => c.name), expectedCellNames(await state(page), { showNext: false }));
 });
 
+test('screen readers: the board has the focus from the start, where the first key shows the cursor; the name box tells the end and the points', async (page, url) => {
+  await openGame(page, url);
+  // The page shows itself to assistive technology with the board in it, the focus (and
+  // the page's caret) on the centre cell, where the first arrow shows the cursor.
+  assert.equal(await page.$eval('main', (main) => main.getAttribute('aria-hidden')), null);
+  const start = await focusedCell(page);
+  const expected = expectedCellNames(await state(page))[3 * 8 + 3];
+  assert.deepEqual(start, { name: expected, stops: 1 });
+  assert.equal(await page.evaluate(() => document.getSelection().anchorNode === document.activeElement), true);
+  // That arrow moves no focus: the cell is told instead.
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual((await state(page)).cursor, [3, 3]);
+  assert.deepEqual(await focusedCell(page), start);
+  assert.deepEqual((await accessibleGame(page)).status, [expected]);
+  // The next one moves the focus, and tells nothing more.
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await focusedCell(page)).name, expectedCellNames(await state(page))[3 * 8 + 4]);
+  assert.deepEqual((await accessibleGame(page)).status, [expected]);
+  // The name box: its field is described by the turn that ended the game and the points.
+  assert.equal(await playToEnd(page), 'dialog');
+  assert.equal(await dialogId(page), IDD_BESTRESULT);
+  const { score } = await state(page);
+  const described = await page.evaluate(() => (document.activeElement.getAttribute('aria-describedby') || '')
+    .split(' ').filter(Boolean).map((id) => document.getElementById(id).textContent));
+  assert.equal(described.length, 2, described.join(' | '));
+  assert.match(described[0], new RegExp(`Game over, ${score} points?\\.$`));
+  assert.match(described[1], new RegExp(`^You have ${score} points?$`));
+});
+
 test('screen readers: Points and Best as values; New game, Undo and the home page do what their clicks do', async (page, url) => {
   await recordOpenedTabs(page);
   await openGame(page, url);
