@@ -27,12 +27,27 @@ void CPebrixView::ShowHint() {
 }
 
 void CPebrixView::OnCoachAnswer(bool found, const CCoachMove& move) {
+    if (m_watchAsked) {
+        m_watchAsked = false;
+        SelectWatchMove(found, move);
+        if (g_puzzle != nullptr) {
+            Tell();
+        }
+        return;
+    }
     if (!m_hintAsked) {
         return;  // the player went on meanwhile
     }
     m_hintAsked = false;
     if (found) {
         MarkHint(move);
+    }
+}
+
+void CPebrixView::OnCoachLost() {
+    m_watchAsked = false;  // the computer asks again at its next step
+    if (m_hintAsked) {
+        ShowHint();
     }
 }
 

@@ -102,8 +102,12 @@ public:
     void ShowHint();
     void SetHintBudget(const CCoachBudget& budget) { m_hintBudget = budget; }
     // The coach's answer to the host's CHost::AskCoach (`found` false: no ball can move):
-    // shown as the hint asked for, unless a click, key or command came since.
+    // the computer's next move while it plays; else shown as the hint asked for, unless
+    // a click, key or command came since.
     void OnCoachAnswer(bool found, const CCoachMove& move);
+    // The host's coach will not answer (CHost::AskCoach now says false): the view asks
+    // its own coach for what it waits for.
+    void OnCoachLost();
     // Whether a hint waits for the host's coach.
     bool IsHintAsked() const { return m_hintAsked; }
     // The hint's cells; off the board while none is shown.
@@ -199,6 +203,8 @@ private:
     void MarkHint(const CCoachMove& move);
     // The computer's next step (app/PebrixWatch.cpp).
     void StepWatch();
+    // The computer selects the ball of the coach's move; it stops when there is none.
+    void SelectWatchMove(bool found, const CCoachMove& move);
     // The computer stops: a ball on its way arrives and its turn ends; a ball it selected
     // is let go.
     void StopWatching();
@@ -210,6 +216,7 @@ private:
     int m_hintsUsed = 0;
     bool m_hintAsked = false;  // the host's coach thinks about a hint
     bool m_watching = false;
+    bool m_watchAsked = false;  // the host's coach thinks about the computer's move
     // The computer's move whose ball it selected; made at the next tick.
     CCoachMove m_watchMove;
     CBoardTeller m_teller;

@@ -63,13 +63,28 @@ void CPebrixView::StepWatch() {
         }
         return;
     }
-    const CCoachAdvice advice = AdviseMove(CoachPositionOf(*g_puzzle), m_hintBudget);
-    if (!advice.found) {
-        StopWatching();  // no ball can move
+    if (m_watchAsked) {
+        return;  // the host's coach still thinks
+    }
+    const CCoachPosition position = CoachPositionOf(*g_puzzle);
+    if (m_host.AskCoach(position, m_hintBudget)) {
+        m_watchAsked = true;  // the answer comes through OnCoachAnswer
         return;
     }
-    m_watchMove = advice.best;
-    Click(CellMiddle(advice.best.from.x), CellMiddle(advice.best.from.y));
+    const CCoachAdvice advice = AdviseMove(position, m_hintBudget);
+    SelectWatchMove(advice.found, advice.best);
+}
+
+void CPebrixView::SelectWatchMove(bool found, const CCoachMove& move) {
+    // No ball can move, or an answer from elsewhere that is no move here.
+    if (!found || g_puzzle == nullptr || !OnBoard(move.from.x, move.from.y) ||
+        !OnBoard(move.to.x, move.to.y) || g_puzzle->GetCell(move.from.x, move.from.y) == -1 ||
+        g_puzzle->GetCell(move.to.x, move.to.y) != -1) {
+        StopWatching();
+        return;
+    }
+    m_watchMove = move;
+    Click(CellMiddle(move.from.x), CellMiddle(move.from.y));
 }
 
 void CPebrixView::StopWatching() {
@@ -90,6 +105,7 @@ void CPebrixView::EndWatching() {
         return;
     }
     m_watching = false;
+    m_watchAsked = false;
     m_watchMove = {};
     m_host.KillTimer(kWatchTimerId);
 }

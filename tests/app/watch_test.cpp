@@ -161,6 +161,46 @@ TEST_F(WatchTest, AnyClickKeyOrCommandStopsItAndDoesNothingElse) {
     }
 }
 
+// A host that asks the coach away from the view (the web page's worker): the computer
+// waits for the answer, its ticks meanwhile do nothing, and an answer that comes after it
+// stopped moves nothing; when the host's coach is lost it asks its own.
+TEST_F(WatchTest, WithTheHostsCoachTheComputerWaitsForItsAnswer) {
+    const CCoachAdvice advice = AdviseMove(CoachPositionOf(*g_puzzle), kNodes);
+    ASSERT_TRUE(advice.found);
+    host.coachAway = true;
+
+    view->OnCommand(ID_HELP_WATCH);
+    TickWatch();
+    TickWatch();
+    ASSERT_EQ(host.coachQuestions.size(), 1u);
+    EXPECT_EQ(host.coachQuestions[0].board, CoachPositionOf(*g_puzzle).board);
+    EXPECT_FALSE(OnBoard(view->GetSelectedCell().x, view->GetSelectedCell().y));
+    view->OnCoachAnswer(true, advice.best);
+    EXPECT_EQ(view->GetSelectedCell(), advice.best.from);
+    EXPECT_FALSE(OnBoard(view->GetHintFrom().x, view->GetHintFrom().y));  // no hint
+    TickWatch();
+    Arrive();
+    EXPECT_EQ(g_puzzle->GetHistorySize(), 1);
+
+    // Stopped while the coach thinks: its answer comes too late.
+    TickWatch();
+    ASSERT_EQ(host.coachQuestions.size(), 2u);
+    view->OnKeyDown(CKey::Left, false, false);
+    view->OnCoachAnswer(true, advice.best);
+    EXPECT_FALSE(OnBoard(view->GetSelectedCell().x, view->GetSelectedCell().y));
+    EXPECT_EQ(g_puzzle->GetHistorySize(), 1);
+
+    // The host's coach lost while the computer waits: it asks its own at the next tick.
+    view->OnCommand(ID_HELP_WATCH);
+    TickWatch();
+    ASSERT_EQ(host.coachQuestions.size(), 3u);
+    host.coachAway = false;
+    view->OnCoachLost();
+    TickWatch();
+    EXPECT_TRUE(OnBoard(view->GetSelectedCell().x, view->GetSelectedCell().y));
+    EXPECT_TRUE(view->IsWatching());
+}
+
 TEST_F(WatchTest, AGameTheComputerFinishesEntersNeitherTheResultsNorTheBest) {
     // A full board but for three cells, worth more than the best: the computer's move
     // completes no line, the new balls fill the board.
