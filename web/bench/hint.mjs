@@ -22,6 +22,17 @@ function median(values) {
 const { server, url } = await serve(site, { gzip: true });
 const browser = await launch();
 const page = await newPage(browser);
+// The coach's own time in the worker, from each answer.
+await page.evaluateOnNewDocument(() => {
+  window.coachThought = [];
+  const Native = window.Worker;
+  window.Worker = class extends Native {
+    constructor(...args) {
+      super(...args);
+      this.addEventListener('message', (event) => window.coachThought.push(event.data.thought));
+    }
+  };
+});
 await openGame(page, url);
 const session = await page.createCDPSession();
 await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
@@ -61,10 +72,41 @@ async function hint() {
   }));
 }
 
+// The same watch over `ms` without a hint: how busy the idle page's main thread looks
+// on this machine.
+async function idle(ms) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    const end = performance.now() + span;
+    let last = performance.now();
+    let longest = 0;
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (now < end) {
+        channel.port2.postMessage(0);
+      } else {
+        resolve(longest);
+      }
+    };
+    channel.port2.postMessage(0);
+  }), ms);
+}
+
 async function clear() {
   await page.evaluate(() => document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true })));
 }
 
+// The page settled first: the service worker has copied the site, and the player's first
+// key has started the sounds (an AudioContext, which takes headless Chromium seconds).
+await page.evaluate(() => navigator.serviceWorker?.ready);
+await clear();
+await new Promise((resolve) => setTimeout(resolve, 3000));
+const idleLongest = [];
+for (let i = 0; i < 5; ++i) {
+  idleLongest.push(await idle(150));
+}
 const first = await hint();
 const latencies = [];
 const longest = [];
@@ -74,6 +116,7 @@ for (let i = 0; i < HINTS; ++i) {
   latencies.push(run.latency);
   longest.push(run.longest);
 }
+const thought = (await page.evaluate(() => window.coachThought)).slice(1);
 await browser.close();
 server.close();
 
@@ -81,4 +124,6 @@ const fmt = (values) => values.map((v) => v.toFixed(0)).join(', ');
 console.log(`hint at ${throttle}x CPU throttle, the coach's worker thinking 100 ms a hint:`);
 console.log(`  first hint (starts the worker): ${first.latency.toFixed(0)} ms, main thread busy at most ${first.longest.toFixed(0)} ms`);
 console.log(`  next ${HINTS}: latency median ${median(latencies).toFixed(0)} ms, max ${Math.max(...latencies).toFixed(0)} ms (${fmt(latencies)})`);
+console.log(`  of which the coach in the worker: median ${median(thought).toFixed(0)} ms, max ${Math.max(...thought).toFixed(0)} ms`);
 console.log(`  longest main-thread task during a hint: median ${median(longest).toFixed(0)} ms, max ${Math.max(...longest).toFixed(0)} ms`);
+console.log(`  (the idle page over 150 ms, for comparison: median ${median(idleLongest).toFixed(0)} ms, max ${Math.max(...idleLongest).toFixed(0)} ms)`);

@@ -5,7 +5,7 @@
 // every event. The build bundles these modules and pebrix-wasm.js into one file.
 
 import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
-import { askCoach, coachAnswers } from './coach.js';
+import { askCoach, coachAnswers, prepareCoach } from './coach.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
   canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, present,
@@ -89,6 +89,7 @@ watchRatio();
 program._pebrix_paint();
 focusBoard();
 startAddressedGame();
+prepareCoach();
 // The service worker keeps the site for playing offline and makes the page installable;
 // it is registered once the game runs, so that its copying never delays the first
 // frame. Where there is none (no secure address, say) the page works as before.
