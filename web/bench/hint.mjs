@@ -1,7 +1,7 @@
 // Benchmark of the hint in the browser (not a test): from the key H to the hint spoken,
 // with the CPU throttled as a phone's (Chromium's DevTools protocol, 4x by default), and
-// the longest the page's main thread was busy meanwhile. The first hint, which starts
-// the coach's worker, is given apart.
+// the longest the page's main thread was busy meanwhile, beside the idle page's figure
+// on the same machine. The first hint is given apart.
 //
 //   node web/bench/hint.mjs SITE_FOLDER [THROTTLE]
 import { launch, newPage, openGame, serve } from '../tests/support.mjs';
@@ -122,7 +122,7 @@ server.close();
 
 const fmt = (values) => values.map((v) => v.toFixed(0)).join(', ');
 console.log(`hint at ${throttle}x CPU throttle, the coach's worker thinking 100 ms a hint:`);
-console.log(`  first hint (starts the worker): ${first.latency.toFixed(0)} ms, main thread busy at most ${first.longest.toFixed(0)} ms`);
+console.log(`  first hint (the worker started at idle after the first frame): ${first.latency.toFixed(0)} ms, main thread busy at most ${first.longest.toFixed(0)} ms`);
 console.log(`  next ${HINTS}: latency median ${median(latencies).toFixed(0)} ms, max ${Math.max(...latencies).toFixed(0)} ms (${fmt(latencies)})`);
 console.log(`  of which the coach in the worker: median ${median(thought).toFixed(0)} ms, max ${Math.max(...thought).toFixed(0)} ms`);
 console.log(`  longest main-thread task during a hint: median ${median(longest).toFixed(0)} ms, max ${Math.max(...longest).toFixed(0)} ms`);
