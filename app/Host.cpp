@@ -58,3 +58,9 @@ void CHost::AccessiblePanelChanged() {}
 void CHost::Announce(const std::string& text) {
     (void)text;
 }
+
+bool CHost::AskCoach(const CCoachPosition& position, const CCoachBudget& budget) {
+    (void)position;
+    (void)budget;
+    return false;
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "coach/Coach.h"
 #include "res/Resources.h"
 
 class CDC;
@@ -73,4 +74,9 @@ public:
     // a host whose window may go away without the player ending the game (a browser tab
     // reloaded or closed) keeps the game unless told not to.
     virtual bool ResumeByDefault() const { return false; }
+    // Asks the coach for its move in `position` within `budget` off the thread that runs
+    // the view, so that the window goes on answering while it thinks; the answer comes
+    // back later through CPebrixView::OnCoachAnswer. False when the host cannot: the view
+    // then asks the coach itself. By default false.
+    virtual bool AskCoach(const CCoachPosition& position, const CCoachBudget& budget);
 };

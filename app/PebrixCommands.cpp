@@ -8,6 +8,17 @@
 #include "app/ResourceTables.h"
 
 bool CPebrixView::OnCommand(int id) {
+    // Any command takes the game back from the computer; Watch does nothing more.
+    if (m_watching) {
+        StopWatching();
+        if (id == ID_HELP_WATCH) {
+            return true;
+        }
+    }
+    if (id == ID_HELP_WATCH) {
+        StartWatching();
+        return true;
+    }
     if (id == ID_HELP_HINT) {
         ShowHint();
         return true;

@@ -21,6 +21,9 @@ bool CPebrixView::OnKeyDown(CKey key, bool ctrl, bool repeat) {
     if (g_puzzle == nullptr || m_modal > 0) {
         return false;
     }
+    if (InterruptWatching()) {
+        return true;  // the key only stops the computer
+    }
     // Any key takes a hint shown off the board; H, which asks for one, comes as a command.
     ClearHint();
     const bool handled = HandleKey(key, ctrl, repeat);

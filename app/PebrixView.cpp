@@ -28,6 +28,7 @@ int ZoomFromStored(std::optional<int> stored) {
 
 CPebrixView::~CPebrixView() {
     m_host.KillTimer(kTimerId);
+    EndWatching();
     if (IsTravelling()) {
         m_host.KillTimer(kTravelTimerId);
     }
@@ -69,6 +70,7 @@ void CPebrixView::ShowCaption() {
 }
 
 void CPebrixView::StartGame(std::uint32_t number) {
+    StopWatching();
     if (g_puzzle != nullptr) {
         m_records.ForgetGame();
         m_teller.TellNewGame();
@@ -78,6 +80,7 @@ void CPebrixView::StartGame(std::uint32_t number) {
     g_puzzle = new CPuzzle();
     g_puzzle->SetMarks(&m_marks);
     m_hintsUsed = 0;
+    m_hintAsked = false;
     g_puzzle->SetGameNumber(number);
     g_puzzle->NewGame();
     LoadOptions(true);
@@ -89,6 +92,9 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     (void)flags;
     if (g_puzzle == nullptr || m_modal > 0) {
         return;
+    }
+    if (InterruptWatching()) {
+        return;  // the click only stops the computer
     }
     m_marks.cursor = {-1, -1};  // the mouse hides the keyboard cursor
     // The click zones are those of a frame at scale 1, each of its pixels standing for
@@ -139,7 +145,8 @@ CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
     std::vector<CCell> way;
     using frame_geometry::kBoardSize;
     using frame_geometry::kCellSize;
-    if (m_moveAnim != 0 && x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
+    // The computer's moves always travel, so that the player can follow them.
+    if ((m_moveAnim != 0 || m_watching) && x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
         way = g_puzzle->FindPath(x / kCellSize, y / kCellSize);
     }
     // A click on an empty cell while a ball is selected that moves nothing: no way there.
@@ -231,6 +238,9 @@ int CPebrixView::GetBest() const {
 }
 
 void CPebrixView::PressPanelButton(CPanelItem button) {
+    if (InterruptWatching()) {
+        return;
+    }
     using namespace frame_geometry;
     switch (button) {
         case CPanelItem::NewGame:
@@ -263,6 +273,9 @@ void CPebrixView::FinishTravel() {
     m_marks.travelColor = -1;
     CompleteMove(m_host.GetWindowDC());
     EndTest(true);
+    if (m_watching) {
+        m_host.SetTimer(kWatchTimerId, kWatchPauseMs);  // the pause after the move
+    }
 }
 
 void CPebrixView::ShowBoard() {
@@ -276,12 +289,15 @@ void CPebrixView::GameOver() {
     const int animation = g_puzzle->GetAnimation();
     const CRecords::Best before = CRecords::ReadBest();
     std::string entered;  // the name typed for a new best
+    // A game the computer finished is not the player's result.
+    const bool watched = m_watching;
+    EndWatching();
     // The end is told before the dialog takes the focus.
     m_teller.TellGameOver(score);
     Tell();
     // Clicks and keys that reach the view while the dialog is open do nothing.
     ++m_modal;
-    if (score > best) {
+    if (score > best && !watched) {
         PlayWave("WIN");
         CNameDlg dialog(score, number);
         if (dialog.DoModal(m_host) == IDOK) {
@@ -292,9 +308,11 @@ void CPebrixView::GameOver() {
         dialog.DoModal(m_host);
     }
     // Beside the single best result: the table of results, and no game to continue.
-    m_records.AddResult(score, entered, before, number);
+    if (!watched) {
+        m_records.AddResult(score, entered, before, number);
+    }
     m_records.ForgetGame();
-    if (number != 0) {
+    if (number != 0 && !watched) {
         m_host.OfferShare(ShareLine(number, score));
     }
     --m_modal;
@@ -315,9 +333,15 @@ void CPebrixView::GameOver() {
 }
 
 void CPebrixView::OnTimer(int id) {
-    if (id == kTravelTimerId) {
-        StepTravel();
-        Tell();
+    if (id == kTravelTimerId || id == kWatchTimerId) {
+        if (id == kTravelTimerId) {
+            StepTravel();
+        } else {
+            StepWatch();
+        }
+        if (g_puzzle != nullptr) {
+            Tell();
+        }
         return;
     }
     if (g_puzzle != nullptr) {

@@ -49,7 +49,11 @@ public:
     static constexpr int kTimerPeriodMs = 200;
     static constexpr int kTravelTimerId = 1002;
     static constexpr int kTravelStepMs = 30;  // a travelling ball's time per cell
-    static constexpr int kHintMs = 100;       // the coach's time for a hint
+    static constexpr int kHintMs = 100;       // the coach's time for a hint or a move
+    static constexpr int kWatchTimerId = 1003;
+    // While the computer plays: from one of its steps (a ball selected, a ball moved and
+    // arrived) to the next.
+    static constexpr int kWatchPauseMs = 600;
 
     explicit CPebrixView(CHost& host);
     ~CPebrixView();
@@ -60,7 +64,7 @@ public:
     void OnDraw(CDC& dc);
     // (x, y) is a pixel of the window context, at its scale.
     void OnLButtonDown(unsigned flags, int x, int y);
-    // A tick of the pulse timer (any id) or of the travel timer.
+    // A tick of the pulse timer (any id), of the travel timer or of the watch timer.
     void OnTimer(int id);
     // A key on the view: the arrows move the keyboard cursor, Space and Enter click its
     // cell, Esc drops the selection, Ctrl+Z and Backspace press the panel's undo
@@ -93,14 +97,38 @@ public:
 
     // Help > Hint: the coach's move for the game as it stands, marked on the board (the
     // ball and its target) and spoken, until the next click, key or command. It moves
-    // nothing. How long the coach thinks: a time in play, a node count in tests.
+    // nothing. How long the coach thinks, for a hint and for each move it plays: a time
+    // in play, a node count in tests.
     void ShowHint();
     void SetHintBudget(const CCoachBudget& budget) { m_hintBudget = budget; }
+    // The coach's answer to the host's CHost::AskCoach (`found` false: no ball can move):
+    // the computer's next move while it plays; else shown as the hint asked for, unless
+    // a click, key or command came since.
+    void OnCoachAnswer(bool found, const CCoachMove& move);
+    // The host's coach will not answer (CHost::AskCoach now says false): the view asks
+    // its own coach for what it waits for.
+    void OnCoachLost();
+    // Whether a hint waits for the host's coach.
+    bool IsHintAsked() const { return m_hintAsked; }
     // The hint's cells; off the board while none is shown.
     CCell GetHintFrom() const { return m_marks.hintFrom; }
     CCell GetHintTo() const { return m_marks.hintTo; }
     // The hints asked for in the current game.
     int GetHintsUsed() const { return m_hintsUsed; }
+
+    // Help > Watch the Computer Play: the coach plays the game as it stands, one step a
+    // tick of the watch timer: it selects a ball, then moves it, the ball travelling its
+    // way whatever "Animate Moves" says. Its turns are kept, undone and spoken as the
+    // player's are. Any click, key or command stops it (the click or key does nothing
+    // else; a command then does what it does, Watch itself nothing more): a ball on its
+    // way arrives and its turn ends, and the game goes on from there. A game that ends
+    // while the computer plays enters neither the results table nor the best result.
+    void StartWatching();
+    bool IsWatching() const { return m_watching; }
+    // A key or tap the front end sees anywhere while the computer plays, whether or not
+    // the board knows it: the computer stops and true says the key is used up. False
+    // (nothing done) while it is not playing.
+    bool InterruptWatching();
 
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
@@ -171,10 +199,26 @@ private:
     CRecords m_records;
     // Takes the hint's marks off the board, which shows it at once; nothing without a hint.
     void ClearHint();
+    // Marks and speaks the coach's move as the hint; nothing when it is no move here.
+    void MarkHint(const CCoachMove& move);
+    // The computer's next step (app/PebrixWatch.cpp).
+    void StepWatch();
+    // The computer selects the ball of the coach's move; it stops when there is none.
+    void SelectWatchMove(bool found, const CCoachMove& move);
+    // The computer stops: a ball on its way arrives and its turn ends; a ball it selected
+    // is let go.
+    void StopWatching();
+    // The computer stops as its game ends: no turn is under way.
+    void EndWatching();
 
     CBoardMarks m_marks;
     CCoachBudget m_hintBudget{.nodes = 0, .milliseconds = kHintMs};
     int m_hintsUsed = 0;
+    bool m_hintAsked = false;  // the host's coach thinks about a hint
+    bool m_watching = false;
+    bool m_watchAsked = false;  // the host's coach thinks about the computer's move
+    // The computer's move whose ball it selected; made at the next tick.
+    CCoachMove m_watchMove;
     CBoardTeller m_teller;
     std::vector<CCell> m_way;  // the travelling ball's way
     std::size_t m_wayStep = 0;

@@ -63,6 +63,7 @@ constexpr CMenuItem kHelpMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Home page"), ID_HELP_HOMEPAGE, {}},
     {PX_TRANSLATE_NOOP("Menu", "Help\tF1"), ID_HELP, {}},
     {PX_TRANSLATE_NOOP("Menu", "Hint\tH"), ID_HELP_HINT, {}},
+    {PX_TRANSLATE_NOOP("Menu", "&Watch the Computer Play"), ID_HELP_WATCH, {}},
 };
 
 constexpr CMenuItem kMainMenu[] = {

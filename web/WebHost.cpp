@@ -12,6 +12,7 @@
 #include "app/Translate.h"
 #include "model/Board.h"
 #include "model/Puzzle.h"
+#include "web/CoachPacking.h"
 #include "web/WebJson.h"
 
 // The page's side of the host (web/page/pebrix.js, reached as Module.page).
@@ -44,6 +45,11 @@ EM_JS(void, page_cursor_moved, (int x, int y, int shown), {
 });
 EM_JS(void, page_panel_changed, (int points, int best), { Module.page.panelChanged(points, best); });
 EM_JS(void, page_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
+// The coach's worker (web/page/coach.js): 1 when the question went there.
+EM_JS(int, page_ask_coach, (const std::int32_t* position, int size, int nodes, int milliseconds), {
+    const packed = Array.from(HEAP32.subarray(position >> 2, (position >> 2) + size));
+    return Module.page.askCoach(packed, nodes, milliseconds) ? 1 : 0;
+});
 EM_JS(int, page_confirm, (const char* question), {
     return Module.page.confirm(UTF8ToString(question)) ? 1 : 0;
 });
@@ -280,4 +286,13 @@ void CWebHost::Announce(const std::string& text) {
     if (m_view != nullptr) {
         page_announce(text.c_str());
     }
+}
+
+bool CWebHost::AskCoach(const CCoachPosition& position, const CCoachBudget& budget) {
+    if (!m_coachWorker) {
+        return false;
+    }
+    const CPackedPosition packed = PackPosition(position);
+    return page_ask_coach(packed.data(), static_cast<int>(packed.size()),
+                          static_cast<int>(budget.nodes), budget.milliseconds) != 0;
 }

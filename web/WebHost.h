@@ -42,6 +42,10 @@ public:
     void AccessibleCursorMoved(int x, int y) override;
     void AccessiblePanelChanged() override;
     void Announce(const std::string& text) override;
+    // The hint is thought out in the coach's worker (web/page/coach.js) while the page
+    // goes on, until the worker fails.
+    bool AskCoach(const CCoachPosition& position, const CCoachBudget& budget) override;
+    void CoachWorkerFailed() { m_coachWorker = false; }
 
     // The view whose texts the accessible changes carry; until it is set (while the
     // view starts) they are not passed on, and the page reads the whole board once.
@@ -76,4 +80,5 @@ private:
     CDialog* m_dialog = nullptr;
     bool m_modalOpen = false;
     const CPebrixView* m_view = nullptr;
+    bool m_coachWorker = true;
 };

@@ -229,5 +229,7 @@ std::string StateJson(const CPebrixView& view) {
     }
     out.End();
     out.Key("pulse").Number(game.GetPulse());
+    out.Key("watching").Bool(view.IsWatching());
+    out.Key("travelling").Bool(view.IsTravelling());
     return out.End().Text();
 }

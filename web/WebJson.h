@@ -35,5 +35,6 @@ std::string AccessibleJson(const CPebrixView& view);
 // The game for tests and the benchmark: {cells: 64 colours (-1 empty) column by column,
 // selected: [x, y], score, history, empty, best, cursor: [x, y] (off the board while
 // hidden), game: its number (0: seeded by the clock), next: the coming balls as [colour,
-// x, y], pulse: the shadows' offset}; null without a game.
+// x, y], pulse: the shadows' offset, watching: the computer plays, travelling: a ball is
+// on its way}; null without a game.
 std::string StateJson(const CPebrixView& view);

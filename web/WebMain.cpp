@@ -289,6 +289,32 @@ EMSCRIPTEN_KEEPALIVE void pebrix_panel_button(int item) {
     g_host->Present();
 }
 
+// Any key the page sees while the computer plays: 1 when the computer stopped and the
+// key is used up; 0 (nothing done) while it does not play.
+EMSCRIPTEN_KEEPALIVE int pebrix_interrupt_watching() {
+    if (!g_view || !g_view->InterruptWatching()) {
+        return 0;
+    }
+    g_host->Present();
+    return 1;
+}
+
+// The coach's worker answered the hint asked for (`found` 1: the move from (fromX,
+// fromY) to (toX, toY); 0: no ball can move), or failed (-1): then the program's own
+// coach answers, now and from now on.
+EMSCRIPTEN_KEEPALIVE void pebrix_coach_answer(int found, int fromX, int fromY, int toX, int toY) {
+    if (!g_view) {
+        return;
+    }
+    if (found < 0) {
+        g_host->CoachWorkerFailed();
+        g_view->OnCoachLost();
+    } else {
+        g_view->OnCoachAnswer(found != 0, CCoachMove{{fromX, fromY}, {toX, toY}});
+    }
+    g_host->Present();
+}
+
 // A menu or accelerator command.
 EMSCRIPTEN_KEEPALIVE void pebrix_command(int id) {
     if (!g_view) {

@@ -38,6 +38,14 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
     return json.c_str();
 }
 
+// The coach thinks `nodes` simulated turns for a hint or a move of the computer's, so
+// that its answer is the same everywhere.
+EMSCRIPTEN_KEEPALIVE void pebrix_test_coach_nodes(int nodes) {
+    if (CPebrixView* view = ProgramView()) {
+        view->SetHintBudget(CCoachBudget{.nodes = nodes, .milliseconds = 0});
+    }
+}
+
 // Benchmarks: `count` whole frames or pulse steps into the window, in milliseconds.
 EMSCRIPTEN_KEEPALIVE double pebrix_bench_draw(int count, int pulse) {
     CPebrixView* view = ProgramView();

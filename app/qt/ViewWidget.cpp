@@ -101,6 +101,11 @@ bool CViewWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         TellFocusSoon();
     }
+    // While the computer plays every key comes here, the accelerators' too, and stops it.
+    if (event->type() == QEvent::ShortcutOverride && m_view != nullptr && m_view->IsWatching()) {
+        event->accept();
+        return true;
+    }
 
     return QWidget::event(event);
 }
@@ -171,6 +176,11 @@ void CViewWidget::paintEvent(QPaintEvent* event) {
 }
 
 void CViewWidget::mousePressEvent(QMouseEvent* event) {
+    // Any button stops the computer playing, and does nothing else.
+    if (m_view != nullptr && m_view->InterruptWatching()) {
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton || m_view == nullptr) {
         QWidget::mousePressEvent(event);
         return;
@@ -186,6 +196,11 @@ void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CViewWidget::keyPressEvent(QKeyEvent* event) {
+    if (m_view != nullptr && QApplication::activeModalWidget() == nullptr &&
+        m_view->InterruptWatching()) {
+        event->accept();  // any key stops the computer playing, and does nothing else
+        return;
+    }
     const std::optional<CKey> key = FromQtKey(event->key());
     const bool otherModifier = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
     // While a dialog is open no key reaches the board, whatever sent it here.

@@ -46,7 +46,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click arrives here and is not a click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // The board's keys go to the view; the accelerators never arrive here.
+    // The board's keys go to the view; the accelerators never arrive here, except while
+    // the computer plays, when any key stops it.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Assistive technology follows the keyboard: back on the board, it hears the cell

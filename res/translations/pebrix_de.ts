@@ -614,6 +614,10 @@
         <source>Hint	H</source>
         <translation>&amp;Tipp	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>Dem &amp;Computer zuschauen</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -614,6 +614,10 @@
         <source>Hint	H</source>
         <translation>P&amp;ista	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>&amp;Ver jugar al ordenador</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -614,6 +614,10 @@
         <source>Hint	H</source>
         <translation>&amp;Indice	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>Regarder jouer l’&amp;ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -614,6 +614,10 @@
         <source>Hint	H</source>
         <translation>&amp;Suggerimento	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>Guarda giocare il &amp;computer</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -607,6 +607,10 @@
         <source>Hint	H</source>
         <translation>ヒント(&amp;I)	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>コンピューターのプレイを見る(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -621,6 +621,10 @@
         <source>Hint	H</source>
         <translation>Po&amp;dpowiedź	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>O&amp;glądaj grę komputera</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

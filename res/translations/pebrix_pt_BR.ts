@@ -614,6 +614,10 @@
         <source>Hint	H</source>
         <translation>&amp;Dica	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>&amp;Ver o computador jogar</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

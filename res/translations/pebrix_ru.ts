@@ -621,6 +621,10 @@
         <source>Hint	H</source>
         <translation>По&amp;дсказка	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>Смотреть игру &amp;компьютера</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -621,6 +621,10 @@
         <source>Hint	H</source>
         <translation>Підка&amp;зка	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>Дивитися гру &amp;комп’ютера</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

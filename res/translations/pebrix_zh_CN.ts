@@ -607,6 +607,10 @@
         <source>Hint	H</source>
         <translation>提示(&amp;T)	H</translation>
     </message>
+    <message>
+        <source>&amp;Watch the Computer Play</source>
+        <translation>观看电脑玩游戏(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -20,6 +20,7 @@
 #include "app/Dialog.h"
 #include "app/Host.h"
 #include "app/PebrixView.h"
+#include "coach/Coach.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Surface.h"
@@ -139,6 +140,15 @@ public:
     void AccessiblePanelChanged() override { ++panelChanges; }
     void Announce(const std::string& text) override { announcements.push_back(text); }
     bool ResumeByDefault() const override { return resumeByDefault; }
+    bool AskCoach(const CCoachPosition& position, const CCoachBudget& budget) override {
+        if (!coachAway) {
+            return false;
+        }
+        coachQuestions.push_back(position);
+        coachBudgets.push_back(budget);
+        Log("ask coach");
+        return true;
+    }
 
     // Forgets what was recorded so far (the frame count included); the timers stay.
     void Clear() {
@@ -158,6 +168,8 @@ public:
         cursorMoves.clear();
         panelChanges = 0;
         announcements.clear();
+        coachQuestions.clear();
+        coachBudgets.clear();
     }
 
     CWindowDC window;
@@ -182,6 +194,11 @@ public:
     int panelChanges = 0;
     std::vector<std::string> announcements;
     bool resumeByDefault = false;
+    // Whether the host asks the coach itself (as the web page does, in a worker): then
+    // the questions wait here for the test to answer them.
+    bool coachAway = false;
+    std::vector<CCoachPosition> coachQuestions;
+    std::vector<CCoachBudget> coachBudgets;
     // How the player answers a dialog; by default OK. A dialog still open afterwards
     // is closed with the close box.
     std::function<void(CDialog&)> answer = [](CDialog& dialog) { dialog.OnOK(); };

@@ -212,6 +212,7 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
         "&Help/Home page=32772",
         "&Help/Help\tF1=57670",
         "&Help/Hint\tH=32818",
+        "&Help/&Watch the Computer Play=32820",
     };
     EXPECT_EQ(lines, expected);
 }

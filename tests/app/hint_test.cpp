@@ -104,6 +104,59 @@ TEST_F(HintTest, HintsAreCountedPerGame) {
     EXPECT_EQ(view->GetHintsUsed(), 0);
 }
 
+// A host that asks the coach away from the view (the web page's worker): the hint shows
+// when the answer comes, the same as the view's own, unless the player went on meanwhile.
+TEST_F(HintTest, TheHostsCoachAnswersLaterAndALateAnswerIsDropped) {
+    const CCoachAdvice advice = AdviseMove(CoachPositionOf(*g_puzzle), kNodes);
+    ASSERT_TRUE(advice.found);
+    host.coachAway = true;
+
+    view->OnCommand(ID_HELP_HINT);
+    ASSERT_EQ(host.coachQuestions.size(), 1u);
+    const CCoachPosition asked = host.coachQuestions[0];
+    EXPECT_EQ(asked.board, CoachPositionOf(*g_puzzle).board);
+    EXPECT_EQ(host.coachBudgets[0].nodes, kNodes.nodes);
+    EXPECT_TRUE(view->IsHintAsked());
+    EXPECT_FALSE(OnBoard(view->GetHintFrom().x, view->GetHintFrom().y));
+    EXPECT_TRUE(host.announcements.empty());
+
+    const CCoachAdvice answer = AdviseMove(asked, host.coachBudgets[0]);
+    view->OnCoachAnswer(answer.found, answer.best);
+    EXPECT_EQ(view->GetHintFrom(), advice.best.from);
+    EXPECT_EQ(view->GetHintTo(), advice.best.to);
+    EXPECT_EQ(view->GetHintsUsed(), 1);
+    ASSERT_EQ(host.announcements.size(), 1u);
+    EXPECT_EQ(host.announcements[0].rfind("Hint: move ", 0), 0u);
+
+    struct Late {
+        const char* what;
+        void (*act)(HintTest&);
+    };
+    const Late lates[] = {
+        {"arrow key", [](HintTest& t) { t.View().OnKeyDown(CKey::Left, false, false); }},
+        {"click", [](HintTest& t) { t.ClickCell(7, 7); }},
+        {"new game", [](HintTest& t) { t.View().OnCommand(ID_FILE_NEW); }},
+    };
+    for (const Late& late : lates) {
+        SCOPED_TRACE(late.what);
+        view->OnCommand(ID_HELP_HINT);
+        ASSERT_TRUE(view->IsHintAsked());
+        late.act(*this);
+        host.Clear();
+        const int used = view->GetHintsUsed();
+        view->OnCoachAnswer(true, advice.best);
+        EXPECT_FALSE(OnBoard(view->GetHintFrom().x, view->GetHintFrom().y));
+        EXPECT_EQ(view->GetHintsUsed(), used);
+        EXPECT_TRUE(host.announcements.empty());
+    }
+
+    // An answer that is no move on this board is not shown.
+    SetBoard(*g_puzzle, kFourthRedJoins);
+    view->OnCommand(ID_HELP_HINT);
+    view->OnCoachAnswer(true, CCoachMove{{7, 7}, {0, 1}});  // (7, 7) holds no ball
+    EXPECT_FALSE(OnBoard(view->GetHintFrom().x, view->GetHintFrom().y));
+}
+
 TEST_F(HintTest, AFollowedHintIsALegalMove) {
     view->OnCommand(ID_HELP_HINT);
     const CCell from = view->GetHintFrom();

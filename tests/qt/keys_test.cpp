@@ -1,9 +1,10 @@
 // The keyboard in the Qt window: keys reach the board without a click for the focus,
-// the accelerators keep working, the cursor is drawn, and no key reaches the board
-// while a dialog is open.
+// the accelerators keep working, the cursor is drawn, no key reaches the board while a
+// dialog is open, and any key only stops the computer while it plays.
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <functional>
 
 #include "app/qt/HelpWindow.h"
 #include "app/qt/QtHost.h"
@@ -97,6 +98,39 @@ TEST_F(KeysWindowTest, AcceleratorsWorkWhileTheMenuBarHasTheKeyboard) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     help->close();
+}
+
+// While the computer plays every key reaches the view and only stops it: an accelerator
+// (H would show a hint), a key the board does not know, any mouse button.
+TEST_F(KeysWindowTest, WhileTheComputerPlaysAnyKeyOrButtonOnlyStopsIt) {
+    Start();
+    ASSERT_TRUE(View().hasFocus());
+    GameView().SetHintBudget(CCoachBudget{.nodes = 500, .milliseconds = 0});
+    struct Stop {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Stop stops[] = {
+        {"H", [this] { Press(Qt::Key_H); }},
+        {"Ctrl+N", [this] { Press(Qt::Key_N, Qt::ControlModifier); }},
+        {"A", [this] { Press(Qt::Key_A); }},
+        {"right button",
+         [this] { QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(175, 175)); }},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        m_frame->MenuAction(ID_HELP_WATCH)->trigger();
+        ASSERT_TRUE(GameView().IsWatching());
+        const CPuzzle* game = g_puzzle;
+        stop.act();
+        EXPECT_FALSE(GameView().IsWatching());
+        EXPECT_FALSE(OnBoard(GameView().GetHintFrom().x, GameView().GetHintFrom().y));
+        EXPECT_EQ(g_puzzle, game);  // no new game object
+        EXPECT_EQ(g_puzzle->GetHistorySize(), 0);
+    }
+    // The game is the player's again: H gives a hint.
+    Press(Qt::Key_H);
+    EXPECT_TRUE(OnBoard(GameView().GetHintFrom().x, GameView().GetHintFrom().y));
 }
 
 TEST_F(KeysWindowTest, NoKeyReachesTheBoardWhileTheEndOfGameDialogIsOpen) {

@@ -73,6 +73,7 @@ const std::vector<MenuRow> kExpectedMenu = {
     {1, "Home page", ID_HELP_HOMEPAGE},
     {1, "Help\tF1", ID_HELP},
     {1, "Hint\tH", ID_HELP_HINT},
+    {1, "&Watch the Computer Play", ID_HELP_WATCH},
 };
 
 class MainWindowTest : public MainFrameTest {
@@ -89,7 +90,7 @@ protected:
                              ID_FILE_RESULTS,       ID_OPTIONS_RESUME,    ID_OPTIONS_MOVEANIM,
                              ID_OPTIONS_SHOWREACH,  ID_OPTIONS_SIZE_AUTO, ID_OPTIONS_SIZE_100,
                              ID_OPTIONS_SIZE_200,   ID_OPTIONS_SIZE_300,  ID_FILE_GAMENUMBER,
-                             ID_FILE_TODAY,         ID_HELP_HINT}) {
+                             ID_FILE_TODAY,         ID_HELP_HINT,         ID_HELP_WATCH}) {
             if (m_frame->MenuAction(id) == action) {
                 return id;
             }

@@ -14,6 +14,10 @@
 //     --game N         instead of the sample game, numbered game N after the moves of
 //                      --moves "FX,FY,TX,TY;..." (each a ball's cell and its target),
 //                      every turn played as the view plays it, the shadows at --pulse
+//   pebrix_render_frame --new-game T --coach NODES OUT.txt
+//     instead of a picture, the coach's move in that new game within NODES simulated
+//     turns, as "FX,FY,TX,TY" (the ball's cell and its target): what the web page's
+//     coach must answer too
 //   pebrix_render_frame --all FOLDER
 //     one frame per ball set (tileset-NNN.png), background (background-NNN.png) and
 //     scheme (scheme-N.png)
@@ -28,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/Coach.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
@@ -48,6 +53,7 @@ struct Options {
     int scale = 1;
     std::uint32_t game = 0;  // 0: no numbered game
     std::vector<std::array<int, 4>> moves;
+    long long coachNodes = 0;  // above 0: the coach's move, not a picture
 };
 
 // "FX,FY,TX,TY;..." as moves; false when the text is not such a list.
@@ -166,6 +172,28 @@ CBitmap Compose(const Options& options) {
     return window.Surface();
 }
 
+// The coach's move in the new game of --new-game into the text file `path`.
+bool WriteCoachMove(const std::string& path, const Options& options) {
+    g_clock = options.newGameTime;
+    SetTimeSource(&FixedClock);
+    CPuzzle game;
+    game.NewGame();
+    SetTimeSource(nullptr);
+    const CCoachAdvice advice = AdviseMove(
+        CoachPositionOf(game), CCoachBudget{.nodes = options.coachNodes, .milliseconds = 0});
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr || !advice.found) {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        std::fprintf(stderr, "pebrix_render_frame: no move written to %s\n", path.c_str());
+        return false;
+    }
+    std::fprintf(file, "%d,%d,%d,%d\n", advice.best.from.x, advice.best.from.y, advice.best.to.x,
+                 advice.best.to.y);
+    return std::fclose(file) == 0;
+}
+
 bool Write(const std::string& path, const Options& options) {
     if (!WritePng(path, Compose(options))) {
         std::fprintf(stderr, "pebrix_render_frame: cannot write %s\n", path.c_str());
@@ -180,6 +208,7 @@ int Usage() {
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
                  "[--pulse 0..3] [--hide-next] [--new-game T | --game N --moves M] "
                  "[--scale 1..3] [--language L] OUT.png\n"
+                 "       pebrix_render_frame --new-game T --coach NODES OUT.txt\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
 }
@@ -234,6 +263,8 @@ int main(int argc, char** argv) {
             if (!ParseMoves(argv[++i], options.moves)) {
                 return Usage();
             }
+        } else if (arg == "--coach" && hasValue) {
+            options.coachNodes = std::atoll(argv[++i]);
         } else if (arg == "--hide-next") {
             options.hideNext = true;
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
@@ -242,8 +273,11 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (out.empty()) {
+    if (out.empty() || (options.coachNodes > 0 && options.newGameTime < 0)) {
         return Usage();
+    }
+    if (options.coachNodes > 0) {
+        return WriteCoachMove(out, options) ? 0 : 1;
     }
     return Write(out, options) ? 0 : 1;
 }

@@ -52,6 +52,11 @@ document.addEventListener('keydown', (event) => {
   if (!program || dialogOpen() || helpOpen()) {
     return;
   }
+  // While the computer plays any key only stops it.
+  if (program._pebrix_interrupt_watching()) {
+    event.preventDefault();
+    return;
+  }
   if (barKey(event)) {
     event.preventDefault();
     return;

@@ -5,6 +5,7 @@
 // every event. The build bundles these modules and pebrix-wasm.js into one file.
 
 import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
+import { askCoach, coachAnswers, prepareCoach } from './coach.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
   canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, present,
@@ -47,7 +48,7 @@ function exit() {
 const page = {
   present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
-  announce,
+  announce, askCoach,
   confirm: confirmQuestion,
   alert: alertMessage,
 };
@@ -80,7 +81,7 @@ await loadTranslation();
 setDialogIcon('icons/pebrix-64.png');
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
-hooks?.install({ program, programJson, siteLanguages });
+hooks?.install({ program, programJson, siteLanguages, coachAnswers: () => coachAnswers });
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();
@@ -88,6 +89,7 @@ watchRatio();
 program._pebrix_paint();
 focusBoard();
 startAddressedGame();
+prepareCoach();
 // The service worker keeps the site for playing offline and makes the page installable;
 // it is registered once the game runs, so that its copying never delays the first
 // frame. Where there is none (no secure address, say) the page works as before.

@@ -1,7 +1,8 @@
 // For the browser tests only: the page loads this module when the test driver has set
 // `window.pebrixTestHooks` before the page loaded. It imports none of the page's modules
 // (the page's are bundled into one file): pebrix.js hands it what it uses.
-//   window.pebrix             the game's state, timed draws and the site's languages
+//   window.pebrix             the game's state, timed draws, the site's languages and
+//                             the coach's budget and answers
 //   window.pebrixFirstFrame   when the first frame was shown (performance.now())
 //   ?clock=SECONDS            a fixed calendar time that seeds every game; the first
 //                             frame is then also kept, as window.pebrixFirstFrameData,
@@ -26,9 +27,14 @@ export function watch(onFirstFrame) {
 
 // Once the program has started: the program, program.js's calls into it and the
 // languages the site has catalogues for.
-export function install({ program, programJson, siteLanguages }) {
+export function install({ program, programJson, siteLanguages, coachAnswers }) {
   window.pebrix = {
     state: () => programJson('state'),
+    // The coach's budget for hints and the computer's moves: a node count, so that the
+    // answer is the same everywhere.
+    setCoachNodes: (nodes) => program._pebrix_test_coach_nodes(nodes),
+    // The answers the coach's worker gave so far.
+    coachAnswers,
     benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
     languages: siteLanguages,
   };

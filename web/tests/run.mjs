@@ -18,6 +18,7 @@ import './page.mjs';
 import './languages.mjs';
 import './numbered.mjs';
 import './accessibility.mjs';
+import './coach.mjs';
 import './screens.mjs';
 import './offline.mjs';
 
