@@ -7,6 +7,7 @@
 #include "app/ResourceTables.h"
 
 class CHost;
+struct CStatistics;
 
 // The content of a list control: a row of texts per line, one text per column, and the
 // line that is marked (-1: none).
@@ -40,6 +41,8 @@ public:
     // shows them again after every command.
     const CListRows& GetListRows(int id) const;
     void SetListRows(int id, CListRows rows);
+    // The figures a chart control draws; none unless the dialog has charts.
+    virtual const CStatistics* GetStatistics() const { return nullptr; }
 
     // Sets the texts before the dialog shows. The focus then starts on the control that
     // GotoDlgCtrl chose, else on the first control with a tab stop.

@@ -6,6 +6,7 @@
 #include "app/HomePage.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/StatisticsDialog.h"
 
 bool CPebrixView::OnCommand(int id) {
     if (id == ID_HELP_HINT) {
@@ -38,6 +39,11 @@ bool CPebrixView::OnCommand(int id) {
         case ID_FILE_TODAY:
             StartGame(TodaysGameNumber());
             return true;
+        case ID_FILE_STATISTICS: {
+            CStatisticsDlg dialog(m_host);
+            dialog.DoModal(m_host);
+            return true;
+        }
         default:
             return OnOptionCommand(id);
     }

@@ -220,16 +220,3 @@ std::vector<std::string> StatisticsLines(const CStatistics& stats) {
     lines.push_back(Line(PX_TRANSLATE_NOOP("Statistics", "Last scores: %1"), {last}));
     return lines;
 }
-
-std::string RecentGameLine(const CGameSummary& game, const std::string& date) {
-    std::string line = Line(PX_TRANSLATE_NOOP("Statistics", "%1: score %2, moves %3"),
-                            {date, std::to_string(game.score), std::to_string(game.moves)});
-    if (game.gameNumber != 0) {
-        line += ", " +
-                Line(PX_TRANSLATE_NOOP("Statistics", "Game %1"), {std::to_string(game.gameNumber)});
-    }
-    if (!game.ended) {
-        line += " " + Translate(kContext, PX_TRANSLATE_NOOP("Statistics", "(left unfinished)"));
-    }
-    return line;
-}

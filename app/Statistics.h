@@ -78,6 +78,3 @@ std::vector<CChartPoint> LayOutScoreLine(const CStatistics& stats, double width,
 // The figures as lines of text, translated: what the dialog lists and a screen reader
 // reads.
 std::vector<std::string> StatisticsLines(const CStatistics& stats);
-// One line of a recent game for the list, translated: its date text (from the front end),
-// score, moves, and game number if any, and whether it was left unfinished.
-std::string RecentGameLine(const CGameSummary& game, const std::string& date);

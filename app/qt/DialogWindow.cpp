@@ -17,6 +17,7 @@
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "app/qt/AtspiEvents.h"
+#include "app/qt/StatisticsChart.h"
 #include "app/qt/Translation.h"
 #include "res/Resources.h"
 
@@ -146,6 +147,12 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                 widget = list;
                 break;
             }
+            case CControlKind::Chart: {
+                if (const CStatistics* stats = m_dialog.GetStatistics()) {
+                    widget = new CStatisticsChart(*stats, text, this);
+                }
+                break;
+            }
         }
         if (widget == nullptr) {
             continue;
@@ -159,7 +166,7 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
             m_controls[control.id] = widget;
         }
         if (control.kind != CControlKind::Icon && control.kind != CControlKind::Edit &&
-            control.kind != CControlKind::List) {
+            control.kind != CControlKind::List && control.kind != CControlKind::Chart) {
             m_texts.push_back(widget);
         }
     }
@@ -323,6 +330,9 @@ void CDialogWindow::OnButton(int id) {
     } else {
         m_dialog.OnCommand(id);
         ShowTexts();
+        for (CStatisticsChart* chart : findChildren<CStatisticsChart*>()) {
+            chart->Refresh();
+        }
         ShowLists();
     }
     CloseIfEnded();

@@ -429,6 +429,30 @@
         <source>Play Game Number</source>
         <translation>Spielnummer wählen</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktzahlen</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Datum	Punkte	Züge	Spiel</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Verlauf leeren…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Alle Spiele aus dem Verlauf entfernen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -614,6 +638,10 @@
         <source>Hint	H</source>
         <translation>&amp;Tipp	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Stat&amp;istik...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -692,6 +720,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mehr
 Spiele!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Beendete Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Mittlere Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Median der Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Höchste Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Mittlere Zugzahl: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Spiel des Tages %1: Punktzahl %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Spiel des Tages %1: noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Aktuelle Serie (Tage): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Längste Serie (Tage): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Punktzahlen (* das letzte Spiel): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Letzte Punktzahlen: %1</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,30 @@
         <source>Play Game Number</source>
         <translation>Jugar partida número</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Fecha	Puntos	Movimientos	Partida</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>¿Quitar todas las partidas del historial? No se puede deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -614,6 +638,10 @@
         <source>Hint	H</source>
         <translation>P&amp;ista	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -692,6 +720,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>¡Más
 juegos!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Partidas terminadas: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Puntuación media: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Puntuación mediana: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Mejor puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Movimientos de media: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Partida del día %1: puntuación %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Partida del día %1: aún sin jugar</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Racha actual (días): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Racha más larga (días): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Puntuaciones (* la última partida): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Últimas puntuaciones: %1</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,30 @@
         <source>Play Game Number</source>
         <translation>Jouer la partie numéro</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Date	Points	Coups	Partie</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Supprimer toutes les parties de l’historique ? Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -614,6 +638,10 @@
         <source>Hint	H</source>
         <translation>&amp;Indice	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -692,6 +720,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Plus de
 jeux&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Parties terminées : %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Score moyen : %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Score médian : %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Meilleur score : %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Coups en moyenne : %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Partie du jour %1 : score %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Partie du jour %1 : pas encore jouée</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Série actuelle (jours) : %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Plus longue série (jours) : %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Scores (* la dernière partie) : %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Derniers scores : %1</translation>
     </message>
 </context>
 </TS>

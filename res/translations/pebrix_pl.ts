@@ -436,6 +436,30 @@
         <source>Play Game Number</source>
         <translation>Gra o numerze</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Data	Punkty	Ruchy	Gra</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Usunąć wszystkie gry z historii? Tego nie można cofnąć.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -621,6 +645,10 @@
         <source>Hint	H</source>
         <translation>Po&amp;dpowiedź	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -699,6 +727,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Więcej
 gier!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Rozegrane gry: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Ukończone gry: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Średni wynik: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Mediana wyników: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Najlepszy wynik: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Średnio ruchów: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Gra dnia %1: wynik %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Gra dnia %1: jeszcze nie rozegrana</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Obecna seria (dni): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Najdłuższa seria (dni): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Wyniki (* ostatnia gra): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Ostatnie wyniki: %1</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,30 @@
         <source>Play Game Number</source>
         <translation>Jogar por número</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Pontuações</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Data	Pontos	Jogadas	Jogo</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Remover todos os jogos do histórico? Isso não pode ser desfeito.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -614,6 +638,10 @@
         <source>Hint	H</source>
         <translation>&amp;Dica	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Estatísticas...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -692,6 +720,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mais
 jogos!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Jogos jogados: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Jogos terminados: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Pontuação média: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Pontuação mediana: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Melhor pontuação: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Jogadas em média: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Jogo do dia %1: pontuação %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Jogo do dia %1: ainda não jogado</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Sequência atual (dias): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Maior sequência (dias): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Pontuações (* o último jogo): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Últimas pontuações: %1</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,30 @@
         <source>Play Game Number</source>
         <translation>Игра по номеру</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Дата	Очки	Ходы	Игра</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Очистить историю…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Удалить все игры из истории? Это действие нельзя отменить.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -621,6 +645,10 @@
         <source>Hint	H</source>
         <translation>По&amp;дсказка	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -699,6 +727,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Больше
 игр!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Сыграно игр: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Завершено игр: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Средний счёт: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Медиана счёта: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Лучший счёт: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Ходов в среднем: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Игра дня %1: счёт %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Игра дня %1: ещё не сыграна</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Текущая серия (дней): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Самая длинная серия (дней): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Очки (* последняя игра): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Последние очки: %1</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,30 @@
         <source>Play Game Number</source>
         <translation>Гра за номером</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Дата	Очки	Ходи	Гра</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Очистити історію…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Очистити історію</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Видалити всі ігри з історії? Цю дію не можна скасувати.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -621,6 +645,10 @@
         <source>Hint	H</source>
         <translation>Підка&amp;зка	H</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -699,6 +727,57 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Більше
 ігор!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Зіграно ігор: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Завершено ігор: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Середній рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Медіана рахунку: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Найкращий рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Ходів у середньому: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Гра дня %1: рахунок %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Гра дня %1: ще не зіграна</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Поточна серія (днів): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Найдовша серія (днів): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Очки (* остання гра): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Останні очки: %1</translation>
     </message>
 </context>
 </TS>
