@@ -749,7 +749,7 @@ gier!</translation>
     </message>
     <message>
         <source>Best score: %1</source>
-        <translation>Najlepszy wynik: %1</translation>
+        <translation>Najwyższy wynik: %1</translation>
     </message>
     <message>
         <source>Mean moves: %1</source>
