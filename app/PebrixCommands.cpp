@@ -9,6 +9,9 @@
 #include "app/StatisticsDialog.h"
 
 bool CPebrixView::OnCommand(int id) {
+    if (IsReplaying() && id != ID_FILE_STATISTICS) {
+        EndReplay();  // the command is for the game in progress
+    }
     if (id == ID_HELP_HINT) {
         ShowHint();
         return true;
@@ -41,7 +44,9 @@ bool CPebrixView::OnCommand(int id) {
             return true;
         case ID_FILE_STATISTICS: {
             CStatisticsDlg dialog(m_host);
-            dialog.DoModal(m_host);
+            if (dialog.DoModal(m_host) == IDC_STATS_REPLAY && dialog.ChosenRecord()) {
+                StartReplay(*dialog.ChosenRecord());
+            }
             return true;
         }
         default:

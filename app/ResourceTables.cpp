@@ -139,15 +139,17 @@ constexpr CControlTemplate kResultsControls[] = {
 };
 
 // The statistics of every game played: the charts (their description is every figure as
-// text, for a screen reader), the main figures, the recent games.
+// text, for a screen reader), the main figures, the recent games, which can be replayed.
 constexpr CControlTemplate kStatisticsControls[] = {
     {IDC_STATS_CHART, CControlKind::Chart, PX_TRANSLATE_NOOP("Dialog", "Scores"), 7, 7, 200, 150,
      kChild | WS_TABSTOP},
     {IDC_STATS_TEXT, CControlKind::Static, "", 214, 7, 150, 150, kChild | SS_NOPREFIX | WS_GROUP},
     {IDC_STATS_RECENT, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Date\tPoints\tMoves\tGame"),
      7, 162, 357, 90, kChild | WS_BORDER | WS_TABSTOP},
+    {IDC_STATS_REPLAY, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Replay"), 7, 258, 60,
+     18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
     {IDC_CLEAR_HISTORY, CControlKind::PushButton,
-     PX_TRANSLATE_NOOP("Dialog", "Clear History\u2026"), 7, 258, 80, 18,
+     PX_TRANSLATE_NOOP("Dialog", "Clear History\u2026"), 74, 258, 80, 18,
      kChild | BS_PUSHBUTTON | WS_TABSTOP},
     {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 304, 258, 60, 18,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},

@@ -77,6 +77,7 @@ enum : int {
     IDC_STATS_TEXT = 1011,
     IDC_STATS_RECENT = 1012,
     IDC_CLEAR_HISTORY = 1013,
+    IDC_STATS_REPLAY = 1014,
 
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
@@ -95,7 +96,25 @@ struct CMenuItem {
 std::span<const CMenuItem> MainMenu();
 
 // Keys of the accelerators and of the board (CPebrixView::OnKeyDown).
-enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape, H, S };
+enum class CKey {
+    N,
+    C,
+    F1,
+    Z,
+    Q,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Enter,
+    Escape,
+    H,
+    S,
+    Home,
+    End
+};
 
 struct CAccelerator {
     bool ctrl;

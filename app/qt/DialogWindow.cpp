@@ -206,6 +206,10 @@ void CDialogWindow::ShowLists() {
                 list->setCurrentItem(item);
             }
         }
+        const int chosen = m_dialog.GetListSelection(id);
+        if (content.marked < 0 && chosen >= 0 && chosen < list->topLevelItemCount()) {
+            list->setCurrentItem(list->topLevelItem(chosen));
+        }
         // Every column as wide as its content; the second (the name) takes what is left.
         for (int c = 0; c < list->columnCount(); ++c) {
             list->resizeColumnToContents(c);
@@ -311,6 +315,10 @@ void CDialogWindow::WriteBack() {
     for (const auto& [id, edit] : m_edits) {
         m_dialog.SetDlgItemText(id, edit->text().toStdString());
     }
+    for (const auto& [id, list] : m_lists) {
+        QTreeWidgetItem* current = list->currentItem();
+        m_dialog.SetListSelection(id, current != nullptr ? list->indexOfTopLevelItem(current) : -1);
+    }
 }
 
 void CDialogWindow::OnButton(int id) {
@@ -328,6 +336,7 @@ void CDialogWindow::OnButton(int id) {
     } else if (id == IDCANCEL) {
         m_dialog.OnCancel();
     } else {
+        WriteBack();
         m_dialog.OnCommand(id);
         ShowTexts();
         for (CStatisticsChart* chart : findChildren<CStatisticsChart*>()) {

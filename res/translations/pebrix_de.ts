@@ -453,6 +453,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Alle Spiele aus dem Verlauf entfernen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -653,6 +657,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>Die Adresse nennt eine Spielnummer, die es nicht gibt (die Nummern reichen von 1 bis 999999999). Stattdessen beginnt ein gewöhnliches Spiel.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Dieses Spiel lässt sich nicht wiedergeben: Seine Züge wurden nicht aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -720,6 +728,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mehr
 Spiele!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – Wiedergabe, Schritt %2 von %3</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>¿Quitar todas las partidas del historial? No se puede deshacer.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -653,6 +657,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>La dirección pide un número de partida que no existe (los números van del 1 al 999999999). En su lugar empieza una partida normal.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>No se puede repetir esta partida: sus movimientos no se guardaron.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -720,6 +728,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>¡Más
 juegos!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – repetición, paso %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Supprimer toutes les parties de l’historique ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -653,6 +657,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>L’adresse demande un numéro de partie qui n’existe pas (les numéros vont de 1 à 999999999). Une partie ordinaire commence à la place.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Impossible de revoir cette partie : ses coups n’ont pas été conservés.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -720,6 +728,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Plus de
 jeux&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – revoir, étape %2 sur %3</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Rimuovere tutte le partite dalla cronologia? L’operazione non si può annullare.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rivedi</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -653,6 +657,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>L’indirizzo chiede un numero di partita che non esiste (i numeri vanno da 1 a 999999999). Inizia invece una partita normale.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Impossibile rivedere questa partita: le sue mosse non sono state conservate.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -720,6 +728,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Altri
 giochi!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – rivedi, passo %2 di %3</translation>
     </message>
 </context>
 <context>

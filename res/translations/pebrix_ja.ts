@@ -446,6 +446,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>履歴からすべてのゲームを削除しますか？元に戻すことはできません。</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>再生</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -646,6 +650,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>アドレスで指定されたゲーム番号は存在しません（番号は 1〜999999999 です）。代わりに通常のゲームを始めます。</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>このゲームは再生できません。手順が保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -713,6 +721,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>ほかの
 ゲームへ！</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – 再生（%2 / %3）</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Usunąć wszystkie gry z historii? Tego nie można cofnąć.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Powtórka</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -660,6 +664,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>Adres wskazuje numer gry, który nie istnieje (numery są od 1 do 999999999). Zamiast tego zaczyna się zwykła gra.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Tej gry nie można powtórzyć: jej ruchy nie zostały zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -727,6 +735,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Więcej
 gier!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – powtórka, krok %2 z %3</translation>
     </message>
 </context>
 <context>

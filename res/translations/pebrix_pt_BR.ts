@@ -453,6 +453,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Remover todos os jogos do histórico? Isso não pode ser desfeito.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rever</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -653,6 +657,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>O endereço pede um número de jogo que não existe (os números vão de 1 a 999999999). Em vez disso, começa um jogo comum.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Não é possível rever este jogo: as jogadas não foram guardadas.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -720,6 +728,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mais
 jogos!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – rever, passo %2 de %3</translation>
     </message>
 </context>
 <context>

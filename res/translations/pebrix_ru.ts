@@ -460,6 +460,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>Удалить все игры из истории? Это действие нельзя отменить.</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повтор</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -660,6 +664,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>В адресе указан номер игры, которого нет (номера идут от 1 до 999999999). Вместо неё начинается обычная игра.</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Эту игру нельзя повторить: её ходы не сохранились.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -727,6 +735,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Больше
 игр!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – повтор, шаг %2 из %3</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@
         <source>Remove every game from the history? This cannot be undone.</source>
         <translation>要从历史中删除所有游戏吗？此操作无法撤销。</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -646,6 +650,10 @@
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>地址中的局号不存在（局号范围为 1 到 999999999）。改为开始一局普通游戏。</translation>
     </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>无法回放这一局：它的走法没有保存。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -713,6 +721,13 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>更多
 游戏！</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – 回放，第 %2 步，共 %3 步</translation>
     </message>
 </context>
 <context>

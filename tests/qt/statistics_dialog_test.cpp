@@ -7,8 +7,10 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
+#include "app/PebrixView.h"
 #include "app/qt/DialogWindow.h"
 #include "app/qt/StatisticsChart.h"
+#include "model/Puzzle.h"
 #include "store/GameHistory.h"
 #include "tests/qt/QtTestSupport.h"
 
@@ -40,6 +42,34 @@ void SeedHistory() {
         GameHistory().Add(game);
         time += 86400;
     }
+}
+
+// The newest game with its record: game 7 and two moves.
+void AddRecordedGame() {
+    CPuzzle played;
+    played.SetGameNumber(7);
+    played.NewGame();
+    for (int turn = 0; turn < 2; ++turn) {
+        bool moved = false;
+        for (int from = 0; from < 64 && !moved; ++from) {
+            if (played.GetCell(from / 8, from % 8) < 0) {
+                continue;
+            }
+            played.ClickCell(from / 8 * 50 + 25, from % 8 * 50 + 25);
+            for (int to = 0; to < 64 && !moved; ++to) {
+                moved = !played.FindPath(to / 8, to % 8).empty() &&
+                        played.ClickCell(to / 8 * 50 + 25, to % 8 * 50 + 25) == 1;
+            }
+            played.DropSelection();
+        }
+        played.PlaceNextBalls();
+    }
+    CGameSummary game;
+    game.gameNumber = 7;
+    game.moves = 2;
+    game.score = played.GetScore();
+    game.record = played.EncodedGameRecord();
+    GameHistory().Add(game);
 }
 
 class StatisticsDialogTest : public MainFrameTest {};
@@ -88,6 +118,39 @@ TEST_F(StatisticsDialogTest, ShowsTheHistoryAndClearsItAfterAsking) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
     EXPECT_TRUE(GameHistory().All().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Replay shows the chosen recent game in the window; Esc gives the game back.
+TEST_F(StatisticsDialogTest, ReplaysTheChosenGame) {
+    SeedHistory();
+    AddRecordedGame();
+    Start();
+    WithModalDialog([this] { m_frame->MenuAction(ID_FILE_STATISTICS)->trigger(); },
+                    [](QDialog& dialog) {
+                        auto& window = dynamic_cast<CDialogWindow&>(dialog);
+                        auto* list = qobject_cast<QTreeWidget*>(window.Control(IDC_STATS_RECENT));
+                        ASSERT_NE(list, nullptr);
+                        EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 0);
+                        Button(dialog, "Replay")->click();
+                    });
+    CPebrixView& view = m_frame->View();
+    ASSERT_TRUE(view.IsReplaying());
+    EXPECT_EQ(view.GetReplaySteps(), 3U);
+    if (const char* shot = std::getenv("PEBRIX_REPLAY_SHOT")) {
+        QTest::keyClick(&View(), Qt::Key_Right);
+        QTest::keyClick(&View(), Qt::Key_Right);
+        QApplication::processEvents();
+        m_frame->grab().save(QString::fromLocal8Bit(shot));  // for the screenshots
+        QTest::keyClick(&View(), Qt::Key_Home);
+    }
+    QTest::keyClick(&View(), Qt::Key_End);
+    EXPECT_EQ(view.GetReplayStep(), 2U);
+    QTest::keyClick(&View(), Qt::Key_Escape);
+    EXPECT_FALSE(view.IsReplaying());
 }
 
 }  // namespace
