@@ -45,6 +45,11 @@ void CDialog::SetListRows(int id, CListRows rows) {
     m_lists[id] = std::move(rows);
 }
 
+int CDialog::GetListSelection(int id) const {
+    auto it = m_selected.find(id);
+    return it == m_selected.end() ? -1 : it->second;
+}
+
 void CDialog::EndDialog(int result) {
     m_result = result;
     m_ended = true;

@@ -7,6 +7,7 @@
 #include "app/ResourceTables.h"
 
 class CHost;
+struct CStatistics;
 
 // The content of a list control: a row of texts per line, one text per column, and the
 // line that is marked (-1: none).
@@ -40,6 +41,12 @@ public:
     // shows them again after every command.
     const CListRows& GetListRows(int id) const;
     void SetListRows(int id, CListRows rows);
+    // The row chosen in a list control, -1 for none; a front end writes it back before
+    // OnOK and OnCommand.
+    int GetListSelection(int id) const;
+    void SetListSelection(int id, int row) { m_selected[id] = row; }
+    // The figures a chart control draws; none unless the dialog has charts.
+    virtual const CStatistics* GetStatistics() const { return nullptr; }
 
     // Sets the texts before the dialog shows. The focus then starts on the control that
     // GotoDlgCtrl chose, else on the first control with a tab stop.
@@ -63,6 +70,7 @@ private:
     const CDialogTemplate* m_template;
     std::map<int, std::string> m_texts;
     std::map<int, CListRows> m_lists;
+    std::map<int, int> m_selected;
     int m_focus = 0;
     bool m_ended = false;
     int m_result = IDCANCEL;

@@ -6,8 +6,12 @@
 #include "app/HomePage.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/StatisticsDialog.h"
 
 bool CPebrixView::OnCommand(int id) {
+    if (IsReplaying() && id != ID_FILE_STATISTICS) {
+        EndReplay();  // the command is for the game in progress
+    }
     // Any command takes the game back from the computer; Watch does nothing more.
     if (m_watching) {
         StopWatching();
@@ -49,6 +53,13 @@ bool CPebrixView::OnCommand(int id) {
         case ID_FILE_TODAY:
             StartGame(TodaysGameNumber());
             return true;
+        case ID_FILE_STATISTICS: {
+            CStatisticsDlg dialog(m_host);
+            if (dialog.DoModal(m_host) == IDC_STATS_REPLAY && dialog.ChosenRecord()) {
+                StartReplay(*dialog.ChosenRecord());
+            }
+            return true;
+        }
         default:
             return OnOptionCommand(id);
     }

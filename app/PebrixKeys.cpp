@@ -26,7 +26,7 @@ bool CPebrixView::OnKeyDown(CKey key, bool ctrl, bool repeat) {
     }
     // Any key takes a hint shown off the board; H, which asks for one, comes as a command.
     ClearHint();
-    const bool handled = HandleKey(key, ctrl, repeat);
+    const bool handled = IsReplaying() ? HandleReplayKey(key) : HandleKey(key, ctrl, repeat);
     Tell();
     return handled;
 }
@@ -88,6 +88,8 @@ bool CPebrixView::HandleKey(CKey key, bool ctrl, bool repeat) {
         case CKey::F1:
         case CKey::Q:
         case CKey::H:
+        case CKey::Home:
+        case CKey::End:
             break;
     }
     return false;

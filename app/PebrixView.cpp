@@ -27,6 +27,7 @@ int ZoomFromStored(std::optional<int> stored) {
 }
 
 CPebrixView::~CPebrixView() {
+    EndReplay();
     m_host.KillTimer(kTimerId);
     EndWatching();
     if (IsTravelling()) {
@@ -66,7 +67,9 @@ bool CPebrixView::StartGameFromText(std::string_view text) {
 }
 
 void CPebrixView::ShowCaption() {
-    m_host.SetCaption(GameCaption(g_puzzle != nullptr ? g_puzzle->GetGameNumber() : 0));
+    const std::string caption = GameCaption(g_puzzle != nullptr ? g_puzzle->GetGameNumber() : 0);
+    m_host.SetCaption(IsReplaying() ? ReplayCaption(caption, m_replayAt, m_replay.size())
+                                    : caption);
 }
 
 void CPebrixView::StartGame(std::uint32_t number) {
@@ -106,6 +109,10 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
 
 void CPebrixView::Click(int x, int y) {
     if (g_puzzle == nullptr || m_modal > 0) {
+        return;
+    }
+    if (IsReplaying()) {
+        EndReplay();  // a click (or a panel button) ends the replay and plays nothing
         return;
     }
     ClearHint();
@@ -333,6 +340,16 @@ void CPebrixView::GameOver() {
 }
 
 void CPebrixView::OnTimer(int id) {
+    if (id == kReplayTimerId) {
+        if (m_replayRunning && m_replayAt + 1 < m_replay.size()) {
+            ShowReplayStep(m_replayAt + 1, true);
+        }
+        if (m_replayAt + 1 >= m_replay.size()) {
+            StopReplayRunning();
+        }
+        Tell();
+        return;
+    }
     if (id == kTravelTimerId || id == kWatchTimerId) {
         if (id == kTravelTimerId) {
             StepTravel();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/Records.h"
 #include "app/ResourceTables.h"
 #include "coach/Coach.h"
+#include "model/GameRecord.h"
 #include "render/BoardMarks.h"
 
 class CDC;
@@ -20,6 +22,10 @@ class CPuzzle;
 // The zoom a stored "Zoom" setting stands for: 0..3 as stored; anything else, a
 // missing setting included, is 0 (automatic).
 int ZoomFromStored(std::optional<int> stored);
+
+// The main window's caption during a replay: the game's caption, the turn shown and the
+// number of turns.
+std::string ReplayCaption(const std::string& caption, std::size_t at, std::size_t steps);
 
 // The current game; null until the view's first paint.
 extern CPuzzle* g_puzzle;
@@ -130,6 +136,23 @@ public:
     // (nothing done) while it is not playing.
     bool InterruptWatching();
 
+    // Replays (app/PebrixReplay.cpp): a recorded game shown in the window position by
+    // position, drawn and told as play draws and tells it, while the game in progress
+    // waits aside untouched. Right and Left step to the next and previous turn, Home and
+    // End to the first and last position, Space and Enter play it at kReplayStepMs a
+    // turn (any key stops it), Esc ends the replay; so do a click and any command, which
+    // then goes to the game. Nothing a replay shows is stored. False when the record does
+    // not replay.
+    static constexpr int kReplayTimerId = 1004;
+    static constexpr int kReplayStepMs = 700;
+    bool StartReplay(const CGameRecord& record);
+    void EndReplay();
+    bool IsReplaying() const { return m_playing != nullptr; }
+    // The position shown (0: the opening) and the number of positions.
+    std::size_t GetReplayStep() const { return m_replayAt; }
+    std::size_t GetReplaySteps() const { return m_replay.size(); }
+    bool IsReplayRunning() const { return m_replayRunning; }
+
     // The keyboard cursor's cell; off the board while it is hidden.
     CCell GetCursor() const { return m_marks.cursor; }
     // The cell that has the focus for assistive technology: the cursor's, or while it
@@ -188,6 +211,12 @@ private:
     // The caption of the current game.
     void ShowCaption();
 
+    bool HandleReplayKey(CKey key);
+    // Shows replay position `at`; `tell`: speaks how the game got there from the one
+    // before, as play does.
+    void ShowReplayStep(std::size_t at, bool tell);
+    void StopReplayRunning();
+
     // Set from the store by LoadOptions. "Show Reachable Cells" lives in m_marks, which
     // the drawing reads.
     int m_soundOff = 0;
@@ -223,4 +252,9 @@ private:
     std::vector<CCell> m_way;  // the travelling ball's way
     std::size_t m_wayStep = 0;
     int m_modal = 0;  // end-of-game dialogs open
+
+    CPuzzle* m_playing = nullptr;  // the game in progress, aside during a replay
+    std::vector<CReplayStep> m_replay;
+    std::size_t m_replayAt = 0;
+    bool m_replayRunning = false;
 };

@@ -10,6 +10,7 @@ constexpr CMenuItem kFileMenu[] = {
     {PX_TRANSLATE_NOOP("Menu", "Play Game Number..."), ID_FILE_GAMENUMBER, {}},
     {PX_TRANSLATE_NOOP("Menu", "Today's Game"), ID_FILE_TODAY, {}},
     {PX_TRANSLATE_NOOP("Menu", "Best Results..."), ID_FILE_RESULTS, {}},
+    {PX_TRANSLATE_NOOP("Menu", "Statistics..."), ID_FILE_STATISTICS, {}},
     {PX_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, {}},
 };
 
@@ -138,6 +139,34 @@ constexpr CControlTemplate kResultsControls[] = {
     {IDC_RESULTS_STATUS, CControlKind::Static, "", 7, 155, 254, 10, kChild | WS_GROUP},
 };
 
+// The statistics of every game played: the charts (their description is every figure as
+// text, for a screen reader), the main figures, the recent games, which can be replayed.
+constexpr CControlTemplate kStatisticsControls[] = {
+    {IDC_STATS_CHART, CControlKind::Chart, PX_TRANSLATE_NOOP("Dialog", "Scores"), 7, 7, 200, 150,
+     kChild | WS_TABSTOP},
+    {IDC_STATS_TEXT, CControlKind::Static, "", 214, 7, 150, 150, kChild | SS_NOPREFIX | WS_GROUP},
+    {IDC_STATS_RECENT, CControlKind::List, PX_TRANSLATE_NOOP("Dialog", "Date\tPoints\tMoves\tGame"),
+     7, 162, 357, 90, kChild | WS_BORDER | WS_TABSTOP},
+    {IDC_STATS_REPLAY, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Replay"), 7, 258, 60,
+     18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_CLEAR_HISTORY, CControlKind::PushButton,
+     PX_TRANSLATE_NOOP("Dialog", "Clear History\u2026"), 74, 258, 80, 18,
+     kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 304, 258, 60, 18,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+};
+
+// Asks before the history is emptied; Cancel is the default.
+constexpr CControlTemplate kClearHistoryControls[] = {
+    {IDCANCEL, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Cancel"), 106, 40, 56, 18,
+     kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {IDOK, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Clear"), 38, 40, 56, 18,
+     kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_STATIC, CControlKind::Static,
+     PX_TRANSLATE_NOOP("Dialog", "Remove every game from the history? This cannot be undone."), 7,
+     12, 186, 20, kChild | SS_CENTER | WS_GROUP},
+};
+
 // Asks before the table is emptied; Cancel is the default.
 constexpr CControlTemplate kClearResultsControls[] = {
     {IDCANCEL, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Cancel"), 106, 40, 56, 18,
@@ -176,6 +205,10 @@ constexpr CDialogTemplate kDialogs[] = {
      kDialogFont, kDialogPointSize, kClearResultsControls},
     {IDD_GAME_NUMBER, PX_TRANSLATE_NOOP("Dialog", "Play Game Number"), 200, 87, kDialogStyle,
      kDialogFont, kDialogPointSize, kGameNumberControls},
+    {IDD_STATISTICS, PX_TRANSLATE_NOOP("Dialog", "Statistics"), 371, 283, kDialogStyle, kDialogFont,
+     kDialogPointSize, kStatisticsControls},
+    {IDD_CLEAR_HISTORY, PX_TRANSLATE_NOOP("Dialog", "Clear History"), 200, 66, kDialogStyle,
+     kDialogFont, kDialogPointSize, kClearHistoryControls},
 };
 
 }  // namespace

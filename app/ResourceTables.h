@@ -50,6 +50,7 @@ enum : int {
     ID_FILE_GAMENUMBER = 32816,
     ID_FILE_TODAY = 32817,
     ID_HELP_HINT = 32818,
+    ID_FILE_STATISTICS = 32819,
     ID_HELP_WATCH = 32820,
 
     IDD_ABOUTBOX = 100,
@@ -58,6 +59,8 @@ enum : int {
     IDD_RESULTS = 134,
     IDD_CLEAR_RESULTS = 135,
     IDD_GAME_NUMBER = 136,
+    IDD_STATISTICS = 137,
+    IDD_CLEAR_HISTORY = 138,
 
     IDOK = 1,
     IDCANCEL = 2,
@@ -71,6 +74,11 @@ enum : int {
     IDC_RESULTS_STATUS = 1007,
     IDC_GAME_NUMBER = 1008,
     IDC_GAME_NUMBER_ERROR = 1009,
+    IDC_STATS_CHART = 1010,
+    IDC_STATS_TEXT = 1011,
+    IDC_STATS_RECENT = 1012,
+    IDC_CLEAR_HISTORY = 1013,
+    IDC_STATS_REPLAY = 1014,
 
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
@@ -89,7 +97,25 @@ struct CMenuItem {
 std::span<const CMenuItem> MainMenu();
 
 // Keys of the accelerators and of the board (CPebrixView::OnKeyDown).
-enum class CKey { N, C, F1, Z, Q, Backspace, Left, Right, Up, Down, Space, Enter, Escape, H, S };
+enum class CKey {
+    N,
+    C,
+    F1,
+    Z,
+    Q,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Enter,
+    Escape,
+    H,
+    S,
+    Home,
+    End
+};
 
 struct CAccelerator {
     bool ctrl;
@@ -104,7 +130,9 @@ std::span<const CAccelerator> Accelerators();
 std::string_view LoadString(int id);
 
 // List: a table of rows under column headings (the rows come from the dialog's logic).
-enum class CControlKind { Icon, Static, DefPushButton, PushButton, Edit, List };
+// Chart: the statistics' charts, drawn by the front end from the dialog's figures
+// (CDialog::GetStatistics); its text names the charts for assistive technology.
+enum class CControlKind { Icon, Static, DefPushButton, PushButton, Edit, List, Chart };
 
 // Style bits of controls and dialogs, with their usual values.
 enum : unsigned {

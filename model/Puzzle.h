@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/BackOne.h"
 #include "model/Board.h"
+#include "model/GameRecord.h"
 
 class CDC;           // a drawing surface; see render/Surface.h
 struct CBoardMarks;  // what the view shows over the board; see render/BoardMarks.h
@@ -104,6 +106,10 @@ public:
         kBoardFull = -1,  // fewer than kMinEmptyCells are left: none are chosen
     };
     PlaceResult PlaceNextBalls();
+    // Drops the coming balls as a record says they dropped and announces the balls it
+    // names, as PlaceNextBalls would have. False, changing nothing, when a ball would land
+    // on a taken cell or off the board, or a colour is not one of the game's.
+    bool PlaceRecordedBalls(const CRecordedDrops& drops);
 
     // --- undo (model/PuzzleUndo.cpp)
     void SaveUndo();
@@ -116,6 +122,11 @@ public:
     // Puts a kept game back: the snapshot becomes the game and `history` its undo
     // history; no ball is selected.
     void RestoreGame(const CBackOne& now, std::vector<CBackOne> history);
+
+    // --- the game's full record (model/GameRecord.h), kept as the game is played
+    const CGameRecord& GetRecord() const { return m_recorder.Record(); }
+    // The record in its compact byte form, for the game history.
+    std::string EncodedGameRecord() const { return EncodeGameRecord(GetRecord()); }
 
     // --- drawing (render/)
     // Removes the runs one pass at a time and redraws the frame after each.
@@ -157,4 +168,5 @@ private:
     std::uint32_t m_spawns = 0;
     int m_skin;
     const CBoardMarks* m_marks = nullptr;
+    CGameRecorder m_recorder;
 };

@@ -11,6 +11,7 @@ int CPuzzle::ClickCell(int px, int py) {
 
     if (m_board[x][y] == CBoard::kEmpty && OnBoard(m_selX, m_selY) && !NoPath(x, y)) {
         SaveUndo();
+        m_recorder.Moved(CellIndex(m_selX, m_selY), CellIndex(x, y));
         m_board[x][y] = m_board[m_selX][m_selY];
         m_board[m_selX][m_selY] = CBoard::kEmpty;
         m_selX = -1;

@@ -28,6 +28,7 @@ void CPuzzle::NewGame() {
     m_pulse = 0;
     m_pulseStep = 1;
     m_history.clear();
+    m_recorder.Begin(GetSnapshot());
 }
 
 int CPuzzle::PickNextPosition(int i) {
@@ -89,6 +90,7 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
         // since undone, or before the game was kept and continued).
         SeedRandom(GameSeed(m_gameNumber, m_spawns, CSeedUse::NewCell));
     }
+    CRecordedDrops drops;
     for (int i = 0; i < kComingBalls; ++i) {
         if (m_nextColor[i] < 0 || m_nextColor[i] >= m_colorCount) {
             continue;  // no coming ball here
@@ -101,12 +103,15 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
         }
         if (HasNextCell(i)) {
             m_board[m_nextPos[2 * i]][m_nextPos[2 * i + 1]] = m_nextColor[i];
+            drops.landed[i] = CellIndex(m_nextPos[2 * i], m_nextPos[2 * i + 1]);
         }
     }
     for (int i = 0; i < kComingBalls; ++i) {
         ClearNextCell(i);
     }
     if (CountEmpty() < kMinEmptyCells) {
+        drops.boardFull = true;
+        m_recorder.Dropped(drops);
         return kBoardFull;
     }
     ReseedForSpawn();
@@ -116,5 +121,63 @@ CPuzzle::PlaceResult CPuzzle::PlaceNextBalls() {
     for (int i = 0; i < kComingBalls; ++i) {
         PickNextPosition(i);
     }
+    for (int i = 0; i < kComingBalls; ++i) {
+        drops.colours[i] = m_nextColor[i];
+        drops.cells[i] =
+            HasNextCell(i) ? CellIndex(m_nextPos[2 * i], m_nextPos[2 * i + 1]) : kNoCell;
+    }
+    m_recorder.Dropped(drops);
     return kNextChosen;
+}
+
+bool CPuzzle::PlaceRecordedBalls(const CRecordedDrops& drops) {
+    CBoard board = m_board;
+    for (int i = 0; i < kComingBalls; ++i) {
+        const int cell = drops.landed[i];
+        if (cell == kNoCell) {
+            continue;
+        }
+        if (cell < 0 || cell >= kBoardCells * kBoardCells || m_nextColor[i] < 0 ||
+            m_nextColor[i] >= m_colorCount) {
+            return false;
+        }
+        int& at = board[cell / kBoardCells][cell % kBoardCells];
+        if (at != CBoard::kEmpty) {
+            return false;
+        }
+        at = m_nextColor[i];
+    }
+    // The board fills up exactly when the play would have said so.
+    if (drops.boardFull != (board.CountEmpty() < kMinEmptyCells)) {
+        return false;
+    }
+    if (!drops.boardFull) {
+        for (int i = 0; i < kComingBalls; ++i) {
+            const int cell = drops.cells[i];
+            if (drops.colours[i] < 0 || drops.colours[i] >= m_colorCount) {
+                return false;
+            }
+            if (cell != kNoCell &&
+                (cell < 0 || cell >= kBoardCells * kBoardCells ||
+                 board[cell / kBoardCells][cell % kBoardCells] != CBoard::kEmpty)) {
+                return false;
+            }
+        }
+    }
+    m_board = board;
+    for (int i = 0; i < kComingBalls; ++i) {
+        ClearNextCell(i);
+    }
+    if (!drops.boardFull) {
+        ++m_spawns;
+        for (int i = 0; i < kComingBalls; ++i) {
+            m_nextColor[i] = drops.colours[i];
+            if (drops.cells[i] != kNoCell) {
+                m_nextPos[2 * i] = drops.cells[i] / kBoardCells;
+                m_nextPos[2 * i + 1] = drops.cells[i] % kBoardCells;
+            }
+        }
+    }
+    m_recorder.Dropped(drops);
+    return true;
 }

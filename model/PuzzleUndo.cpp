@@ -40,6 +40,7 @@ void CPuzzle::RestoreGame(const CBackOne& now, std::vector<CBackOne> history) {
     m_history = std::move(history);
     m_selX = -1;
     m_selY = -1;
+    m_recorder.Begin(now);
 }
 
 int CPuzzle::Undo() {
@@ -48,6 +49,7 @@ int CPuzzle::Undo() {
     }
     ApplySnapshot(m_history.back());
     m_history.pop_back();
+    m_recorder.Undone(GetSnapshot());
 
     // The selection stays only while its cell still holds a ball.
     if (!OnBoard(m_selX, m_selY) || m_board[m_selX][m_selY] == CBoard::kEmpty) {

@@ -27,6 +27,8 @@ inline constexpr KeyName kKeyNames[] = {
     {CKey::Space, " "},
     {CKey::Enter, "Enter"},
     {CKey::Escape, "Escape"},
+    {CKey::Home, "Home"},
+    {CKey::End, "End"},
 };
 
 // The page's name of a key; empty for one it has none for.

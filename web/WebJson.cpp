@@ -50,6 +50,8 @@ std::string_view ControlKind(CControlKind kind) {
             return "edit";
         case CControlKind::List:
             return "list";
+        case CControlKind::Chart:
+            return "chart";
     }
     return "static";
 }

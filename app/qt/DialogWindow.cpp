@@ -17,6 +17,7 @@
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "app/qt/AtspiEvents.h"
+#include "app/qt/StatisticsChart.h"
 #include "app/qt/Translation.h"
 #include "res/Resources.h"
 
@@ -146,6 +147,12 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
                 widget = list;
                 break;
             }
+            case CControlKind::Chart: {
+                if (const CStatistics* stats = m_dialog.GetStatistics()) {
+                    widget = new CStatisticsChart(*stats, text, this);
+                }
+                break;
+            }
         }
         if (widget == nullptr) {
             continue;
@@ -159,7 +166,7 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
             m_controls[control.id] = widget;
         }
         if (control.kind != CControlKind::Icon && control.kind != CControlKind::Edit &&
-            control.kind != CControlKind::List) {
+            control.kind != CControlKind::List && control.kind != CControlKind::Chart) {
             m_texts.push_back(widget);
         }
     }
@@ -198,6 +205,10 @@ void CDialogWindow::ShowLists() {
                 }
                 list->setCurrentItem(item);
             }
+        }
+        const int chosen = m_dialog.GetListSelection(id);
+        if (content.marked < 0 && chosen >= 0 && chosen < list->topLevelItemCount()) {
+            list->setCurrentItem(list->topLevelItem(chosen));
         }
         // Every column as wide as its content; the second (the name) takes what is left.
         for (int c = 0; c < list->columnCount(); ++c) {
@@ -304,6 +315,10 @@ void CDialogWindow::WriteBack() {
     for (const auto& [id, edit] : m_edits) {
         m_dialog.SetDlgItemText(id, edit->text().toStdString());
     }
+    for (const auto& [id, list] : m_lists) {
+        QTreeWidgetItem* current = list->currentItem();
+        m_dialog.SetListSelection(id, current != nullptr ? list->indexOfTopLevelItem(current) : -1);
+    }
 }
 
 void CDialogWindow::OnButton(int id) {
@@ -321,8 +336,12 @@ void CDialogWindow::OnButton(int id) {
     } else if (id == IDCANCEL) {
         m_dialog.OnCancel();
     } else {
+        WriteBack();
         m_dialog.OnCommand(id);
         ShowTexts();
+        for (CStatisticsChart* chart : findChildren<CStatisticsChart*>()) {
+            chart->Refresh();
+        }
         ShowLists();
     }
     CloseIfEnded();

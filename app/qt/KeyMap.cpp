@@ -23,6 +23,8 @@ constexpr KeyPair kKeys[] = {
     {CKey::Q, Qt::Key_Q},
     {CKey::H, Qt::Key_H},
     {CKey::S, Qt::Key_S},
+    {CKey::Home, Qt::Key_Home},
+    {CKey::End, Qt::Key_End},
 };
 
 }  // namespace

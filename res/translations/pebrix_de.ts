@@ -429,6 +429,34 @@
         <source>Play Game Number</source>
         <translation>Spielnummer wählen</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktzahlen</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Datum	Punkte	Züge	Spiel</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Verlauf leeren…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Alle Spiele aus dem Verlauf entfernen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -618,6 +646,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>Dem &amp;Computer zuschauen</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Stat&amp;istik...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -628,6 +660,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>Die Adresse nennt eine Spielnummer, die es nicht gibt (die Nummern reichen von 1 bis 999999999). Stattdessen beginnt ein gewöhnliches Spiel.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Dieses Spiel lässt sich nicht wiedergeben: Seine Züge wurden nicht aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +732,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mehr
 Spiele!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – Wiedergabe, Schritt %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Beendete Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Mittlere Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Median der Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Höchste Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Mittlere Zugzahl: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Spiel des Tages %1: Punktzahl %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Spiel des Tages %1: noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Aktuelle Serie (Tage): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Längste Serie (Tage): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Punktzahlen (* das letzte Spiel): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Letzte Punktzahlen: %1</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,34 @@
         <source>Play Game Number</source>
         <translation>Jugar partida número</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Fecha	Puntos	Movimientos	Partida</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>¿Quitar todas las partidas del historial? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -618,6 +646,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>&amp;Ver jugar al ordenador</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -628,6 +660,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>La dirección pide un número de partida que no existe (los números van del 1 al 999999999). En su lugar empieza una partida normal.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>No se puede repetir esta partida: sus movimientos no se guardaron.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +732,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>¡Más
 juegos!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – repetición, paso %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Partidas terminadas: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Puntuación media: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Puntuación mediana: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Mejor puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Movimientos de media: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Partida del día %1: puntuación %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Partida del día %1: aún sin jugar</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Racha actual (días): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Racha más larga (días): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Puntuaciones (* la última partida): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Últimas puntuaciones: %1</translation>
     </message>
 </context>
 </TS>

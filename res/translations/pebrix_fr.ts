@@ -429,6 +429,34 @@
         <source>Play Game Number</source>
         <translation>Jouer la partie numéro</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Date	Points	Coups	Partie</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Supprimer toutes les parties de l’historique ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -618,6 +646,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>Regarder jouer l’&amp;ordinateur</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -628,6 +660,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>L’adresse demande un numéro de partie qui n’existe pas (les numéros vont de 1 à 999999999). Une partie ordinaire commence à la place.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Impossible de revoir cette partie : ses coups n’ont pas été conservés.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +732,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Plus de
 jeux&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – revoir, étape %2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Parties terminées : %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Score moyen : %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Score médian : %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Meilleur score : %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Coups en moyenne : %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Partie du jour %1 : score %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Partie du jour %1 : pas encore jouée</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Série actuelle (jours) : %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Plus longue série (jours) : %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Scores (* la dernière partie) : %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Derniers scores : %1</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,34 @@
         <source>Play Game Number</source>
         <translation>Gioca la partita numero</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Data	Punti	Mosse	Partita</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Cancella cronologia…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Rimuovere tutte le partite dalla cronologia? L’operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rivedi</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -618,6 +646,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>Guarda giocare il &amp;computer</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Statistiche...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -628,6 +660,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>L’indirizzo chiede un numero di partita che non esiste (i numeri vanno da 1 a 999999999). Inizia invece una partita normale.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Impossibile rivedere questa partita: le sue mosse non sono state conservate.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +732,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Altri
 giochi!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – rivedi, passo %2 di %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partite giocate: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Partite concluse: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Punteggio medio: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Punteggio mediano: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Miglior punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Mosse in media: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Partita del giorno %1: punteggio %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Partita del giorno %1: non ancora giocata</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Serie attuale (giorni): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Serie più lunga (giorni): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Punteggi (* l’ultima partita): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Ultimi punteggi: %1</translation>
     </message>
 </context>
 </TS>

@@ -422,6 +422,34 @@
         <source>Play Game Number</source>
         <translation>番号を指定してプレイ</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>日付	得点	手数	ゲーム</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>履歴を消去…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>履歴からすべてのゲームを削除しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>再生</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -611,6 +639,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>コンピューターのプレイを見る(&amp;W)</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>統計(&amp;S)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -621,6 +653,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>アドレスで指定されたゲーム番号は存在しません（番号は 1〜999999999 です）。代わりに通常のゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>このゲームは再生できません。手順が保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -689,6 +725,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>ほかの
 ゲームへ！</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – 再生（%2 / %3）</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>プレイしたゲーム: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>終了したゲーム: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>平均得点: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>得点の中央値: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>最高得点: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>平均手数: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>今日のゲーム %1: 得点 %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>今日のゲーム %1: まだプレイしていません</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>現在の連続日数: %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>最長の連続日数: %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>得点分布 (* 最後のゲーム): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>最近の得点: %1</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,34 @@
         <source>Play Game Number</source>
         <translation>Gra o numerze</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Data	Punkty	Ruchy	Gra</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Usunąć wszystkie gry z historii? Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Powtórka</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -625,6 +653,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>O&amp;glądaj grę komputera</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -635,6 +667,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>Adres wskazuje numer gry, który nie istnieje (numery są od 1 do 999999999). Zamiast tego zaczyna się zwykła gra.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Tej gry nie można powtórzyć: jej ruchy nie zostały zachowane.</translation>
     </message>
 </context>
 <context>
@@ -703,6 +739,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Więcej
 gier!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – powtórka, krok %2 z %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Rozegrane gry: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Ukończone gry: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Średni wynik: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Mediana wyników: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Najwyższy wynik: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Średnio ruchów: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Gra dnia %1: wynik %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Gra dnia %1: jeszcze nie rozegrana</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Obecna seria (dni): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Najdłuższa seria (dni): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Wyniki (* ostatnia gra): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Ostatnie wyniki: %1</translation>
     </message>
 </context>
 </TS>

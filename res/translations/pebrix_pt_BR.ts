@@ -429,6 +429,34 @@
         <source>Play Game Number</source>
         <translation>Jogar por número</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Pontuações</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Data	Pontos	Jogadas	Jogo</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Remover todos os jogos do histórico? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rever</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -618,6 +646,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>&amp;Ver o computador jogar</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Estatísticas...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -628,6 +660,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>O endereço pede um número de jogo que não existe (os números vão de 1 a 999999999). Em vez disso, começa um jogo comum.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Não é possível rever este jogo: as jogadas não foram guardadas.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +732,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Mais
 jogos!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – rever, passo %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Jogos jogados: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Jogos terminados: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Pontuação média: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Pontuação mediana: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Melhor pontuação: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Jogadas em média: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Jogo do dia %1: pontuação %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Jogo do dia %1: ainda não jogado</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Sequência atual (dias): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Maior sequência (dias): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Pontuações (* o último jogo): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Últimas pontuações: %1</translation>
     </message>
 </context>
 </TS>

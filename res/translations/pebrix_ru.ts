@@ -436,6 +436,34 @@
         <source>Play Game Number</source>
         <translation>Игра по номеру</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Дата	Очки	Ходы	Игра</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Очистить историю…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Удалить все игры из истории? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повтор</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -625,6 +653,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>Смотреть игру &amp;компьютера</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -635,6 +667,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>В адресе указан номер игры, которого нет (номера идут от 1 до 999999999). Вместо неё начинается обычная игра.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Эту игру нельзя повторить: её ходы не сохранились.</translation>
     </message>
 </context>
 <context>
@@ -703,6 +739,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Больше
 игр!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – повтор, шаг %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Сыграно игр: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Завершено игр: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Средний счёт: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Медиана счёта: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Лучший счёт: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Ходов в среднем: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Игра дня %1: счёт %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Игра дня %1: ещё не сыграна</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Текущая серия (дней): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Самая длинная серия (дней): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Очки (* последняя игра): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Последние очки: %1</translation>
     </message>
 </context>
 </TS>

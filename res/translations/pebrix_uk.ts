@@ -436,6 +436,34 @@
         <source>Play Game Number</source>
         <translation>Гра за номером</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>Дата	Очки	Ходи	Гра</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Очистити історію…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Очистити історію</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>Видалити всі ігри з історії? Цю дію не можна скасувати.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повтор</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -625,6 +653,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>Дивитися гру &amp;комп’ютера</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -635,6 +667,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>В адресі вказано номер гри, якого не існує (номери від 1 до 999999999). Натомість починається звичайна гра.</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>Цю гру не можна повторити: її ходи не збереглися.</translation>
     </message>
 </context>
 <context>
@@ -703,6 +739,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>Більше
 ігор!</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – повтор, крок %2 з %3</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Зіграно ігор: %1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>Завершено ігор: %1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>Середній рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>Медіана рахунку: %1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>Найкращий рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>Ходів у середньому: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>Гра дня %1: рахунок %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>Гра дня %1: ще не зіграна</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>Поточна серія (днів): %1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>Найдовша серія (днів): %1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>Очки (* остання гра): %1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>Останні очки: %1</translation>
     </message>
 </context>
 </TS>

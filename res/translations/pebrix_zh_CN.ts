@@ -422,6 +422,34 @@
         <source>Play Game Number</source>
         <translation>按局号开局</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Date	Points	Moves	Game</source>
+        <translation>日期	得分	步数	局号</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>清除历史…</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>清除历史</translation>
+    </message>
+    <message>
+        <source>Remove every game from the history? This cannot be undone.</source>
+        <translation>要从历史中删除所有游戏吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -611,6 +639,10 @@
         <source>&amp;Watch the Computer Play</source>
         <translation>观看电脑玩游戏(&amp;W)</translation>
     </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>统计(&amp;S)…</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -621,6 +653,10 @@
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>
         <translation>地址中的局号不存在（局号范围为 1 到 999999999）。改为开始一局普通游戏。</translation>
+    </message>
+    <message>
+        <source>This game cannot be replayed: its moves were not kept.</source>
+        <translation>无法回放这一局：它的走法没有保存。</translation>
     </message>
 </context>
 <context>
@@ -689,6 +725,64 @@ games!</source>
         <extracomment>The large button at the bottom of the side panel that opens the home page with more games: two short lines, separated by the line break.</extracomment>
         <translation>更多
 游戏！</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>%1 – replay, step %2 of %3</source>
+        <translation>%1 – 回放，第 %2 步，共 %3 步</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games played: %1</source>
+        <translation>已玩局数：%1</translation>
+    </message>
+    <message>
+        <source>Games ended: %1</source>
+        <translation>已结束局数：%1</translation>
+    </message>
+    <message>
+        <source>Mean score: %1</source>
+        <translation>平均得分：%1</translation>
+    </message>
+    <message>
+        <source>Median score: %1</source>
+        <translation>得分中位数：%1</translation>
+    </message>
+    <message>
+        <source>Best score: %1</source>
+        <translation>最高得分：%1</translation>
+    </message>
+    <message>
+        <source>Mean moves: %1</source>
+        <translation>平均步数：%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: score %2</source>
+        <translation>每日一局 %1：得分 %2</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Game %1: not played yet</source>
+        <translation>每日一局 %1：尚未开始</translation>
+    </message>
+    <message>
+        <source>Current daily streak: %1</source>
+        <translation>当前连续天数：%1</translation>
+    </message>
+    <message>
+        <source>Longest daily streak: %1</source>
+        <translation>最长连续天数：%1</translation>
+    </message>
+    <message>
+        <source>Scores (* the last game): %1</source>
+        <translation>得分分布（* 最近一局）：%1</translation>
+    </message>
+    <message>
+        <source>Last scores: %1</source>
+        <translation>最近得分：%1</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,7 @@ TEST(ResourceTables, MenuItemsInOrderWithTheirIds) {
         "&File/Play Game Number...=32816",
         "&File/Today's Game=32817",
         "&File/Best Results...=32810",
+        "&File/Statistics...=32819",
         "&File/E&xit=57665",
         "Options/Animation=32771",
         "Options/Show Next=32773",

@@ -36,6 +36,7 @@ const std::vector<MenuRow> kExpectedMenu = {
     {1, "Play Game Number...", ID_FILE_GAMENUMBER},
     {1, "Today's Game", ID_FILE_TODAY},
     {1, "Best Results...", ID_FILE_RESULTS},
+    {1, "Statistics...", ID_FILE_STATISTICS},
     {1, "E&xit", ID_APP_EXIT},
     {0, "Options", 0},
     {1, "Animation", ID_OPTIONS_ANIMATION},
@@ -90,7 +91,8 @@ protected:
                              ID_FILE_RESULTS,       ID_OPTIONS_RESUME,    ID_OPTIONS_MOVEANIM,
                              ID_OPTIONS_SHOWREACH,  ID_OPTIONS_SIZE_AUTO, ID_OPTIONS_SIZE_100,
                              ID_OPTIONS_SIZE_200,   ID_OPTIONS_SIZE_300,  ID_FILE_GAMENUMBER,
-                             ID_FILE_TODAY,         ID_HELP_HINT,         ID_HELP_WATCH}) {
+                             ID_FILE_TODAY,         ID_HELP_HINT,         ID_HELP_WATCH,
+                             ID_FILE_STATISTICS}) {
             if (m_frame->MenuAction(id) == action) {
                 return id;
             }

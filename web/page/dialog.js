@@ -156,6 +156,11 @@ function controlElement(control, press) {
     element = document.createElement('div');
     element.tabIndex = control.tabStop ? 0 : -1;
     fillList(element, control);
+  } else if (control.kind === 'chart') {
+    // The statistics' charts: not drawn on the page yet; the figures stand beside them.
+    element = document.createElement('div');
+    element.setAttribute('role', 'img');
+    element.setAttribute('aria-label', control.text);
   } else if (control.kind === 'edit') {
     element = document.createElement('input');
     element.type = 'text';
