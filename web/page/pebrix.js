@@ -17,6 +17,7 @@ import { buildMenu, closeMenus } from './menu.js';
 import createPebrix from './pebrix-wasm.js';
 import { attach, program, programJson } from './program.js';
 import { offerShare, startAddressedGame } from './numbered.js';
+import { keepForOffline } from './offline.js';
 import { playWave } from './sound.js';
 
 canvas.addEventListener('pointerdown', (event) => {
@@ -88,7 +89,5 @@ watchRatio();
 program._pebrix_paint();
 focusBoard();
 startAddressedGame();
-// The service worker keeps the site for playing offline and makes the page installable;
-// it is registered once the game runs, so that its copying never delays the first
-// frame. Where there is none (no secure address, say) the page works as before.
-navigator.serviceWorker?.register('service-worker.js').catch(() => {});
+// The service worker keeps the site for playing offline and makes the page installable.
+keepForOffline();
