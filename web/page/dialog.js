@@ -3,6 +3,7 @@
 // settles; buttons and Esc reach the dialog's own handlers meanwhile.
 
 import { focusBoard } from './frame.js';
+import { openedOverGame } from './history.js';
 import { pageText } from './language.js';
 import { closeMenus } from './menu.js';
 import { program, programJson } from './program.js';
@@ -314,12 +315,14 @@ export function modal(description) {
     const { dialog, close, body } = dialogFrame(description);
     let finished = false;
     let parts = null;
+    let leaveHistory = null;
 
     const finish = (result) => {
       if (finished) {
         return;
       }
       finished = true;
+      leaveHistory?.();
       dialog.close();
       dialog.remove();
       openDialogs -= 1;
@@ -350,6 +353,8 @@ export function modal(description) {
     handleKeys(dialog, close, body, parts.defaultButton, press);
     document.body.append(dialog);
     dialog.showModal();
+    // The back button cancels the dialog.
+    leaveHistory = openedOverGame(() => press(IDCANCEL));
     if (description.id !== 0) {
       fitTexts(body, description);
     }

@@ -1,6 +1,7 @@
 // The help page over the game, and web addresses in new tabs.
 
 import { focusBoard } from './frame.js';
+import { openedOverGame } from './history.js';
 import { pageText } from './language.js';
 
 const help = document.getElementById('help');
@@ -8,6 +9,8 @@ const helpClose = help.querySelector('.close');
 // The frame that shows the page, made when help is first asked for: a frame costs the
 // start of a document, which the first frame of the game should not wait for.
 let helpFrame = null;
+// Takes the help's entry in the session history back when it closes (not by going back).
+let leaveHistory = null;
 
 export function helpOpen() {
   return !help.hidden;
@@ -25,12 +28,17 @@ export function showHelp(bytes) {
     help.querySelector('.help-box').append(helpFrame);
   }
   helpFrame.srcdoc = html;
+  if (help.hidden) {
+    leaveHistory = openedOverGame(closeHelp);
+  }
   help.hidden = false;
   helpClose.focus();
   return true;
 }
 
 function closeHelp() {
+  leaveHistory?.();
+  leaveHistory = null;
   help.hidden = true;
   focusBoard();
 }

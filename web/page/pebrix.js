@@ -16,7 +16,7 @@ import { fetchCatalogue, loadTranslation, siteLanguages } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
 import createPebrix from './pebrix-wasm.js';
 import { attach, program, programJson } from './program.js';
-import { offerShare, startAddressedGame } from './numbered.js';
+import { gameShown, offerShare, startAddressedGame } from './numbered.js';
 import { keepForOffline } from './offline.js';
 import { playWave } from './sound.js';
 
@@ -45,10 +45,16 @@ function exit() {
   again.focus();
 }
 
+function showCaption(text) {
+  setCaption(text);
+  gameShown();
+}
+
 const page = {
-  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
+  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
   announce,
+  setCaption: showCaption,
   confirm: confirmQuestion,
   alert: alertMessage,
 };

@@ -20,6 +20,7 @@ import './numbered.mjs';
 import './accessibility.mjs';
 import './screens.mjs';
 import './offline.mjs';
+import './history.mjs';
 
 [args.site, args.renderFrame] = process.argv.slice(2);
 if (!args.site || !args.renderFrame) {
