@@ -188,6 +188,7 @@ test('the home page opens in a new tab from the menu, the panel and the About bo
   await page.click(dialogControl(IDC_VISIT_HOMEPAGE, 'button'));
   assert.equal(await dialogId(page), IDD_ABOUTBOX, 'the About box stays open');
   await page.keyboard.press('Escape');
-  const home = 'http://www.pebrix.example/?from_Pebrix';
+  // The site's own home page: the test build names no real host.
+  const home = 'home.html';
   assert.deepEqual(await page.evaluate(() => window.opened), [[home, '_blank'], [home, '_blank'], [home, '_blank']]);
 });

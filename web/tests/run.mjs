@@ -21,6 +21,7 @@ import './accessibility.mjs';
 import './screens.mjs';
 import './offline.mjs';
 import './history.mjs';
+import './home.mjs';
 
 [args.site, args.renderFrame] = process.argv.slice(2);
 if (!args.site || !args.renderFrame) {
