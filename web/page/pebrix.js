@@ -19,6 +19,7 @@ import { attach, program, programJson } from './program.js';
 import { gameShown, offerShare, startAddressedGame } from './numbered.js';
 import { keepForOffline } from './offline.js';
 import { playWave } from './sound.js';
+import { claimGame } from './tabs.js';
 
 canvas.addEventListener('pointerdown', (event) => {
   if (!program || !event.isPrimary || event.button !== 0 || dialogOpen()) {
@@ -88,6 +89,8 @@ setDialogIcon('icons/pebrix-64.png');
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
 hooks?.install({ program, programJson, siteLanguages });
+// One tab plays the game: this one waits while another does, until the player takes it.
+await claimGame();
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();

@@ -22,6 +22,7 @@ import './screens.mjs';
 import './offline.mjs';
 import './history.mjs';
 import './home.mjs';
+import './tabs.mjs';
 
 [args.site, args.renderFrame] = process.argv.slice(2);
 if (!args.site || !args.renderFrame) {
