@@ -3,6 +3,7 @@
 import { focusBoard } from './frame.js';
 import { openedOverGame } from './history.js';
 import { pageText } from './language.js';
+import { helpForTouch, touchScreen } from './touch.js';
 
 const help = document.getElementById('help');
 const helpClose = help.querySelector('.close');
@@ -17,9 +18,12 @@ export function helpOpen() {
 }
 
 export function showHelp(bytes) {
-  const html = new TextDecoder().decode(bytes);
+  let html = new TextDecoder().decode(bytes);
   if (html.trim() === '') {
     return false;
+  }
+  if (touchScreen()) {
+    html = helpForTouch(html);
   }
   if (!helpFrame) {
     helpFrame = document.createElement('iframe');
