@@ -60,6 +60,30 @@ test('installable: no installability errors, the manifest and its icons load', a
   for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
     assert.ok(manifest.icons.some((i) => i.sizes === sizes && i.purpose === purpose), `${sizes} ${purpose}`);
   }
+  // A launcher may cut the maskable icon to the circle of 80 per cent of its side: the red
+  // balls (in three corners of the board) all lie inside it.
+  const red = await page.evaluate(async () => {
+    const icon = JSON.parse(await (await fetch('manifest.webmanifest')).text()).icons
+      .find((i) => i.purpose === 'maskable');
+    const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const safe = 0.4 * width;
+    const counts = { inside: 0, outside: 0 };
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const [r, g, b] = data.subarray(4 * (y * width + x), 4 * (y * width + x) + 3);
+        if (r > 120 && r > g + 60 && r > b + 60) {
+          ++counts[Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) <= safe ? 'inside' : 'outside'];
+        }
+      }
+    }
+    return counts;
+  });
+  assert.ok(red.inside > 0, 'the red balls are drawn');
+  assert.equal(red.outside, 0, 'red pixels outside the safe circle');
   assert.equal(await page.title(), 'Pebrix');
   assert.ok((await page.$eval('meta[name="description"]', (e) => e.content)).length > 40);
 });
