@@ -173,13 +173,6 @@ for (const row of ROWS) {
   console.log(`  localhost, cold: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
-// What a first visit downloads in all: the page's files and the service worker's.
-for (const row of [ROWS[0], ROWS[2]]) {
-  const visit = await firstVisitBytes(row.viewport);
-  console.log(`a first visit in all at scale ${row.scale}, the service worker's share included: ` +
-              `${visit.files} files, ${visit.total} bytes gzip`);
-}
-
 // ---- the emulated network and the trivial page ------------------------------------------
 const emulated = [];
 for (let i = 0; i < RUNS; ++i) {
@@ -250,6 +243,14 @@ if (process.env.LIGHTHOUSE) {
   }
 } else {
   console.log('\nLighthouse: not run (set LIGHTHOUSE to the lighthouse command)');
+}
+
+// (Last of the loads: the service worker it leaves behind runs on.)
+// What a first visit downloads in all: the page's files and the service worker's.
+for (const row of [ROWS[0], ROWS[2]]) {
+  const visit = await firstVisitBytes(row.viewport);
+  console.log(`\na first visit in all at scale ${row.scale}, the service worker's share included: ` +
+              `${visit.files} files, ${visit.total} bytes gzip`);
 }
 
 const page = await newPage(browser);
