@@ -4,7 +4,7 @@
 #include "app/Host.h"
 
 std::string HomePageUrl() {
-    return "http://" + std::string(build_texts::kWebHost) + "/?from_Pebrix";
+    return std::string(build_texts::kHomePage);
 }
 
 void OpenHomePage(CHost& host) {

@@ -4,7 +4,8 @@
 
 class CHost;
 
-// The maker's home page: "http://" + the configured web host + "/?from_Pebrix".
+// The maker's home page: "http://" + the configured web host + "/?from_Pebrix"; on the
+// web, unless the build names a real host, the site's own page "home.html".
 std::string HomePageUrl();
 
 // Opens the home page in the desktop's browser. Shared by Help > Home page, the side

@@ -15,6 +15,8 @@ namespace tr_context {
 inline constexpr const char* kPage = "Page";
 // The names of modifier keys in shortcut texts, as the language's desktops name them.
 inline constexpr const char* kKeys = "Keys";
+// The page's texts when a second browser tab of the game opens (web/page/tabs.js).
+inline constexpr const char* kTabs = "Tabs";
 }  // namespace tr_context
 
 struct PageText {
@@ -39,6 +41,15 @@ inline constexpr PageText kPageTexts[] = {
     {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Menu")},
     //: For screen readers: the name of the picture of the game (board and panel).
     {tr_context::kPage, PX_TRANSLATE_NOOP("Page", "Pebrix board")},
+    //: Shown in a second browser tab of the game while the first one plays it, above the
+    //: button that takes the game over.
+    {tr_context::kTabs, PX_TRANSLATE_NOOP("Tabs", "Pebrix is open in another tab.")},
+    //: Shown in a browser tab whose game another tab has taken over, above the button that
+    //: takes it back.
+    {tr_context::kTabs, PX_TRANSLATE_NOOP("Tabs", "Pebrix is now played in another tab.")},
+    //: The button that takes the game over from the other browser tab and plays it in this
+    //: one.
+    {tr_context::kTabs, PX_TRANSLATE_NOOP("Tabs", "Play here")},
     {tr_context::kDialog, "OK"},
     {tr_context::kDialog, "Close"},
 };

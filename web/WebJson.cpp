@@ -28,6 +28,9 @@ void WriteMenu(CJsonWriter& out, std::span<const CMenuItem> items) {
         if (item.radio) {
             out.Key("radio").Bool(true);
         }
+        if (item.id == ID_APP_EXIT) {
+            out.Key("exit").Bool(true);  // the page leaves it out on a phone
+        }
         if (item.id == 0) {
             WriteMenu(out.Key("items"), item.children);
         }

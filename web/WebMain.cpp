@@ -19,6 +19,7 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "model/Puzzle.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
 #include "store/RecordStore.h"
@@ -261,6 +262,12 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
     const std::string number(text);
     g_view->StartGameFromText(number);
     g_host->Present();
+}
+
+// The number of the game on the board; 0 for an ordinary game (the page's address shows
+// a numbered one).
+EMSCRIPTEN_KEEPALIVE std::uint32_t pebrix_game_number() {
+    return g_puzzle != nullptr ? g_puzzle->GetGameNumber() : 0;
 }
 
 // The game as assistive technology reads it (AccessibleJson), for the page's mirror of

@@ -785,4 +785,22 @@ games!</source>
         <translation>最近の得点: %1</translation>
     </message>
 </context>
+<context>
+    <name>Tabs</name>
+    <message>
+        <source>Pebrix is open in another tab.</source>
+        <extracomment>Shown in a second browser tab of the game while the first one plays it, above the button that takes the game over.</extracomment>
+        <translation>Pebrix は別のタブで開いています。</translation>
+    </message>
+    <message>
+        <source>Pebrix is now played in another tab.</source>
+        <extracomment>Shown in a browser tab whose game another tab has taken over, above the button that takes it back.</extracomment>
+        <translation>Pebrix は別のタブでプレイ中です。</translation>
+    </message>
+    <message>
+        <source>Play here</source>
+        <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
+        <translation>ここでプレイ</translation>
+    </message>
+</context>
 </TS>

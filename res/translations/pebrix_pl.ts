@@ -799,4 +799,22 @@ gier!</translation>
         <translation>Ostatnie wyniki: %1</translation>
     </message>
 </context>
+<context>
+    <name>Tabs</name>
+    <message>
+        <source>Pebrix is open in another tab.</source>
+        <extracomment>Shown in a second browser tab of the game while the first one plays it, above the button that takes the game over.</extracomment>
+        <translation>Pebrix jest otwarty w innej karcie.</translation>
+    </message>
+    <message>
+        <source>Pebrix is now played in another tab.</source>
+        <extracomment>Shown in a browser tab whose game another tab has taken over, above the button that takes it back.</extracomment>
+        <translation>Pebrix jest teraz rozgrywany w innej karcie.</translation>
+    </message>
+    <message>
+        <source>Play here</source>
+        <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
+        <translation>Graj tutaj</translation>
+    </message>
+</context>
 </TS>

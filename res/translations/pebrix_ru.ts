@@ -799,4 +799,22 @@ games!</source>
         <translation>Последние очки: %1</translation>
     </message>
 </context>
+<context>
+    <name>Tabs</name>
+    <message>
+        <source>Pebrix is open in another tab.</source>
+        <extracomment>Shown in a second browser tab of the game while the first one plays it, above the button that takes the game over.</extracomment>
+        <translation>Pebrix открыт в другой вкладке.</translation>
+    </message>
+    <message>
+        <source>Pebrix is now played in another tab.</source>
+        <extracomment>Shown in a browser tab whose game another tab has taken over, above the button that takes it back.</extracomment>
+        <translation>Теперь в Pebrix играют в другой вкладке.</translation>
+    </message>
+    <message>
+        <source>Play here</source>
+        <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
+        <translation>Играть здесь</translation>
+    </message>
+</context>
 </TS>

@@ -14,9 +14,19 @@ WEB_SIZES = [192, 512]
 RED, BLUE, GREEN, ORANGE, PURPLE = rgb("#d9302c"), rgb("#2c63d8"), rgb("#33a336"), rgb("#f08516"), rgb("#8b3cc4")
 
 
+# The larger icon's board in its square of 64 units: the playing face between LO and HI,
+# three cells a side, each ball BALL of its cell's width across its radius, its shadow
+# SHADOW radii down and to the right.
+INSET = 1.0
+LO, HI = INSET + 2, 64 - INSET - 2
+STEP = (HI - LO) / 3
+BALL = 0.38
+SHADOW = (0.12, 0.16)
+
+
 def ball(ctx, cx, cy, r, c):
     ctx.new_sub_path()
-    ctx.arc(cx + r * 0.12, cy + r * 0.16, r, 0, 2 * math.pi)
+    ctx.arc(cx + r * SHADOW[0], cy + r * SHADOW[1], r, 0, 2 * math.pi)
     ctx.set_source_rgba(0, 0, 0, 0.35)
     ctx.fill()
     ctx.new_sub_path()
@@ -52,32 +62,37 @@ def small_icon(size):
 
 def board(ctx):
     """The larger icon in a square of 64 units."""
-    inset = 1.0
-    rounded_rect(ctx, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 10)
+    rounded_rect(ctx, INSET, INSET, 64 - 2 * INSET, 64 - 2 * INSET, 10)
     ctx.set_source_rgb(*rgb("#163c82"))
     ctx.fill()
-    rounded_rect(ctx, inset + 2, inset + 2, 64 - 2 * inset - 4, 64 - 2 * inset - 4, 8)
+    rounded_rect(ctx, INSET + 2, INSET + 2, 64 - 2 * INSET - 4, 64 - 2 * INSET - 4, 8)
     g = cairo.LinearGradient(0, 0, 64, 64)
     g.add_color_stop_rgb(0, *rgb("#e4f1fd"))
     g.add_color_stop_rgb(1, *rgb("#9cc8f0"))
     ctx.set_source(g)
     ctx.fill()
-    lo, hi = inset + 2, 64 - inset - 2
-    step = (hi - lo) / 3
     ctx.set_line_width(1.5)
     ctx.set_source_rgb(*rgb("#4a8ee0"))
     for k in (1, 2):
-        ctx.move_to(lo + k * step, lo)
-        ctx.line_to(lo + k * step, hi)
-        ctx.move_to(lo, lo + k * step)
-        ctx.line_to(hi, lo + k * step)
+        ctx.move_to(LO + k * STEP, LO)
+        ctx.line_to(LO + k * STEP, HI)
+        ctx.move_to(LO, LO + k * STEP)
+        ctx.line_to(HI, LO + k * STEP)
     ctx.stroke()
     colours = [[RED, None, BLUE], [GREEN, RED, None], [None, ORANGE, RED]]
     for yy in range(3):
         for xx in range(3):
             c = colours[yy][xx]
             if c is not None:
-                ball(ctx, lo + (xx + 0.5) * step, lo + (yy + 0.5) * step, step * 0.38, c)
+                ball(ctx, LO + (xx + 0.5) * STEP, LO + (yy + 0.5) * STEP, STEP * BALL, c)
+
+
+def corner_ball_reach():
+    """How far from the board's centre a corner ball reaches, its shadow included (the
+    bottom right one, whose shadow falls outwards), in the board's units."""
+    r = STEP * BALL
+    d = 32 - (LO + 0.5 * STEP)
+    return math.hypot(d + SHADOW[0] * r, d + SHADOW[1] * r) + r
 
 
 def icon(size):
@@ -92,14 +107,20 @@ def icon(size):
     return buf.getvalue()
 
 
+# The part of a maskable icon that every launcher's shape keeps: the circle about the
+# centre whose diameter is 80 per cent of the icon's side.
+SAFE_DIAMETER = 0.8
+
+
 def maskable_icon(size):
     """For home screens that cut the icon to their own shape: the frame's blue to every
-    edge, the icon inside the middle 80 per cent, which every such shape keeps."""
+    edge, the board as large as keeps every ball inside the safe circle (the board's
+    corners may be cut; its balls never are)."""
     s = surface(size, size)
     ctx = context(s)
     ctx.set_source_rgb(*rgb("#163c82"))
     ctx.paint()
-    inner = size * 0.8
+    inner = 64 * (size * SAFE_DIAMETER / 2) / corner_ball_reach()
     ctx.translate((size - inner) / 2, (size - inner) / 2)
     ctx.scale(inner / 64.0, inner / 64.0)
     board(ctx)

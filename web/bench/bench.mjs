@@ -1,15 +1,19 @@
 // Benchmark of the web version (not a test): what a first visit transfers (plain and
-// gzip) up to the first frame, the time from navigation to the first frame on
-// localhost and with the network emulated at 10 Mbit/s and 40 ms round trip, against a
-// trivial page's first paint on the same server, Lighthouse's scores where it is
-// installed, and the cost of Draw and DrawPulse in the browser against the native build.
+// gzip) up to the first frame, and in all with the service worker's share; the time from
+// navigation to the first frame on localhost and with the network emulated at 10 Mbit/s
+// and 40 ms round trip, against a trivial page's first paint on the same server; on a
+// phone's terms (that network, the processor slowed four times, as Lighthouse's mobile
+// preset has it) the first frame and the total blocking time, measured from the page's
+// long tasks, once on a quiet machine and once with a second core kept busy by a load
+// generator; Lighthouse's scores where it is installed; and the cost of Draw and
+// DrawPulse in the browser against the native build.
 //
 //   node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME]
 //
 // NATIVE_BENCH_FRAME is build/release/bench/bench_frame; without it only the browser's
 // figures are given. LIGHTHOUSE names the lighthouse command (npm's `lighthouse`, run
 // with Debian's chromium); without it, or when it fails, the scores are left out.
-import { execFile, execFileSync } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -38,6 +42,10 @@ function sizes(names) {
   return { plain, packed };
 }
 
+// The site, served apart, with what it sends counted: [path, bytes].
+const counted = [];
+const countedSite = await serve(site, { gzip: true, sent: counted });
+
 const TRIVIAL = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Trivial</title></head>' +
   '<body><p>A trivial page.</p></body></html>';
 // The site is served as a web server would, compressed.
@@ -45,17 +53,68 @@ const { server, url } = await serve(site, { gzip: true, pages: { '/trivial.html'
 const browser = await launch();
 const RUNS = 5;
 
-// A fresh tab (empty cache and storage), optionally on the emulated network.
-async function coldTab(viewport, { network = false } = {}) {
+// A fresh tab (empty cache and storage), optionally on the emulated network and with
+// the processor slowed `slowdown` times.
+async function coldTab(viewport, { network = false, slowdown = 1 } = {}) {
   const tab = await newPage(browser, viewport, { testHooks: false });
-  if (network) {
+  if (network || slowdown > 1) {
     const session = await tab.createCDPSession();
-    await session.send('Network.enable');
-    await session.send('Network.emulateNetworkConditions', {
-      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
-    });
+    if (network) {
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
+      });
+    }
+    if (slowdown > 1) {
+      await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    }
   }
   return tab;
+}
+
+// On a phone's terms: navigation to the first contentful paint and to the first frame,
+// and the total blocking time (each long task's time beyond 50 ms, from the first
+// contentful paint until the page has been quiet for QUIET ms after its first frame, as
+// Lighthouse counts up to the page's being interactive), in ms.
+const QUIET = 3000;
+async function phoneLoad(viewport) {
+  const tab = await coldTab(viewport, { network: true, slowdown: 4 });
+  await tab.evaluateOnNewDocument(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      window.longTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration]));
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  await tab.goto(url, { timeout: 120000 });
+  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0, { timeout: 120000 });
+  // Quiet: no long task for QUIET ms.
+  await tab.waitForFunction((quiet) => {
+    const last = window.longTasks.reduce((end, [start, length]) => Math.max(end, start + length), 0);
+    return performance.now() - Math.max(last, performance.getEntriesByName('pebrix-first-frame')[0].startTime) > quiet;
+  }, { timeout: 120000, polling: 200 }, QUIET);
+  const load = await tab.evaluate(() => {
+    const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0;
+    const blocking = window.longTasks.filter(([start]) => start >= fcp)
+      .reduce((sum, [, length]) => sum + Math.max(0, length - 50), 0);
+    return { fcp, frame: performance.getEntriesByName('pebrix-first-frame')[0].startTime, blocking };
+  });
+  await tab.closeAll();
+  return load;
+}
+
+// Everything a first visit downloads, the service worker's share included, in gzip
+// bytes as sent: [total, the program's share].
+async function firstVisitBytes(viewport) {
+  counted.length = 0;
+  const tab = await newPage(browser, viewport, { testHooks: false });
+  await tab.goto(countedSite.url, { timeout: 120000 });
+  await tab.waitForFunction(async () => {
+    await navigator.serviceWorker.ready;
+    return navigator.serviceWorker.controller !== null;
+  }, { timeout: 120000 });
+  await tab.closeAll();
+  const total = counted.reduce((sum, [, bytes]) => sum + bytes, 0);
+  return { total, files: counted.length };
 }
 
 // Navigation to first frame (ms) and the site's files fetched until then.
@@ -114,22 +173,6 @@ for (const row of ROWS) {
   console.log(`  localhost, cold: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
-// Everything the service worker then keeps for playing offline, in the background.
-const everything = [];
-(function walk(folder) {
-  for (const entry of fs.readdirSync(path.join(site, folder), { withFileTypes: true })) {
-    const name = path.join(folder, entry.name);
-    if (entry.isDirectory()) {
-      walk(name);
-    } else if (entry.name !== 'test-hooks.js') {
-      everything.push(name);
-    }
-  }
-})('');
-const whole = sizes(everything);
-console.log(`\nthe whole site (the service worker's copy, after the first frame): ${everything.length} files, ` +
-            `${whole.plain} bytes, gzip -9 ${whole.packed}`);
-
 // ---- the emulated network and the trivial page ------------------------------------------
 const emulated = [];
 for (let i = 0; i < RUNS; ++i) {
@@ -145,6 +188,35 @@ console.log(`\nfirst frame at scale 1, 10 Mbit/s and 40 ms emulated: median ${me
             `(${emulated.map((t) => t.toFixed(0)).join(', ')}); a trivial page's first paint ${median(trivialEmulated).toFixed(0)} ms`);
 console.log(`first frame at scale 1 on localhost, cold: ${local[1].toFixed(0)} ms; a trivial page's first paint ` +
             `${median(trivialLocal).toFixed(0)} ms: ${(local[1] / median(trivialLocal)).toFixed(1)} x`);
+
+// ---- on a phone's terms, quiet and loaded -------------------------------------------------
+// The load generator: a process that keeps one core busy.
+function busyCore() {
+  return spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' });
+}
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+for (const loaded of [false, true]) {
+  const generator = loaded ? busyCore() : null;
+  try {
+    const loads = [];
+    const frames = [];
+    for (let i = 0; i < RUNS; ++i) {
+      loads.push(await phoneLoad(PHONE));
+      frames.push((await firstFrame(ROWS[0].viewport, { network: true })).time);
+    }
+    const figure = (name) => `median ${median(loads.map((l) => l[name])).toFixed(0)} ms ` +
+      `(${loads.map((l) => l[name].toFixed(0)).join(', ')})`;
+    console.log(`\n${loaded ? 'a second core kept busy' : 'quiet'}: first frame at scale 1, 10 Mbit/s and 40 ms ` +
+                `emulated: median ${median(frames).toFixed(0)} ms (${frames.map((t) => t.toFixed(0)).join(', ')})`);
+    console.log(`a phone (390 x 844, ratio 3, touch), 10 Mbit/s and 40 ms, processor slowed 4 times, ` +
+                `${loaded ? 'a second core kept busy' : 'quiet'}:`);
+    console.log(`  first contentful paint ${figure('fcp')}`);
+    console.log(`  first frame ${figure('frame')}`);
+    console.log(`  total blocking time ${figure('blocking')}`);
+  } finally {
+    generator?.kill();
+  }
+}
 
 // ---- Lighthouse (mobile preset) ------------------------------------------------------------
 if (process.env.LIGHTHOUSE) {
@@ -173,6 +245,14 @@ if (process.env.LIGHTHOUSE) {
   console.log('\nLighthouse: not run (set LIGHTHOUSE to the lighthouse command)');
 }
 
+// (Last of the loads: the service worker it leaves behind runs on.)
+// What a first visit downloads in all: the page's files and the service worker's.
+for (const row of [ROWS[0], ROWS[2]]) {
+  const visit = await firstVisitBytes(row.viewport);
+  console.log(`\na first visit in all at scale ${row.scale}, the service worker's share included: ` +
+              `${visit.files} files, ${visit.total} bytes gzip`);
+}
+
 const page = await newPage(browser);
 await openGame(page, url);
 const web = {};
@@ -187,6 +267,7 @@ for (const [name, pulse, count] of [['Draw', false, 300], ['DrawPulse', true, 30
 await page.closeAll();
 await browser.close();
 server.close();
+countedSite.server.close();
 
 let native = {};
 if (nativeBench) {

@@ -4,6 +4,7 @@
 
 import { freshAnnouncement } from './access.js';
 import { focusBoard } from './frame.js';
+import { openedOverGame } from './history.js';
 import { pageText } from './language.js';
 import { closeMenus } from './menu.js';
 import { program, programJson } from './program.js';
@@ -345,12 +346,14 @@ export function modal(description) {
     const { dialog, close, body } = dialogFrame(description);
     let finished = false;
     let parts = null;
+    let leaveHistory = null;
 
     const finish = (result) => {
       if (finished) {
         return;
       }
       finished = true;
+      leaveHistory?.();
       dialog.close();
       dialog.remove();
       openDialogs -= 1;
@@ -381,6 +384,8 @@ export function modal(description) {
     handleKeys(dialog, close, body, parts.defaultButton, press);
     document.body.append(dialog);
     dialog.showModal();
+    // The back button cancels the dialog.
+    leaveHistory = openedOverGame(() => press(IDCANCEL));
     if (description.id !== 0) {
       fitTexts(body, description);
     }

@@ -93,6 +93,12 @@ const requested = new Set();
 let picturesInFlight = 0;
 let shown = false;
 let firstFrameSeen = null;
+let firstFrameReached = null;
+
+// Settles once the first frame is shown.
+export const firstFrame = new Promise((resolve) => {
+  firstFrameReached = resolve;
+});
 
 // Hands a fetched file to the program: `add(address, size)` calls it.
 function handOver(buffer, add) {
@@ -146,7 +152,10 @@ function fetchFile(name, add) {
   requested.add(name);
   ++picturesInFlight;
   fetch(name)
-    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .then((response) => {
+      window.pebrixHandOver?.(name, response);
+      return response.ok ? response.arrayBuffer() : null;
+    })
     .then((buffer) => {
       if (buffer && buffer.byteLength > 0) {
         handOver(buffer, add);
@@ -186,6 +195,7 @@ export function present(rgba, width, height, x, y, w, h) {
     // For measuring the page's start, by the benchmark or by a site's own monitoring.
     performance.mark('pebrix-first-frame');
     firstFrameSeen?.(context, width, height);
+    firstFrameReached();
   }
 }
 

@@ -73,8 +73,12 @@ let catalogueFetched = Promise.resolve(null);
 export function fetchCatalogue() {
   const language = chooseLanguage(siteLanguages());
   if (language) {
-    catalogueFetched = fetch(`translations/${language}.json`)
-      .then((response) => response.json())
+    const file = `translations/${language}.json`;
+    catalogueFetched = fetch(file)
+      .then((response) => {
+        window.pebrixHandOver?.(file, response);
+        return response.json();
+      })
       .then((catalogue) => [language, catalogue])
       .catch(() => null);  // the page then shows the English texts
   }

@@ -4,21 +4,36 @@
 
 import { focusBoard } from './frame.js';
 import { program } from './program.js';
+import { touchScreen } from './touch.js';
 
 const menubar = document.getElementById('menubar');
 
 // "&New\tCtrl+N": the label with its mnemonic marked, the mnemonic letter and the
-// shortcut text.
+// shortcut text. On a touch screen nothing is marked and there is no shortcut text
+// (a keyboard, when there is one, still finds the mnemonics).
 function parseItemText(text) {
-  const [label, shortcut = ''] = text.split('\t');
+  const touch = touchScreen();
+  const [written, keys = ''] = text.split('\t');
+  let label = written;
+  const shortcut = touch ? '' : keys;
   const fragment = document.createDocumentFragment();
   let mnemonic = '';
+  // A mnemonic in brackets after the label ("ファイル(&F)") goes with its brackets.
+  const bracketed = touch ? label.match(/\s*\(&([^&])\)/) : null;
+  if (bracketed) {
+    mnemonic = bracketed[1].toLowerCase();
+    label = label.replace(bracketed[0], '');
+  }
   let plain = '';
   for (let i = 0; i < label.length; ++i) {
     if (label[i] === '&' && i + 1 < label.length) {
       ++i;
       if (label[i] !== '&' && !mnemonic) {
         mnemonic = label[i].toLowerCase();
+        if (touch) {
+          plain += label[i];
+          continue;
+        }
         if (plain) {
           fragment.append(plain);
           plain = '';
@@ -47,6 +62,9 @@ function buildPopup(items, level) {
   list.setAttribute('role', 'menu');
   list.hidden = true;
   for (const item of items) {
+    if (item.exit && touchScreen()) {
+      continue;  // a phone's own buttons leave the page
+    }
     const entry = document.createElement('li');
     const text = parseItemText(item.text);
     entry.tabIndex = -1;

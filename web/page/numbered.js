@@ -1,15 +1,24 @@
 // Numbered games on the page: a game number in the address, and the line a finished
 // numbered game offers to pass on.
 
+import { showGameInAddress } from './history.js';
 import { program } from './program.js';
+
+// The game the address asks for, read before the address follows the game on the board.
+const addressed = new URLSearchParams(location.search).get('game');
 
 // `?game=N` in the address starts game N once the program runs; the program checks
 // the number and says why when it starts an ordinary game instead.
 export function startAddressedGame() {
-  const number = new URLSearchParams(location.search).get('game');
+  const number = addressed;
   if (number !== null) {
     program.ccall('pebrix_start_game', null, ['string'], [number], { async: true });
   }
+}
+
+// The window's caption changes with every game: the address follows the game.
+export function gameShown() {
+  showGameInAddress(program._pebrix_game_number());
 }
 
 // A numbered game ended: its line, ready to copy and pass on, below the frame.

@@ -17,8 +17,10 @@ import { fetchCatalogue, loadTranslation, siteLanguages } from './language.js';
 import { buildMenu, closeMenus } from './menu.js';
 import createPebrix from './pebrix-wasm.js';
 import { attach, program, programJson } from './program.js';
-import { offerShare, startAddressedGame } from './numbered.js';
+import { gameShown, offerShare, startAddressedGame } from './numbered.js';
+import { keepForOffline } from './offline.js';
 import { playWave } from './sound.js';
+import { claimGame } from './tabs.js';
 
 canvas.addEventListener('pointerdown', (event) => {
   if (!program || !event.isPrimary || event.button !== 0 || dialogOpen()) {
@@ -45,10 +47,16 @@ function exit() {
   again.focus();
 }
 
+function showCaption(text) {
+  setCaption(text);
+  gameShown();
+}
+
 const page = {
-  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
+  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
   announce, askCoach,
+  setCaption: showCaption,
   confirm: confirmQuestion,
   alert: alertMessage,
 };
@@ -82,6 +90,8 @@ setDialogIcon('icons/pebrix-64.png');
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
 hooks?.install({ program, programJson, siteLanguages, coachAnswers: () => coachAnswers });
+// One tab plays the game: this one waits while another does, until the player takes it.
+await claimGame();
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();
@@ -90,7 +100,5 @@ program._pebrix_paint();
 focusBoard();
 startAddressedGame();
 prepareCoach();
-// The service worker keeps the site for playing offline and makes the page installable;
-// it is registered once the game runs, so that its copying never delays the first
-// frame. Where there is none (no secure address, say) the page works as before.
-navigator.serviceWorker?.register('service-worker.js').catch(() => {});
+// The service worker keeps the site for playing offline and makes the page installable.
+keepForOffline();

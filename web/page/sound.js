@@ -29,8 +29,12 @@ function fetchSounds() {
   soundsFetched = true;
   const names = program.UTF8ToString(program._pebrix_sounds()).split(',').filter(Boolean);
   for (const name of names) {
-    fetch(`sounds/${name}.wav`)
-      .then((response) => (response.ok ? response.arrayBuffer() : null))
+    const file = `sounds/${name}.wav`;
+    fetch(file)
+      .then((response) => {
+        window.pebrixHandOver?.(file, response);
+        return response.ok ? response.arrayBuffer() : null;
+      })
       .then((buffer) => {
         if (!buffer || buffer.byteLength === 0) {
           return;

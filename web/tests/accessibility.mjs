@@ -239,9 +239,10 @@ test('screen readers: Points and Best as values; New game, Undo and the home pag
   // The link opens the home page in a new tab, as the drawn one does; the game stays.
   await page.focus('#stage a');
   await page.keyboard.press('Enter');
-  const home = 'http://www.pebrix.example/?from_Pebrix';
+  // (The site's own home page: the test build names no real host.)
+  const home = 'home.html';
   assert.deepEqual(await page.evaluate(() => window.opened), [[home, '_blank']]);
-  assert.equal(await page.$eval('#stage a', (a) => a.href), home);
+  assert.equal(await page.$eval('#stage a', (a) => a.href), url + home);
   assert.equal(page.url().startsWith(url), true);
 });
 

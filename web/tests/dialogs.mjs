@@ -70,6 +70,11 @@ test('two pages of one profile add their results at the same time; no row is los
   const other = await page.browserContext().newPage();
   await other.evaluateOnNewDocument(() => {
     window.pebrixTestHooks = true;
+    // Two games at once: the second page plays as if the first held no game (one tab
+    // plays at a time, web/tests/tabs.mjs); the results table's lock is as ever.
+    const request = navigator.locks.request.bind(navigator.locks);
+    navigator.locks.request = (name, ...rest) => (name === 'pebrix-game'
+      ? Promise.resolve(rest[rest.length - 1]({ name })) : request(name, ...rest));
   });
   other.setDefaultTimeout(10000);
   const pages = [page, other];
@@ -188,6 +193,7 @@ test('the home page opens in a new tab from the menu, the panel and the About bo
   await page.click(dialogControl(IDC_VISIT_HOMEPAGE, 'button'));
   assert.equal(await dialogId(page), IDD_ABOUTBOX, 'the About box stays open');
   await page.keyboard.press('Escape');
-  const home = 'http://www.pebrix.example/?from_Pebrix';
+  // The site's own home page: the test build names no real host.
+  const home = 'home.html';
   assert.deepEqual(await page.evaluate(() => window.opened), [[home, '_blank'], [home, '_blank'], [home, '_blank']]);
 });

@@ -21,6 +21,10 @@ import './accessibility.mjs';
 import './coach.mjs';
 import './screens.mjs';
 import './offline.mjs';
+import './history.mjs';
+import './home.mjs';
+import './tabs.mjs';
+import './touch.mjs';
 
 [args.site, args.renderFrame] = process.argv.slice(2);
 if (!args.site || !args.renderFrame) {

@@ -102,8 +102,9 @@ const TYPES = {
 
 // Serves the files of `root` on 127.0.0.1 at a free port; resolves to {server, url}.
 // Options (the benchmark's): `gzip` sends the files compressed (gzip -9) to a browser
-// that takes that, as a web server would; `pages` maps further paths to HTML texts.
-export function serve(folder, { gzip = false, pages = {} } = {}) {
+// that takes that, as a web server would; `pages` maps further paths to HTML texts;
+// `sent`, an array, receives [path, bytes of the body as sent] for each file served.
+export function serve(folder, { gzip = false, pages = {}, sent = null } = {}) {
   const root = path.resolve(folder);
   const packed = new Map();
   const server = http.createServer((request, response) => {
@@ -129,9 +130,11 @@ export function serve(folder, { gzip = false, pages = {} } = {}) {
       }
       response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
       response.end(packed.get(file));
+      sent?.push([name, packed.get(file).length]);
       return;
     }
     response.writeHead(200, headers);
+    sent?.push([name, fs.statSync(file).size]);
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

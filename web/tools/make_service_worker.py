@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the site's service worker: the template with the list of the site's files and
+"""Writes the site's service worker: the template with the site's files, each with the
+start of its SHA-256 digest (the worker keeps a file only when it is this build's), and
 the build's name, a digest of all of them, so that any change to any file makes a new
 cache. The file is rewritten only when it changes.
 
@@ -27,16 +28,17 @@ def site_files(site, own_name):
 def main():
     template_path, site, own_name = sys.argv[1:4]
     names = site_files(site, own_name)
-    digest = hashlib.sha256()
+    # 64 bits of each file's digest tell this build's file from another build's.
+    digests = {}
+    build = hashlib.sha256()
     for name in names:
-        digest.update(name.encode() + b"\0")
         with open(os.path.join(site, name), "rb") as f:
-            digest.update(hashlib.sha256(f.read()).digest())
+            digests[name] = hashlib.sha256(f.read()).hexdigest()[:16]
+        build.update(name.encode() + b"\0" + bytes.fromhex(digests[name]))
     with open(template_path, encoding="utf-8") as f:
         text = f.read()
-    # The page's address itself ("./") stands for index.html.
-    text = text.replace("@BUILD@", json.dumps(digest.hexdigest()[:16]))
-    text = text.replace("@FILES@", json.dumps(["./"] + names, indent=2))
+    text = text.replace("@BUILD@", json.dumps(build.hexdigest()[:16]))
+    text = text.replace("@FILES@", json.dumps(digests, indent=0))
     output = os.path.join(site, own_name)
     write_if_changed(output, text)
 
