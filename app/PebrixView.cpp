@@ -93,7 +93,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     m_marks.cursor = {-1, -1};  // the mouse hides the keyboard cursor
     // The click zones are those of a frame at scale 1, each of its pixels standing for
     // an s x s block of the window's.
-    const CFrameGeometry g(m_host.GetWindowDC().GetScale());
+    const CFrameGeometry g = m_host.GetWindowDC().Geometry();
     Click(g.Unscaled(x), g.Unscaled(y));
     Tell();
 }
@@ -105,33 +105,50 @@ void CPebrixView::Click(int x, int y) {
     ClearHint();
     FinishTravel();
     CDC& dc = m_host.GetWindowDC();
-    using namespace frame_geometry;
-    bool changed = false;  // the game to keep changed
-    if (x > kPanelLeft) {
+    const CFrameGeometry g = dc.Geometry();
+    if (g.InPanel(x, y)) {
         // Panel buttons play no sound.
-        if (y < kNewGameBelow) {
+        const std::optional<CPanelItem> button = g.ButtonAt(x, y);
+        EndTest(button && PressButton(*button));
+        return;
+    }
+    const BoardClick click = ClickBoard(dc, x, y);
+    if (click == BoardClick::Travelling) {
+        return;  // the end test follows the travel
+    }
+    EndTest(click == BoardClick::Moved);
+}
+
+bool CPebrixView::PressButton(CPanelItem button) {
+    switch (button) {
+        case CPanelItem::NewGame:
             OnFileNew();
-        } else if (y >= kUndoTop && y <= kUndoBottom) {
+            return false;
+        case CPanelItem::Undo:
             if (g_puzzle->Undo() != 0) {
                 m_teller.TellUndone();
                 m_host.Invalidate();
-                changed = true;
+                return true;
             }
-        } else if (y > kHomePageAfter) {
+            return false;
+        case CPanelItem::HomePage:
             OpenHomePage(m_host);
-        }
-    } else {
-        const BoardClick click = ClickBoard(dc, x, y);
-        if (click == BoardClick::Travelling) {
-            return;  // the end test follows the travel
-        }
-        changed = click == BoardClick::Moved;
+            return false;
+        case CPanelItem::Points:
+        case CPanelItem::Best:
+            return false;  // not buttons
     }
-    EndTest(changed);
+    return false;
 }
 
 void CPebrixView::PressUndoButton() {
-    Click(frame_geometry::kPanelLeft + 1, frame_geometry::kUndoTop);
+    ClickButton(CPanelItem::Undo);
+}
+
+void CPebrixView::ClickButton(CPanelItem button) {
+    // In the middle of the button's zone.
+    const FrameRect zone = m_host.GetWindowDC().Geometry().ItemZone(button);
+    Click((zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2);
 }
 
 CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
@@ -231,21 +248,10 @@ int CPebrixView::GetBest() const {
 }
 
 void CPebrixView::PressPanelButton(CPanelItem button) {
-    using namespace frame_geometry;
-    switch (button) {
-        case CPanelItem::NewGame:
-            Click(kPanelLeft + 1, 0);
-            break;
-        case CPanelItem::Undo:
-            PressUndoButton();
-            break;
-        case CPanelItem::HomePage:
-            Click(kPanelLeft + 1, kHomePageAfter + 1);
-            break;
-        case CPanelItem::Points:
-        case CPanelItem::Best:
-            return;  // not buttons
+    if (button == CPanelItem::Points || button == CPanelItem::Best) {
+        return;  // not buttons
     }
+    ClickButton(button);
     Tell();
 }
 

@@ -135,6 +135,10 @@ private:
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
+    // A click in the middle of a panel button.
+    void ClickButton(CPanelItem button);
+    // A panel button pressed by a click; true when the game to keep changed.
+    bool PressButton(CPanelItem button);
     bool HandleKey(CKey key, bool ctrl, bool repeat);
     enum class BoardClick {
         NoMove,

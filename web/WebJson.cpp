@@ -163,12 +163,13 @@ std::string MessageBoxJson(const std::string& caption, const std::string& text) 
     return out.End().Text();
 }
 
-std::string AccessibleJson(const CPebrixView& view) {
+std::string AccessibleJson(const CPebrixView& view, FrameLayout layout) {
     using namespace frame_geometry;
+    const CFrameGeometry g(1, layout);
     CJsonWriter out;
     out.BeginObject();
     out.Key("name").String(BoardName());
-    WritePair(out.Key("frame"), kFrameWidth, kClientHeight);
+    WritePair(out.Key("frame"), g.UnscaledFrameWidth(), g.UnscaledClientHeight());
     WriteRect(out.Key("board"), CRect{0, 0, kBoardSize, kBoardSize});
     out.Key("cells").BeginArray();
     for (int y = 0; y < kBoardCells; ++y) {
@@ -191,7 +192,7 @@ std::string AccessibleJson(const CPebrixView& view) {
         if (item == CPanelItem::Points || item == CPanelItem::Best) {
             out.Key("value").Number(item == CPanelItem::Points ? view.GetPoints() : view.GetBest());
         }
-        WriteRect(out.Key("rect"), PanelItemRect(item));
+        WriteRect(out.Key("rect"), PanelItemRect(item, layout));
         out.End();
     }
     out.End();
