@@ -75,12 +75,12 @@ struct PanelPiece {
 // keep the buttons clear of the board and of each other, so that each is a separate
 // target for a thumb (a frame pixel is 0.9 CSS pixels on a phone 360 pixels wide).
 namespace frame_geometry {
-constexpr int kBandGap = 10;           // plain rows between the board and the band's rows
-constexpr int kPlainRowsTop = 240;     // panel rows 240..249 hold nothing but background
-constexpr int kButtonRowHeight = 50;   // NEW's and UnDo's parts of the panel
+constexpr int kBandGap = 10;          // plain rows between the board and the band's rows
+constexpr int kPlainRowsTop = 240;    // panel rows 240..249 hold nothing but background
+constexpr int kButtonRowHeight = 50;  // NEW's and UnDo's parts of the panel
 constexpr int kButtonRowTop = kBoardSize + kBandGap;
 constexpr int kLowerRowTop = kButtonRowTop + kButtonRowHeight + kBandGap;
-constexpr int kNumbersTop = 2 * kButtonRowHeight;   // the panel's rows from Points down
+constexpr int kNumbersTop = 2 * kButtonRowHeight;  // the panel's rows from Points down
 constexpr int kLowerRowHeight = kFrameHeight - kHomePageAfter;
 constexpr int kPortraitHeight = kLowerRowTop + kLowerRowHeight;
 // The buttons' click zones stop this far short of the middle column, so neighbours
@@ -204,9 +204,9 @@ public:
             const FrameRect zone = ItemZone(item);
             // Beside the board the zones are rows of the panel: the spare row under the
             // frame counts as the home page's.
-            const bool hit = Portrait() ? zone.Contains(x, y)
-                                        : y >= zone.top && (y < zone.bottom ||
-                                                            item == CPanelItem::HomePage);
+            const bool hit =
+                Portrait() ? zone.Contains(x, y)
+                           : y >= zone.top && (y < zone.bottom || item == CPanelItem::HomePage);
             if (hit) {
                 return item;
             }

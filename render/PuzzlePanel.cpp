@@ -19,8 +19,8 @@ void CPuzzle::DrawPanel(CDC& frame, int best) {
     // The panel's parts where the layout shows them. Drawn over the last frame's panel:
     // where the picture does not cover the panel (a missing or damaged picture) it
     // starts black, as on a new bitmap.
-    const bool covered =
-        picture.Width() >= g.PanelWidth() && picture.Height() >= g.Scaled(frame_geometry::kFrameHeight);
+    const bool covered = picture.Width() >= g.PanelWidth() &&
+                         picture.Height() >= g.Scaled(frame_geometry::kFrameHeight);
     CBitmap* previous = panel.SelectObject(&picture);
     for (const PanelPiece& piece : g.PanelPieces()) {
         const int width = g.Scaled(piece.source.right - piece.source.left);

@@ -86,7 +86,8 @@ void CWebHost::Refit() {
     // A page taller than wide shows the board over the panel's parts.
     const bool automatic = m_zoom == 0;
     const int z = frame_geometry::EffectiveZoom(m_zoom);
-    const FrameLayout layout = page_portrait() != 0 ? FrameLayout::Portrait : FrameLayout::Landscape;
+    const FrameLayout layout =
+        page_portrait() != 0 ? FrameLayout::Portrait : FrameLayout::Landscape;
     const CFrameGeometry unit(1, layout);
     const double shown = page_set_layout(unit.UnscaledFrameWidth() * z,
                                          unit.UnscaledClientHeight() * z, automatic ? 1 : 0);

@@ -20,6 +20,7 @@
 #include "app/Dialog.h"
 #include "app/Host.h"
 #include "app/PebrixView.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Surface.h"
@@ -76,11 +77,11 @@ public:
     }
     void FitMainWindow() override { Log("fit"); }
     // As the desktop would at a device pixel ratio of 1: the window context at the
-    // scale of the zoom.
+    // scale of the zoom, in the host's layout.
     void SetZoom(int zoom) override {
         zooms.push_back(zoom);
-        const int s = zoom >= 1 && zoom <= 3 ? zoom : 1;
-        window.Resize(600 * s, 401 * s, s);
+        const CFrameGeometry g(zoom >= 1 && zoom <= 3 ? zoom : 1, layout);
+        window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale(), layout);
         Log("zoom " + std::to_string(zoom));
     }
     bool ZoomFits(int zoom) override { return zoom <= largestFittingZoom; }
@@ -161,6 +162,7 @@ public:
     }
 
     CWindowDC window;
+    FrameLayout layout = FrameLayout::Landscape;  // the window's, from SetZoom on
     std::vector<std::string> log;
     int invalidations = 0;
     std::vector<std::string> captions;
