@@ -7,6 +7,8 @@
 #include "app/GameNumber.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
+#include "app/TextFormat.h"
+#include "app/Translate.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
@@ -15,6 +17,19 @@
 #include "store/SettingsStore.h"
 
 CPuzzle* g_puzzle = nullptr;
+
+namespace {
+
+// Asked before a new game ends a game in progress on a touch screen.
+constexpr const char* kEndGameQuestion =
+    PX_TRANSLATE_N_NOOP("Question", "Start a new game? This one (%1 points) will end.");
+
+}  // namespace
+
+std::string EndGameQuestion(int points) {
+    return FormatArgs(TranslateCount(tr_context::kQuestion, kEndGameQuestion, points),
+                      {std::to_string(points)}, kEndGameQuestion);
+}
 
 CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host), m_teller(host) {
     g_puzzle = nullptr;
@@ -53,6 +68,21 @@ void CPebrixView::OnDraw(CDC& dc) {
 
 void CPebrixView::OnFileNew() {
     StartGame(0);
+}
+
+bool CPebrixView::MayEndGame() {
+    // A stray tap on NEW would end the game with nothing to bring it back: on a touch
+    // screen a game with moves to lose ends only when the player says so.
+    if (!m_host.CoarsePointer() || g_puzzle == nullptr || g_puzzle->GetHistorySize() == 0) {
+        return true;
+    }
+    return m_host.Ask(EndGameQuestion(g_puzzle->GetScore()));
+}
+
+void CPebrixView::AskedNewGame() {
+    if (MayEndGame()) {
+        OnFileNew();
+    }
 }
 
 bool CPebrixView::StartGameFromText(std::string_view text) {
@@ -122,7 +152,7 @@ void CPebrixView::Click(int x, int y) {
 bool CPebrixView::PressButton(CPanelItem button) {
     switch (button) {
         case CPanelItem::NewGame:
-            OnFileNew();
+            AskedNewGame();
             return false;
         case CPanelItem::Undo:
             if (g_puzzle->Undo() != 0) {

@@ -73,19 +73,23 @@ struct PanelPiece {
 // of two columns as wide as the panel, made of the panel's own parts: NEW beside UnDo,
 // then the numbers beside the home-page button. Rows of the panel's plain background
 // keep the buttons clear of the board and of each other, so that each is a separate
-// target for a thumb (a frame pixel is 0.9 CSS pixels on a phone 360 pixels wide).
+// target for a thumb: on a phone 320 CSS pixels wide a frame pixel is about 0.8 CSS
+// pixels, and a button's zone, reaching a little into the plain rows around it, is 44
+// or more tall with 8 or more to its neighbours.
 namespace frame_geometry {
-constexpr int kBandGap = 10;          // plain rows between the board and the band's rows
-constexpr int kPlainRowsTop = 240;    // panel rows 240..249 hold nothing but background
+constexpr int kBandGap = 16;          // plain rows between the board and the band's rows
+constexpr int kPlainRowsTop = 238;    // panel rows kPlainRowsTop..kPlainRowsEnd-1 hold
+constexpr int kPlainRowsEnd = 256;    // nothing but background
 constexpr int kButtonRowHeight = 50;  // NEW's and UnDo's parts of the panel
 constexpr int kButtonRowTop = kBoardSize + kBandGap;
 constexpr int kLowerRowTop = kButtonRowTop + kButtonRowHeight + kBandGap;
 constexpr int kNumbersTop = 2 * kButtonRowHeight;  // the panel's rows from Points down
 constexpr int kLowerRowHeight = kFrameHeight - kHomePageAfter;
 constexpr int kPortraitHeight = kLowerRowTop + kLowerRowHeight;
-// The buttons' click zones stop this far short of the middle column, so neighbours
-// have twice this between them.
-constexpr int kZoneMargin = kBandGap / 2;
+// NEW's and UnDo's zones reach this far into the plain rows above and below them, and
+// stop this far short of the middle column.
+constexpr int kZoneReach = 3;
+constexpr int kZoneMargin = 6;
 
 constexpr std::array<PanelPiece, 1> kLandscapePieces{{
     {{0, 0, kPanelWidth, kFrameHeight}, kPanelLeft, 0},
@@ -101,7 +105,7 @@ constexpr std::array<PanelPiece, 8> kPortraitPieces{{
     {{0, kNumbersTop, kPanelWidth, kHomePageAfter}, 0, kLowerRowTop},
     {{0, kHomePageAfter, kPanelWidth, kFrameHeight}, kPanelWidth, kLowerRowTop},
 }};
-static_assert(kPlainRowsTop >= kBestTop + kDigitSize && kPlainRowsTop + kBandGap <= kHomePageAfter);
+static_assert(kPlainRowsTop >= kBestTop + kDigitSize && kPlainRowsTop + kBandGap <= kPlainRowsEnd);
 static_assert(2 * kPanelWidth == kBoardSize);
 
 // The panel's parts at scale 1 in the frame: a button's click zone, or the rows of a
@@ -133,10 +137,11 @@ constexpr FrameRect PanelItemZone(FrameLayout layout, CPanelItem item) {
         case CPanelItem::Best:
             return {0, numbers + kBestTop, middle, numbers + kHomePageAfter};
         case CPanelItem::NewGame:
-            return {0, kButtonRowTop, middle - kZoneMargin, kButtonRowTop + kButtonRowHeight};
+            return {0, kButtonRowTop - kZoneReach, middle - kZoneMargin,
+                    kButtonRowTop + kButtonRowHeight + kZoneReach};
         case CPanelItem::Undo:
-            return {middle + kZoneMargin, kButtonRowTop, kBoardSize,
-                    kButtonRowTop + kButtonRowHeight};
+            return {middle + kZoneMargin, kButtonRowTop - kZoneReach, kBoardSize,
+                    kButtonRowTop + kButtonRowHeight + kZoneReach};
         case CPanelItem::HomePage:
             return {middle + kZoneMargin, kLowerRowTop, kBoardSize, kPortraitHeight};
     }

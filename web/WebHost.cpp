@@ -18,6 +18,9 @@
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
 });
+EM_JS(int, page_coarse_pointer, (), {
+    return matchMedia('(pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
+});
 EM_JS(int, page_portrait, (), {
     return Module.page.portrait() ? 1 : 0;
 });
@@ -219,6 +222,15 @@ int CWebHost::DoModal(CDialog& dialog) {
         dialog.OnCancel();
     }
     return dialog.GetResult();
+}
+
+bool CWebHost::CoarsePointer() const {
+    return page_coarse_pointer() != 0;
+}
+
+bool CWebHost::Ask(const std::string& question) {
+    // The browser's own modal question: it blocks, so the program waits for the answer.
+    return page_confirm(question.c_str()) != 0;
 }
 
 void CWebHost::PlayWave(ResourceBytes wave) {

@@ -136,6 +136,9 @@ std::string DialogJson(const CDialog& dialog) {
         out.Key("cy").Number(control.cy);
         out.Key("center").Bool((control.style & (SS_CENTER | ES_CENTER)) != 0);
         out.Key("tabStop").Bool((control.style & WS_TABSTOP) != 0);
+        if (control.kind == CControlKind::Edit) {
+            out.Key("numeric").Bool((control.style & ES_NUMBER) != 0);
+        }
         if (control.kind == CControlKind::List) {
             const CListRows& content = dialog.GetListRows(control.id);
             out.Key("marked").Number(content.marked);

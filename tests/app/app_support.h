@@ -76,6 +76,12 @@ public:
         Log("kill timer " + std::to_string(id));
     }
     void FitMainWindow() override { Log("fit"); }
+    bool CoarsePointer() const override { return coarse; }
+    bool Ask(const std::string& question) override {
+        questions.push_back(question);
+        Log("ask");
+        return agrees;
+    }
     // As the desktop would at a device pixel ratio of 1: the window context at the
     // scale of the zoom, in the host's layout.
     void SetZoom(int zoom) override {
@@ -154,6 +160,7 @@ public:
         helpPages.clear();
         messages.clear();
         shares.clear();
+        questions.clear();
         exits = 0;
         changedCells.clear();
         cursorMoves.clear();
@@ -163,6 +170,9 @@ public:
 
     CWindowDC window;
     FrameLayout layout = FrameLayout::Landscape;  // the window's, from SetZoom on
+    bool coarse = false;                          // CoarsePointer: a touch screen
+    bool agrees = true;                           // what Ask answers
+    std::vector<std::string> questions;
     std::vector<std::string> log;
     int invalidations = 0;
     std::vector<std::string> captions;

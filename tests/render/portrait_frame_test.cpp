@@ -150,13 +150,14 @@ TEST(PortraitGeometry, ClicksRoundTripThroughTheZones) {
     }
 }
 
-// A phone 360 CSS pixels wide shows the portrait frame at 0.9 CSS pixels a frame pixel:
-// every button is at least 44 CSS pixels each way, and the buttons and the board keep 8
-// CSS pixels between each other; a cell is 45.
+// A phone 320 CSS pixels wide shows the portrait frame, inside the window's border, at
+// 318 / 400 CSS pixels a frame pixel: every button is at least 44 CSS pixels each way,
+// and the buttons and the board keep 8 CSS pixels between each other. On a phone 360
+// wide a cell is 44 or more.
 TEST(PortraitGeometry, ButtonsAreThumbSizedAndApart) {
     const CFrameGeometry g(1, FrameLayout::Portrait);
-    const double css = 360.0 / g.UnscaledFrameWidth();
-    EXPECT_GE(frame_geometry::kCellSize * css, 44.0);
+    const double css = 318.0 / g.UnscaledFrameWidth();
+    EXPECT_GE(frame_geometry::kCellSize * 358.0 / g.UnscaledFrameWidth(), 44.0);
     std::vector<FrameRect> targets{{0, 0, frame_geometry::kBoardSize, frame_geometry::kBoardSize}};
     for (const CPanelItem item : kButtons) {
         const FrameRect zone = g.ItemZone(item);

@@ -7,8 +7,8 @@
 import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from './access.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, present,
-  requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
+  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, portrait,
+  present, requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
@@ -45,7 +45,7 @@ function exit() {
 }
 
 const page = {
-  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
+  present, portrait, setLayout, fetchPicture, fetchPanelWords, requestPaint, setCaption, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
   announce,
   confirm: confirmQuestion,
