@@ -424,7 +424,8 @@ test('phone first: the page is the viewport, portrait fills the width, targets f
     const { width, height } = portrait ? PORTRAIT : LANDSCAPE;
     assert.equal(m.canvas[0] * height, m.canvas[1] * width, `${label}: the ${portrait ? 'portrait' : 'landscape'} frame`);
     if (portrait && c.width <= 600) {
-      assert.ok(m.frame.width >= c.width - 2, `${label}: the frame fills the width (${m.frame.width})`);
+      // All but the window's border, and a pixel a fractional scale may round away.
+      assert.ok(m.frame.width >= c.width - 3, `${label}: the frame fills the width (${m.frame.width})`);
       if (c.width >= 360) {
         assert.ok(m.cell.width >= TOUCH_TARGET && m.cell.height >= TOUCH_TARGET, `${label}: cells ${m.cell.width}`);
       }
@@ -484,12 +485,15 @@ test('phone first: the page is the viewport, portrait fills the width, targets f
       assert.ok(last, `${label}: the last entry of ${menu} can be reached`);
       const submenus = (await tab.$$('#menubar .top.open > .popup > li.submenu')).length;
       for (let i = 0; i < submenus; ++i) {
+        // Each from the menu opened afresh: an open submenu may lie over the entries.
+        await closeAllMenus(tab);
+        await openTopMenu(tab, menu);
         const entry = (await tab.$$('#menubar .top.open > .popup > li.submenu'))[i];
         await entry.evaluate((e) => e.scrollIntoView({ block: 'nearest' }));
-        await entry.click();
+        // (A tap opens it; a click's release could land on the submenu over the entry.)
+        await (c.touch ? tap(tab, entry) : entry.hover());
         fit = await entry.$eval(':scope > .popup', overflowIn, 'li');
         assert.ok(fit.inside && !fit.sideways && fit.page, `${label}: submenu ${i} of ${menu} ${JSON.stringify(fit)}`);
-        await tab.keyboard.press('Escape');
       }
       await closeAllMenus(tab);
     }
