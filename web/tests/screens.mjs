@@ -155,7 +155,9 @@ function assertFitsWhole(m, label) {
   // A viewport taller than wide shows the portrait frame.
   const { width, height } = m.viewport[1] >= m.viewport[0] ? PORTRAIT : LANDSCAPE;
   const shown = m.frame.width / width;
-  assert.ok(Math.abs(m.frame.height - height * shown) <= 1, `${label}: the frame keeps its proportions`);
+  // Both sides are whole CSS pixels: the height is off by what a pixel of width stands for.
+  assert.ok(Math.abs(m.frame.height - height * shown) <= Math.max(1, height / width),
+    `${label}: the frame keeps its proportions`);
   const scale = Math.min(3, Math.max(1, Math.ceil(shown * m.ratio - 1e-6)));
   assert.deepEqual(m.canvas, [width * scale, height * scale], `${label}: drawn at scale ${scale}`);
 }
