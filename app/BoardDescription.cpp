@@ -150,24 +150,9 @@ std::string PanelItemName(CPanelItem item) {
     return Tr(kPanelNames[static_cast<int>(item)]);
 }
 
-CRect PanelItemRect(CPanelItem item) {
-    using namespace frame_geometry;
-    const auto rows = [](int top, int bottom) {
-        return CRect{kPanelLeft, top, kFrameWidth, bottom};
-    };
-    switch (item) {
-        case CPanelItem::Points:
-            return rows(kScoreTop, kBestTop);
-        case CPanelItem::Best:
-            return rows(kBestTop, kHomePageAfter);
-        case CPanelItem::NewGame:
-            return rows(0, kNewGameBelow);
-        case CPanelItem::Undo:
-            return rows(kUndoTop, kUndoBottom + 1);
-        case CPanelItem::HomePage:
-            return rows(kHomePageAfter + 1, kFrameHeight);
-    }
-    return {};
+CRect PanelItemRect(CPanelItem item, FrameLayout layout) {
+    const FrameRect zone = frame_geometry::PanelItemZone(layout, item);
+    return CRect{zone.left, zone.top, zone.right, zone.bottom};
 }
 
 std::string BoardName() {

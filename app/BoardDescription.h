@@ -6,6 +6,7 @@
 
 #include "app/TextFormat.h"
 #include "model/Board.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/Surface.h"
 
@@ -35,12 +36,11 @@ std::string BallName(int strip, int color);
 // "reachable" while the reachable cells are marked. Empty off the board.
 std::string CellName(CPuzzle& game, int x, int y);
 
-// The side panel as assistive technology sees it.
-enum class CPanelItem { Points, Best, NewGame, Undo, HomePage };
+// The side panel as assistive technology sees it (CPanelItem: model/FrameGeometry.h).
 std::string PanelItemName(CPanelItem item);
-// Where an item lies in the frame, in pixels at scale 1: a button's click zone, or the
-// rows of a number's glyphs down to the next item.
-CRect PanelItemRect(CPanelItem item);
+// Where an item lies in a frame of `layout`, in pixels at scale 1: a button's click
+// zone, or the rows of a number's glyphs down to the next item.
+CRect PanelItemRect(CPanelItem item, FrameLayout layout = FrameLayout::Landscape);
 // The name of the board as a whole.
 std::string BoardName();
 

@@ -22,6 +22,11 @@ bool CHost::ZoomFits(int zoom) {
     return true;
 }
 
+bool CHost::Ask(const std::string& question) {
+    (void)question;
+    return true;
+}
+
 void CHost::OfferShare(const std::string& line) {
     (void)line;
 }

@@ -50,6 +50,11 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     // Ends the program (File > Exit).
     virtual void Exit() = 0;
+    // Whether the player points with a finger (a touch screen without a mouse), where a
+    // stray tap is easy; false by default.
+    virtual bool CoarsePointer() const { return false; }
+    // A question (already translated) answered yes or no; true for yes. By default yes.
+    virtual bool Ask(const std::string& question);
     // A numbered game ended: `line` (already translated) is offered for the player to
     // copy and pass on. By default nothing is offered.
     virtual void OfferShare(const std::string& line);

@@ -32,7 +32,7 @@ bool CPebrixView::OnCommand(int id) {
     ClearHint();
     switch (id) {
         case ID_FILE_NEW:
-            OnFileNew();
+            AskedNewGame();
             return true;
         case ID_HELP_HOMEPAGE:
             OpenHomePage(m_host);

@@ -7,6 +7,8 @@
 #include "app/GameNumber.h"
 #include "app/HomePage.h"
 #include "app/Host.h"
+#include "app/TextFormat.h"
+#include "app/Translate.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
@@ -15,6 +17,19 @@
 #include "store/SettingsStore.h"
 
 CPuzzle* g_puzzle = nullptr;
+
+namespace {
+
+// Asked before a new game ends a game in progress on a touch screen.
+constexpr const char* kEndGameQuestion =
+    PX_TRANSLATE_N_NOOP("Question", "Start a new game? This one (%1 points) will end.");
+
+}  // namespace
+
+std::string EndGameQuestion(int points) {
+    return FormatArgs(TranslateCount(tr_context::kQuestion, kEndGameQuestion, points),
+                      {std::to_string(points)}, kEndGameQuestion);
+}
 
 CPebrixView::CPebrixView(CHost& host) : m_host(host), m_records(host), m_teller(host) {
     g_puzzle = nullptr;
@@ -55,6 +70,21 @@ void CPebrixView::OnDraw(CDC& dc) {
 
 void CPebrixView::OnFileNew() {
     StartGame(0);
+}
+
+bool CPebrixView::MayEndGame() {
+    // A stray tap on NEW would end the game with nothing to bring it back: on a touch
+    // screen a game with moves to lose ends only when the player says so.
+    if (!m_host.CoarsePointer() || g_puzzle == nullptr || g_puzzle->GetHistorySize() == 0) {
+        return true;
+    }
+    return m_host.Ask(EndGameQuestion(g_puzzle->GetScore()));
+}
+
+void CPebrixView::AskedNewGame() {
+    if (MayEndGame()) {
+        OnFileNew();
+    }
 }
 
 bool CPebrixView::StartGameFromText(std::string_view text) {
@@ -102,7 +132,7 @@ void CPebrixView::OnLButtonDown(unsigned flags, int x, int y) {
     m_marks.cursor = {-1, -1};  // the mouse hides the keyboard cursor
     // The click zones are those of a frame at scale 1, each of its pixels standing for
     // an s x s block of the window's.
-    const CFrameGeometry g(m_host.GetWindowDC().GetScale());
+    const CFrameGeometry g = m_host.GetWindowDC().Geometry();
     Click(g.Unscaled(x), g.Unscaled(y));
     Tell();
 }
@@ -118,33 +148,50 @@ void CPebrixView::Click(int x, int y) {
     ClearHint();
     FinishTravel();
     CDC& dc = m_host.GetWindowDC();
-    using namespace frame_geometry;
-    bool changed = false;  // the game to keep changed
-    if (x > kPanelLeft) {
+    const CFrameGeometry g = dc.Geometry();
+    if (g.InPanel(x, y)) {
         // Panel buttons play no sound.
-        if (y < kNewGameBelow) {
-            OnFileNew();
-        } else if (y >= kUndoTop && y <= kUndoBottom) {
+        const std::optional<CPanelItem> button = g.ButtonAt(x, y);
+        EndTest(button && PressButton(*button));
+        return;
+    }
+    const BoardClick click = ClickBoard(dc, x, y);
+    if (click == BoardClick::Travelling) {
+        return;  // the end test follows the travel
+    }
+    EndTest(click == BoardClick::Moved);
+}
+
+bool CPebrixView::PressButton(CPanelItem button) {
+    switch (button) {
+        case CPanelItem::NewGame:
+            AskedNewGame();
+            return false;
+        case CPanelItem::Undo:
             if (g_puzzle->Undo() != 0) {
                 m_teller.TellUndone();
                 m_host.Invalidate();
-                changed = true;
+                return true;
             }
-        } else if (y > kHomePageAfter) {
+            return false;
+        case CPanelItem::HomePage:
             OpenHomePage(m_host);
-        }
-    } else {
-        const BoardClick click = ClickBoard(dc, x, y);
-        if (click == BoardClick::Travelling) {
-            return;  // the end test follows the travel
-        }
-        changed = click == BoardClick::Moved;
+            return false;
+        case CPanelItem::Points:
+        case CPanelItem::Best:
+            return false;  // not buttons
     }
-    EndTest(changed);
+    return false;
 }
 
 void CPebrixView::PressUndoButton() {
-    Click(frame_geometry::kPanelLeft + 1, frame_geometry::kUndoTop);
+    ClickButton(CPanelItem::Undo);
+}
+
+void CPebrixView::ClickButton(CPanelItem button) {
+    // In the middle of the button's zone.
+    const FrameRect zone = m_host.GetWindowDC().Geometry().ItemZone(button);
+    Click((zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2);
 }
 
 CPebrixView::BoardClick CPebrixView::ClickBoard(CDC& dc, int x, int y) {
@@ -248,21 +295,10 @@ void CPebrixView::PressPanelButton(CPanelItem button) {
     if (InterruptWatching()) {
         return;
     }
-    using namespace frame_geometry;
-    switch (button) {
-        case CPanelItem::NewGame:
-            Click(kPanelLeft + 1, 0);
-            break;
-        case CPanelItem::Undo:
-            PressUndoButton();
-            break;
-        case CPanelItem::HomePage:
-            Click(kPanelLeft + 1, kHomePageAfter + 1);
-            break;
-        case CPanelItem::Points:
-        case CPanelItem::Best:
-            return;  // not buttons
+    if (button == CPanelItem::Points || button == CPanelItem::Best) {
+        return;  // not buttons
     }
+    ClickButton(button);
     Tell();
 }
 

@@ -30,6 +30,9 @@ std::string ReplayCaption(const std::string& caption, std::size_t at, std::size_
 // The current game; null until the view's first paint.
 extern CPuzzle* g_puzzle;
 
+// The question asked before a new game ends one of `points` points, translated.
+std::string EndGameQuestion(int points);
+
 // What an update handler says about a menu item.
 struct CCmdUI {
     bool checkSet = false;  // false: leave the check mark as it is
@@ -84,6 +87,9 @@ public:
     bool OnUpdateCommand(int id, CCmdUI& ui) const;
 
     void OnFileNew();
+    // File > New and the panel's NEW: a new game, unless the player, asked on a touch
+    // screen whether to end a game with moves, says no.
+    void AskedNewGame();
     // Starts game `number` (kMinGameNumber..kMaxGameNumber), or with 0 a game seeded by
     // the clock, as File > New does.
     void StartGame(std::uint32_t number);
@@ -186,6 +192,12 @@ private:
     // One click at a client pixel, from the mouse or from the keys.
     void Click(int x, int y);
     void PressUndoButton();
+    // A click in the middle of a panel button.
+    void ClickButton(CPanelItem button);
+    // Whether the current game may end for a new one (MayEndGame asks on a touch screen).
+    bool MayEndGame();
+    // A panel button pressed by a click; true when the game to keep changed.
+    bool PressButton(CPanelItem button);
     bool HandleKey(CKey key, bool ctrl, bool repeat);
     enum class BoardClick {
         NoMove,

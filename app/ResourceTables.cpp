@@ -183,7 +183,7 @@ constexpr CControlTemplate kGameNumberControls[] = {
     {IDC_STATIC, CControlKind::Static, PX_TRANSLATE_NOOP("Dialog", "Game number (1 to 999999999):"),
      7, 9, 186, 9, kChild | SS_CENTER | WS_GROUP},
     {IDC_GAME_NUMBER, CControlKind::Edit, "", 50, 22, 100, 14,
-     kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+     kChild | ES_CENTER | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP},
     {IDC_GAME_NUMBER_ERROR, CControlKind::Static, "", 7, 40, 186, 18,
      kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP},
     {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "OK"), 38, 62, 56, 18,

@@ -141,6 +141,7 @@ enum : unsigned {
     SS_NOPREFIX = 0x0080,
     ES_CENTER = 0x0001,
     ES_AUTOHSCROLL = 0x0080,
+    ES_NUMBER = 0x2000,  // digits only: a touch screen offers its number keys
     BS_PUSHBUTTON = 0x0000,
     BS_DEFPUSHBUTTON = 0x0001,
     WS_TABSTOP = 0x00010000,

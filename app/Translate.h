@@ -27,6 +27,8 @@ inline constexpr const char* kDialog = "Dialog";
 inline constexpr const char* kMessage = "Message";
 // What assistive technology presents: names of cells and panel items, announcements.
 inline constexpr const char* kAccessible = "Accessible";
+// Questions the game asks before it acts (a new game on a touch screen).
+inline constexpr const char* kQuestion = "Question";
 }  // namespace tr_context
 
 // A front end that has catalogues installs its lookup here at start. It returns the

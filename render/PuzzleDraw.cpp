@@ -41,7 +41,7 @@ namespace {
 class CComposition {
 public:
     explicit CComposition(CDC& dc) : m_dc(dc) {
-        const CFrameGeometry g(dc.GetScale());
+        const CFrameGeometry g = dc.Geometry();
         frame.CreateCompatibleDC(&dc);
         source.CreateCompatibleDC(&dc);
         m_composing = &dc.Composing(g.FrameWidth(), g.FrameHeight());
@@ -162,7 +162,7 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
     // Cell by cell; each layer lies inside its cell, so the board is the same as when each
     // layer is drawn over the whole board in turn. A cell whose look is the one the
     // composing bitmap holds is left as it is.
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     CBoardPictures pictures(game, frame, g.Scale());
     CBitmap* previous = source.SelectObject(&pictures.strip);
     for (int y = 0; y < kBoardCells; ++y) {
@@ -189,7 +189,7 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
     m_skin = scheme;
 
     // Composed off screen, in the bitmap the window keeps for its frames.
-    const CFrameGeometry g(dc.GetScale());
+    const CFrameGeometry g = dc.Geometry();
     CComposition composition(dc);
     CFrameLooks& looks = composition.Looks();
     ComposeBoard(*this, composition.frame, composition.source, looks);
@@ -216,7 +216,7 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
 void CPuzzle::DrawBoard(CDC& dc) {
     // Composed off screen in the board area of the bitmap the window keeps for its
     // frames; only that area is copied.
-    const CFrameGeometry g(dc.GetScale());
+    const CFrameGeometry g = dc.Geometry();
     CComposition composition(dc);
     ComposeBoard(*this, composition.frame, composition.source, composition.Looks());
     composition.Show(g.BoardSize(), g.BoardSize());
@@ -230,7 +230,7 @@ void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {
     if (c < 0) {
         return;  // empty: the background shows
     }
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     const int p = g.PulseOffset(m_pulse);
     const int ox = g.BallOrigin(x);
     const int oy = g.BallOrigin(y);
@@ -264,7 +264,7 @@ void CPuzzle::DrawNextPreview(CDC& frame, CDC& source, int i) {
         return;  // no coming ball, or no cell chosen for it
     }
     // Drawn over whatever the cell shows, ball or background.
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     frame.StretchBlt(g.PreviewOrigin(nx), g.PreviewOrigin(ny), g.PreviewSize(), g.PreviewSize(),
                      &source, g.BallSize() * c, 0, g.BallSize(), g.BallSize());
 }

@@ -126,7 +126,7 @@ CCellMarks MarksOfCell(CPuzzle& game, int x, int y) {
 }
 
 void DrawCellMarks(CDC& frame, CDC& source, int x, int y, const CCellMarks& marks) {
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     const int ball = g.BallSize();
     if (marks.reach >= 0) {
         frame.StretchBlt(g.CellOrigin(x) + g.Scaled(kReachMarkInset),

@@ -11,26 +11,40 @@
 #include "render/Surface.h"
 
 void CPuzzle::DrawPanel(CDC& frame, int best) {
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     CDC panel;
     panel.CreateCompatibleDC(&frame);
     CBitmap picture;
     picture.LoadBitmap(PanelForScheme(m_skin), g.Scale());
-    // Drawn over the last frame's panel: where the picture does not cover the panel (a
-    // missing or damaged picture) it starts black, as on a new bitmap.
-    if (picture.Width() < g.PanelWidth() || picture.Height() < g.FrameHeight()) {
-        frame.FillRect(CRect{g.PanelLeft(), 0, g.PanelLeft() + g.PanelWidth(), g.FrameHeight()},
-                       CBrush(Rgb(0, 0, 0)));
-    }
+    // The panel's parts where the layout shows them. Drawn over the last frame's panel:
+    // where the picture does not cover the panel (a missing or damaged picture) it
+    // starts black, as on a new bitmap.
+    const bool covered = picture.Width() >= g.PanelWidth() &&
+                         picture.Height() >= g.Scaled(frame_geometry::kFrameHeight);
     CBitmap* previous = panel.SelectObject(&picture);
-    frame.BitBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0);
+    for (const PanelPiece& piece : g.PanelPieces()) {
+        const int width = g.Scaled(piece.source.right - piece.source.left);
+        const int height = g.Scaled(piece.source.bottom - piece.source.top);
+        const int left = g.Scaled(piece.left);
+        const int top = g.Scaled(piece.top);
+        if (!covered) {
+            frame.FillRect(CRect{left, top, left + width, top + height}, CBrush(Rgb(0, 0, 0)));
+        }
+        frame.BitBlt(left, top, width, height, &panel, g.Scaled(piece.source.left),
+                     g.Scaled(piece.source.top));
+    }
     // Another language's words: the pixels where its panel differs from the English one.
     // Without them (English, a language without words, damaged words) the English stay.
     CBitmap words;
     if (!picture.IsEmpty() && words.LoadPanelWords(m_skin, g.Scale())) {
         panel.SelectObject(&words);
-        frame.TransparentBlt(g.PanelLeft(), 0, g.PanelWidth(), g.FrameHeight(), &panel, 0, 0,
-                             kPanelWordsKey);
+        for (const PanelPiece& piece : g.PanelPieces()) {
+            frame.TransparentBlt(g.Scaled(piece.left), g.Scaled(piece.top),
+                                 g.Scaled(piece.source.right - piece.source.left),
+                                 g.Scaled(piece.source.bottom - piece.source.top), &panel,
+                                 g.Scaled(piece.source.left), g.Scaled(piece.source.top),
+                                 kPanelWordsKey);
+        }
         panel.SelectObject(&picture);
     }
 
@@ -43,7 +57,7 @@ void CPuzzle::DrawPanel(CDC& frame, int best) {
 }
 
 void CPuzzle::DrawNumber(CDC& frame, int value, int y) {
-    const CFrameGeometry g(frame.GetScale());
+    const CFrameGeometry g = frame.Geometry();
     CDC glyphs;
     glyphs.CreateCompatibleDC(&frame);
     CBitmap strip;

@@ -262,6 +262,7 @@ bool CDC::CreateCompatibleDC(const CDC* dc) {
     // A memory surface; it draws into the bitmap selected into it.
     m_selected = nullptr;
     m_scale = dc ? dc->m_scale : 1;
+    m_layout = dc ? dc->m_layout : FrameLayout::Landscape;
     return true;
 }
 
@@ -458,12 +459,13 @@ CComposing& CDC::Composing(int width, int height) {
 
 // --- CWindowDC
 
-CWindowDC::CWindowDC(int width, int height, int scale) {
-    Resize(width, height, scale);
+CWindowDC::CWindowDC(int width, int height, int scale, FrameLayout layout) {
+    Resize(width, height, scale, layout);
 }
 
-void CWindowDC::Resize(int width, int height, int scale) {
+void CWindowDC::Resize(int width, int height, int scale, FrameLayout layout) {
     SetScale(scale);
+    SetLayout(layout);
     m_surface.CreateCompatibleBitmap(*this, width, height);
 }
 

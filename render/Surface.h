@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/FrameGeometry.h"
 #include "render/Color.h"
 #include "render/FrameLooks.h"
 #include "render/Picture.h"
@@ -153,6 +154,12 @@ public:
     // another takes that one's scale; a new surface has scale 1.
     int GetScale() const { return m_scale; }
     void SetScale(int scale);
+    // The layout of the surface's frames, taken over like the scale; a new surface has
+    // the landscape layout.
+    FrameLayout GetLayout() const { return m_layout; }
+    void SetLayout(FrameLayout layout) { m_layout = layout; }
+    // The geometry of the surface's frames: its scale in its layout.
+    CFrameGeometry Geometry() const { return CFrameGeometry(m_scale, m_layout); }
 
 protected:
     virtual CBitmap* Target() const { return m_selected; }
@@ -165,6 +172,7 @@ protected:
 private:
     CBitmap* m_selected = nullptr;
     int m_scale = 1;
+    FrameLayout m_layout = FrameLayout::Landscape;
     std::unique_ptr<CComposing> m_composing;
 };
 
@@ -175,11 +183,11 @@ private:
 // made compatible with it are ordinary memory surfaces.
 class CWindowDC : public CDC {
 public:
-    CWindowDC(int width, int height, int scale = 1);
+    CWindowDC(int width, int height, int scale = 1, FrameLayout layout = FrameLayout::Landscape);
 
-    // A new surface of the given size and scale, every pixel black; the frame count
-    // and the listener stay.
-    void Resize(int width, int height, int scale);
+    // A new surface of the given size, scale and layout, every pixel black; the frame
+    // count and the listener stay.
+    void Resize(int width, int height, int scale, FrameLayout layout = FrameLayout::Landscape);
 
     int FrameCount() const { return m_frames; }
     void ResetFrameCount() { m_frames = 0; }

@@ -20,6 +20,12 @@
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
 });
+EM_JS(int, page_coarse_pointer, (), {
+    return matchMedia('(pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
+});
+EM_JS(int, page_portrait, (), {
+    return Module.page.portrait() ? 1 : 0;
+});
 EM_JS(double, page_set_layout, (int width, int height, int automatic), {
     return Module.page.setLayout(width, height, automatic !== 0);
 });
@@ -89,17 +95,21 @@ void CWebHost::Refit() {
     // Automatic shows the window as large as the page has room for: the page lays the
     // canvas out and says how many CSS pixels one frame pixel takes there, and the frame
     // is drawn at the scale that this times the ratio asks for (then scaled smoothly).
+    // A page taller than wide shows the board over the panel's parts.
     const bool automatic = m_zoom == 0;
     const int z = frame_geometry::EffectiveZoom(m_zoom);
-    const double shown = page_set_layout(frame_geometry::kFrameWidth * z,
-                                         frame_geometry::kClientHeight * z, automatic ? 1 : 0);
+    const FrameLayout layout =
+        page_portrait() != 0 ? FrameLayout::Portrait : FrameLayout::Landscape;
+    const CFrameGeometry unit(1, layout);
+    const double shown = page_set_layout(unit.UnscaledFrameWidth() * z,
+                                         unit.UnscaledClientHeight() * z, automatic ? 1 : 0);
     const double ratio = automatic && std::isfinite(shown) && shown > 0 ? m_ratio * shown : m_ratio;
-    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, ratio));
-    if (g.Scale() == m_geometry.Scale()) {
+    const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, ratio), layout);
+    if (g.Scale() == m_geometry.Scale() && g.Layout() == m_geometry.Layout()) {
         return;
     }
     m_geometry = g;
-    m_window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale());
+    m_window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale(), g.Layout());
     m_rgba.assign(static_cast<std::size_t>(g.FrameWidth()) * g.ClientHeight() * 4, '\xFF');
     m_dirty = CRect{};
     Invalidate();
@@ -221,6 +231,15 @@ int CWebHost::DoModal(CDialog& dialog) {
         dialog.OnCancel();
     }
     return dialog.GetResult();
+}
+
+bool CWebHost::CoarsePointer() const {
+    return page_coarse_pointer() != 0;
+}
+
+bool CWebHost::Ask(const std::string& question) {
+    // The browser's own modal question: it blocks, so the program waits for the answer.
+    return page_confirm(question.c_str()) != 0;
 }
 
 void CWebHost::PlayWave(ResourceBytes wave) {

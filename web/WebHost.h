@@ -33,6 +33,8 @@ public:
     bool ShowHelp(ResourceBytes page) override;
     void MessageBox(const std::string& text) override;
     void Exit() override;
+    bool CoarsePointer() const override;
+    bool Ask(const std::string& question) override;
     void OfferShare(const std::string& line) override;
     // A reload or a closed tab is not the end of a game.
     bool ResumeByDefault() const override { return true; }

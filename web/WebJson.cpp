@@ -141,6 +141,9 @@ std::string DialogJson(const CDialog& dialog) {
         out.Key("cy").Number(control.cy);
         out.Key("center").Bool((control.style & (SS_CENTER | ES_CENTER)) != 0);
         out.Key("tabStop").Bool((control.style & WS_TABSTOP) != 0);
+        if (control.kind == CControlKind::Edit) {
+            out.Key("numeric").Bool((control.style & ES_NUMBER) != 0);
+        }
         if (control.kind == CControlKind::List) {
             const CListRows& content = dialog.GetListRows(control.id);
             out.Key("marked").Number(content.marked);
@@ -168,12 +171,13 @@ std::string MessageBoxJson(const std::string& caption, const std::string& text) 
     return out.End().Text();
 }
 
-std::string AccessibleJson(const CPebrixView& view) {
+std::string AccessibleJson(const CPebrixView& view, FrameLayout layout) {
     using namespace frame_geometry;
+    const CFrameGeometry g(1, layout);
     CJsonWriter out;
     out.BeginObject();
     out.Key("name").String(BoardName());
-    WritePair(out.Key("frame"), kFrameWidth, kClientHeight);
+    WritePair(out.Key("frame"), g.UnscaledFrameWidth(), g.UnscaledClientHeight());
     WriteRect(out.Key("board"), CRect{0, 0, kBoardSize, kBoardSize});
     out.Key("cells").BeginArray();
     for (int y = 0; y < kBoardCells; ++y) {
@@ -195,7 +199,7 @@ std::string AccessibleJson(const CPebrixView& view) {
         if (item == CPanelItem::Points || item == CPanelItem::Best) {
             out.Key("value").Number(item == CPanelItem::Points ? view.GetPoints() : view.GetBest());
         }
-        WriteRect(out.Key("rect"), PanelItemRect(item));
+        WriteRect(out.Key("rect"), PanelItemRect(item, layout));
         out.End();
     }
     out.End();

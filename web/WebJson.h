@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/FrameGeometry.h"
+
 class CDialog;
 class CPebrixView;
 
@@ -29,8 +31,9 @@ std::string MessageBoxJson(const std::string& caption, const std::string& text);
 // height] of the client area, board: the board's rectangle, cells: the 64 cells' names
 // row by row, selected: [x, y] of the selected ball (-1, -1: none), cursor: [x, y] (-1,
 // -1 while hidden), panel: [{name, value?, rect}] in CPanelItem order, home: the home
-// page's address}. Rectangles are [left, top, width, height] in frame pixels at scale 1.
-std::string AccessibleJson(const CPebrixView& view);
+// page's address}, for a frame of `layout`. Rectangles are [left, top, width, height]
+// in frame pixels at scale 1.
+std::string AccessibleJson(const CPebrixView& view, FrameLayout layout);
 
 // The game for tests and the benchmark: {cells: 64 colours (-1 empty) column by column,
 // selected: [x, y], score, history, empty, best, cursor: [x, y] (off the board while

@@ -274,7 +274,7 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t pebrix_game_number() {
 // the board, which the host keeps up to date after this.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_accessible() {
     static std::string json;
-    json = g_view ? AccessibleJson(*g_view) : "null";
+    json = g_view ? AccessibleJson(*g_view, g_host->GetWindowDC().GetLayout()) : "null";
     return json.c_str();
 }
 

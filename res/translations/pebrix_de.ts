@@ -810,4 +810,15 @@ Spiele!</translation>
         <translation>Hier spielen</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Neues Spiel beginnen? Dieses (%1 Punkt) endet dann.</numerusform>
+            <numerusform>Neues Spiel beginnen? Dieses (%1 Punkte) endet dann.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

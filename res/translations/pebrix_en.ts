@@ -56,4 +56,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Start a new game? This one (%1 point) will end.</numerusform>
+            <numerusform>Start a new game? This one (%1 points) will end.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,15 @@ juegos!</translation>
         <translation>Jugar aquí</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>¿Empezar una partida nueva? Esta (%1 punto) terminará.</numerusform>
+            <numerusform>¿Empezar una partida nueva? Esta (%1 puntos) terminará.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

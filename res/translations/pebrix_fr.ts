@@ -810,4 +810,15 @@ jeux&#xa0;!</translation>
         <translation>Jouer ici</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 point) prendra fin.</numerusform>
+            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 points) prendra fin.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

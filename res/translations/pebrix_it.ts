@@ -810,4 +810,15 @@ giochi!</translation>
         <translation>Gioca qui</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Iniziare una nuova partita? Questa (%1 punto) finirà.</numerusform>
+            <numerusform>Iniziare una nuova partita? Questa (%1 punti) finirà.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -803,4 +803,14 @@ games!</source>
         <translation>ここでプレイ</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>新しいゲームを始めますか？ このゲーム（%1点）は終わります。</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

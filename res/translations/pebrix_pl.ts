@@ -817,4 +817,16 @@ gier!</translation>
         <translation>Graj tutaj</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Nowa gra? Bieżąca (%1 punkt) się zakończy.</numerusform>
+            <numerusform>Nowa gra? Bieżąca (%1 punkty) się zakończy.</numerusform>
+            <numerusform>Nowa gra? Bieżąca (%1 punktów) się zakończy.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

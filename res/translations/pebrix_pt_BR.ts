@@ -810,4 +810,15 @@ jogos!</translation>
         <translation>Jogar aqui</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Começar um novo jogo? Este (%1 ponto) vai terminar.</numerusform>
+            <numerusform>Começar um novo jogo? Este (%1 pontos) vai terminar.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,16 @@ games!</source>
         <translation>Играть здесь</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Новая игра? Текущая (%1 очко) закончится.</numerusform>
+            <numerusform>Новая игра? Текущая (%1 очка) закончится.</numerusform>
+            <numerusform>Новая игра? Текущая (%1 очков) закончится.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

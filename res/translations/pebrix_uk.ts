@@ -817,4 +817,16 @@ games!</source>
         <translation>Грати тут</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>Нова гра? Поточна (%1 очко) закінчиться.</numerusform>
+            <numerusform>Нова гра? Поточна (%1 очки) закінчиться.</numerusform>
+            <numerusform>Нова гра? Поточна (%1 очок) закінчиться.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

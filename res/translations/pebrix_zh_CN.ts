@@ -803,4 +803,14 @@ games!</source>
         <translation>在此玩</translation>
     </message>
 </context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
+        <translation>
+            <numerusform>开始新游戏？当前这局（%1 分）将结束。</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BoardDescription.h"
@@ -501,9 +502,9 @@ TEST_F(AccessibleTest, PanelButtonsDoWhatTheirClicksDo) {
     }
 }
 
-// The buttons' rectangles that assistive technology is given are their click zones: a
-// click on a button's top or bottom row does what the button does, one on the row
-// just outside it does nothing. The numbers' rectangles hold their glyphs' rows.
+// The buttons' rectangles that assistive technology is given are their click zones, in
+// either layout: a click on a button's edge rows and columns does what the button does,
+// one just outside them does nothing. The numbers' rectangles hold their glyphs' rows.
 TEST_F(AccessibleTest, PanelItemRectsAreTheButtonsClickZones) {
     const Rows oneBall = {"0.......", "........", "........", "........",
                           "........", "........", "........", "........"};
@@ -514,28 +515,56 @@ TEST_F(AccessibleTest, PanelItemRectsAreTheButtonsClickZones) {
     };
     const Case cases[] = {
         {CPanelItem::NewGame, 0, 0}, {CPanelItem::Undo, 0, 0}, {CPanelItem::HomePage, 1, 1}};
-    for (const Case& c : cases) {
-        const CRect rect = PanelItemRect(c.item);
-        SCOPED_TRACE(PanelItemName(c.item));
-        EXPECT_EQ(rect.left, frame_geometry::kPanelLeft);
-        EXPECT_EQ(rect.right, frame_geometry::kFrameWidth);
-        const int x = (rect.left + rect.right) / 2;
-        for (const int y : {rect.top, rect.bottom - 1, rect.top - 1, rect.bottom}) {
-            if (y < 0 || y >= frame_geometry::kFrameHeight) {
-                continue;  // off the frame
+    for (const FrameLayout layout : {FrameLayout::Landscape, FrameLayout::Portrait}) {
+        const CFrameGeometry g(1, layout);
+        host.layout = layout;
+        SCOPED_TRACE(layout == FrameLayout::Portrait ? "portrait" : "landscape");
+        for (const Case& c : cases) {
+            const CRect rect = PanelItemRect(c.item, layout);
+            SCOPED_TRACE(PanelItemName(c.item));
+            if (layout == FrameLayout::Landscape) {
+                EXPECT_EQ(rect.left, frame_geometry::kPanelLeft);
+                EXPECT_EQ(rect.right, frame_geometry::kFrameWidth);
             }
-            SCOPED_TRACE(y);
+            const int midX = (rect.left + rect.right) / 2;
+            const int midY = (rect.top + rect.bottom) / 2;
+            std::vector<std::pair<int, int>> points;
+            for (const int y : {rect.top, rect.bottom - 1, rect.top - 1, rect.bottom}) {
+                points.emplace_back(midX, y);
+            }
+            if (layout == FrameLayout::Portrait) {
+                for (const int x : {rect.left, rect.right - 1, rect.left - 1, rect.right}) {
+                    points.emplace_back(x, midY);
+                }
+            }
+            for (const auto& [x, y] : points) {
+                if (x < 0 || x >= g.UnscaledFrameWidth() || y < 0 || y >= g.UnscaledFrameHeight()) {
+                    continue;  // off the frame
+                }
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                Start(Snapshot(oneBall, kBottomRight));
+                ClickCell(0, 0);
+                ClickCell(1, 0);
+                ASSERT_EQ(g_puzzle->GetHistorySize(), 1);
+                host.Clear();
+                view->OnLButtonDown(0, x, y);
+                const bool inside =
+                    rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom;
+                EXPECT_EQ(g_puzzle->GetHistorySize(), inside ? c.history : 1);
+                EXPECT_EQ(host.urls.size(), inside ? c.urls : 0U);
+                EXPECT_TRUE(host.sounds.empty());  // the panel is silent, between buttons too
+            }
+            // A press from assistive technology is a click on the button.
             Start(Snapshot(oneBall, kBottomRight));
             ClickCell(0, 0);
             ClickCell(1, 0);
-            ASSERT_EQ(g_puzzle->GetHistorySize(), 1);
             host.Clear();
-            view->OnLButtonDown(0, x, y);
-            const bool inside = y >= rect.top && y < rect.bottom;
-            EXPECT_EQ(g_puzzle->GetHistorySize(), inside ? c.history : 1);
-            EXPECT_EQ(host.urls.size(), inside ? c.urls : 0U);
+            view->PressPanelButton(c.item);
+            EXPECT_EQ(g_puzzle->GetHistorySize(), c.history);
+            EXPECT_EQ(host.urls.size(), c.urls);
         }
     }
+    host.layout = FrameLayout::Landscape;
     const CRect points = PanelItemRect(CPanelItem::Points);
     const CRect best = PanelItemRect(CPanelItem::Best);
     EXPECT_EQ(points.top, frame_geometry::kScoreTop);

@@ -21,6 +21,7 @@
 #include "app/Host.h"
 #include "app/PebrixView.h"
 #include "coach/Coach.h"
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "render/Surface.h"
@@ -76,12 +77,18 @@ public:
         Log("kill timer " + std::to_string(id));
     }
     void FitMainWindow() override { Log("fit"); }
+    bool CoarsePointer() const override { return coarse; }
+    bool Ask(const std::string& question) override {
+        questions.push_back(question);
+        Log("ask");
+        return agrees;
+    }
     // As the desktop would at a device pixel ratio of 1: the window context at the
-    // scale of the zoom.
+    // scale of the zoom, in the host's layout.
     void SetZoom(int zoom) override {
         zooms.push_back(zoom);
-        const int s = zoom >= 1 && zoom <= 3 ? zoom : 1;
-        window.Resize(600 * s, 401 * s, s);
+        const CFrameGeometry g(zoom >= 1 && zoom <= 3 ? zoom : 1, layout);
+        window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale(), layout);
         Log("zoom " + std::to_string(zoom));
     }
     bool ZoomFits(int zoom) override { return zoom <= largestFittingZoom; }
@@ -163,6 +170,7 @@ public:
         helpPages.clear();
         messages.clear();
         shares.clear();
+        questions.clear();
         exits = 0;
         changedCells.clear();
         cursorMoves.clear();
@@ -173,6 +181,10 @@ public:
     }
 
     CWindowDC window;
+    FrameLayout layout = FrameLayout::Landscape;  // the window's, from SetZoom on
+    bool coarse = false;                          // CoarsePointer: a touch screen
+    bool agrees = true;                           // what Ask answers
+    std::vector<std::string> questions;
     std::vector<std::string> log;
     int invalidations = 0;
     std::vector<std::string> captions;

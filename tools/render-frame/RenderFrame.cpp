@@ -11,6 +11,8 @@
 //                      with the calendar time T (seconds), as the game shows it at start
 //     --scale S        frame scale 1..3 (default 1)
 //     --language L     the panel's words in language L ("de", "ja"; default English)
+//     --portrait       the portrait frame: the board over the panel's parts, as a page
+//                      taller than wide shows it
 //     --game N         instead of the sample game, numbered game N after the moves of
 //                      --moves "FX,FY,TX,TY;..." (each a ball's cell and its target),
 //                      every turn played as the view plays it, the shadows at --pulse
@@ -51,6 +53,7 @@ struct Options {
     bool hideNext = false;
     long long newGameTime = -1;  // -1: the sample game
     int scale = 1;
+    FrameLayout layout = FrameLayout::Landscape;
     std::uint32_t game = 0;  // 0: no numbered game
     std::vector<std::array<int, 4>> moves;
     long long coachNodes = 0;  // above 0: the coach's move, not a picture
@@ -82,8 +85,8 @@ bool ParseMoves(const std::string& text, std::vector<std::array<int, 4>>& moves)
 // A numbered game after its moves, each turn as the view plays it: the move, the runs it
 // completed, the coming balls, the runs those completed.
 CBitmap ComposeNumberedGame(const Options& options) {
-    const CFrameGeometry g(options.scale);
-    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    const CFrameGeometry g(options.scale, options.layout);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale(), g.Layout());
     CPuzzle game;
     game.SetGameNumber(options.game);
     game.NewGame();
@@ -128,8 +131,8 @@ CBitmap ComposeNewGame(const Options& options) {
     game.SetBackground(options.background);
     game.SetAnimation(1);
     game.SetHideNext(options.hideNext ? 1 : 0);
-    const CFrameGeometry g(options.scale);
-    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    const CFrameGeometry g(options.scale, options.layout);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale(), g.Layout());
     game.Draw(window, options.scheme);
     SetTimeSource(nullptr);
     return window.Surface();
@@ -149,8 +152,8 @@ CBitmap Compose(const Options& options) {
     game.SetBackground(options.background);
     game.SetHideNext(options.hideNext ? 1 : 0);
 
-    const CFrameGeometry g(options.scale);
-    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale());
+    const CFrameGeometry g(options.scale, options.layout);
+    CWindowDC window(g.FrameWidth(), g.FrameHeight(), g.Scale(), g.Layout());
     // A run of five scores 8 and vanishes; the balls of every colour stay.
     for (int x = 1; x < 6; ++x) {
         game.SetCell(x, 7, 0);
@@ -207,7 +210,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: pebrix_render_frame [--tileset N] [--background N] [--scheme N] "
                  "[--pulse 0..3] [--hide-next] [--new-game T | --game N --moves M] "
-                 "[--scale 1..3] [--language L] OUT.png\n"
+                 "[--scale 1..3] [--language L] [--portrait] OUT.png\n"
                  "       pebrix_render_frame --new-game T --coach NODES OUT.txt\n"
                  "       pebrix_render_frame --all FOLDER\n");
     return 2;
@@ -267,6 +270,8 @@ int main(int argc, char** argv) {
             options.coachNodes = std::atoll(argv[++i]);
         } else if (arg == "--hide-next") {
             options.hideNext = true;
+        } else if (arg == "--portrait") {
+            options.layout = FrameLayout::Portrait;
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
             out = arg;
         } else {

@@ -9,7 +9,7 @@
 // screen reader's focus box and a finger exploring the screen find each cell and button
 // where it is drawn, and so that the keyboard focus on a button shows on the drawn one.
 
-import { canvas, setFocusTarget } from './frame.js';
+import { canvas, onLayoutChange, setFocusTarget } from './frame.js';
 import { program, programJson } from './program.js';
 
 // The panel's items in the program's order (CPanelItem); the buttons are pressed by it.
@@ -25,6 +25,7 @@ let cells = [];  // [y][x]
 let cursor = { x: 0, y: 0 };  // the cell that has the tab stop
 let cursorShown = false;  // the program shows the keyboard cursor there
 let values = [];  // the <dd> of Points and Best
+let panelButtons = {};  // by CPanelItem
 let status = null;
 let fresh = null;  // the last announcement, until the turn that made it has ended
 
@@ -150,8 +151,22 @@ function buildPanel(game) {
   undo.type = 'button';
   const home = panelControl(document.createElement('a'), HOME_PAGE, game.panel[HOME_PAGE], game);
   home.href = game.home;
+  panelButtons = { [NEW_GAME]: newGame, [UNDO]: undo, [HOME_PAGE]: home };
   panel.append(list, newGame, undo, home);
   return panel;
+}
+
+// The places of the board and of the panel's buttons follow the frame's layout.
+let placed = [];  // [element, where in the description]
+
+function placeAll() {
+  const game = programJson('accessible');
+  if (!game) {
+    return;
+  }
+  for (const [element, where] of placed) {
+    placeOver(element, where(game), game.frame);
+  }
 }
 
 // Builds the mirror of the game once the program has started. The canvas is then only
@@ -172,6 +187,9 @@ export function installAccess() {
   status.setAttribute('role', 'status');
   status.setAttribute('aria-live', 'polite');
   stage.append(buildGrid(game), buildPanel(game), status);
+  placed = [[grid, (g) => g.board], ...[NEW_GAME, UNDO, HOME_PAGE].map((item) =>
+    [panelButtons[item], (g) => g.panel[item].rect])];
+  onLayoutChange(placeAll);
   canvas.tabIndex = -1;
   canvas.setAttribute('aria-hidden', 'true');
   setFocusTarget(() => cellAt(cursor.x, cursor.y));

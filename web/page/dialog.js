@@ -38,6 +38,9 @@ function focusableIn(root) {
 // nothing may stand closer to an edge than the template's margin of 7 units, and the
 // dialog grows to hold it all.
 function fitTexts(body, description) {
+  if (body.classList.contains('reflow')) {
+    return;  // laid out by the page's flow (reflowToFit)
+  }
   const MARGIN = 7;
   const controls = [...body.querySelectorAll('.control')];
   const place = (e) => ({ left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight });
@@ -77,8 +80,29 @@ function fitTexts(body, description) {
   body.style.height = `${Math.max(Math.round(description.cy * DLU_Y), bottom + Math.round(MARGIN * DLU_Y))}px`;
 }
 
-// A finger needs buttons of 44 CSS pixels: on a touch screen each row of buttons grows
-// downwards to that height, pushing what lies below it once.
+// A dialog wider than the viewport leaves its template: its controls stand one under
+// the other in reading order (side by side where they fit), as wide as the viewport
+// lets the dialog be, their texts wrapping, so that nothing in it scrolls sideways.
+function reflowToFit(dialog, body) {
+  // (The dialog is never wider than the viewport: pebrix.css.)
+  if (body.offsetWidth <= dialog.clientWidth) {
+    return;
+  }
+  const controls = [...body.querySelectorAll('.control')]
+    .sort((a, b) => a.offsetTop - b.offsetTop || a.offsetLeft - b.offsetLeft);
+  body.classList.add('reflow');
+  body.style.width = '';
+  body.style.height = '';
+  for (const element of controls) {
+    for (const side of ['left', 'top', 'width', 'height']) {
+      element.style[side] = '';
+    }
+    body.append(element);
+  }
+}
+
+// A finger needs buttons and fields of 44 CSS pixels: on a touch screen each row of
+// them grows downwards to that height, pushing what lies below it once.
 const TOUCH_TARGET = 44;
 
 function growForTouch(controls) {
@@ -86,7 +110,7 @@ function growForTouch(controls) {
     return;
   }
   const rows = new Map();  // the bottom of a row of buttons -> how much it grows
-  for (const button of controls.filter((e) => e.tagName === 'BUTTON')) {
+  for (const button of controls.filter((e) => e.tagName === 'BUTTON' || e.tagName === 'INPUT')) {
     const grow = TOUCH_TARGET - button.offsetHeight;
     if (grow > 0) {
       const bottom = button.offsetTop + button.offsetHeight;
@@ -102,7 +126,7 @@ function growForTouch(controls) {
       }
     }
     element.style.top = `${before[k].top + shift}px`;
-    if (element.tagName === 'BUTTON') {
+    if (element.tagName === 'BUTTON' || element.tagName === 'INPUT') {
       element.style.height = `${Math.max(before[k].height, TOUCH_TARGET)}px`;
     }
   });
@@ -168,6 +192,10 @@ function controlElement(control, press) {
     element.value = control.text;
     element.spellcheck = false;
     element.autocomplete = 'off';
+    if (control.numeric) {
+      element.inputMode = 'numeric';  // a touch screen's number keys
+      element.pattern = '[0-9]*';
+    }
   } else {
     element = document.createElement('button');
     element.type = 'button';
@@ -388,6 +416,7 @@ export function modal(description) {
     leaveHistory = openedOverGame(() => press(IDCANCEL));
     if (description.id !== 0) {
       fitTexts(body, description);
+      reflowToFit(dialog, body);
     }
     // An edit field to start on has its text selected: typing replaces it.
     const start = parts.chosenStart || parts.firstTabStop || parts.defaultButton || close;

@@ -55,10 +55,31 @@ function fitCanvas() {
   canvas.classList.toggle('smooth', !exact);
 }
 
+// A viewport taller than wide (a phone held upright) shows the board over a band with
+// the panel's parts; the program draws that frame when this says so.
+const upright = matchMedia('(orientation: portrait)');
+
+export function portrait() {
+  return upright.matches;
+}
+
+// Who hears that the frame's layout changed (access.js places its mirror anew), once
+// the program has laid the frame out.
+let layoutChanged = null;
+
+export function onLayoutChange(heard) {
+  layoutChanged = heard;
+}
+
 // The program's layout for its Size; returns how many CSS pixels a frame pixel takes.
 export function setLayout(width, height, automatic) {
+  const turned = width !== layout.width || height !== layout.height;
   layout = { width, height, automatic };
+  document.documentElement.classList.toggle('portrait-frame', height > width);
   fitCanvas();
+  if (turned && layoutChanged) {
+    queueMicrotask(layoutChanged);
+  }
   return cssPerPixel;
 }
 
@@ -66,13 +87,15 @@ export function setLayout(width, height, automatic) {
 // resolution media query, some only by a resize: both are heard. Under Automatic a
 // resize or a rotation also changes the room: the program lays the canvas out anew.
 let ratioSeen = 0;
+let portraitSeen = upright.matches;
 
 function ratioChanged() {
   const ratio = window.devicePixelRatio || 1;
-  if (!program || (ratio === ratioSeen && !layout.automatic)) {
+  if (!program || (ratio === ratioSeen && portrait() === portraitSeen && !layout.automatic)) {
     return;
   }
   ratioSeen = ratio;
+  portraitSeen = portrait();
   program._pebrix_set_ratio(ratio);
   fitCanvas();
 }

@@ -239,10 +239,26 @@ export function openMenu(top, focusFirst) {
 
 // A popup that would stick out of the viewport on the right (a phone's narrow screen)
 // moves left, never past the left edge, so that the page never scrolls sideways; a
-// submenu that would reach below the bottom moves up as far as there is room.
+// submenu that would reach below the bottom moves up as far as there is room. A menu
+// taller than the room below its title (a phone held sideways) scrolls within it; its
+// submenus then stand over it, placed in the viewport (class "scrolls" in pebrix.css).
 function keepInView(list, upwards) {
   list.style.left = '';
   list.style.top = '';
+  list.style.maxHeight = '';
+  list.classList.remove('scrolls');
+  const scrolling = upwards ? list.parentElement.closest('.popup.scrolls') : null;
+  if (scrolling) {
+    placeInViewport(list, list.parentElement);
+    return;
+  }
+  if (!upwards) {
+    const room = document.documentElement.clientHeight - list.getBoundingClientRect().top;
+    if (list.getBoundingClientRect().height > room) {
+      list.style.maxHeight = `${Math.floor(room - edges(list))}px`;
+      list.classList.add('scrolls');
+    }
+  }
   const box = list.getBoundingClientRect();
   const dx = Math.max(Math.min(0, document.documentElement.clientWidth - box.right), -box.left);
   const dy = upwards ? Math.max(Math.min(0, document.documentElement.clientHeight - box.bottom), -box.top) : 0;
@@ -252,6 +268,28 @@ function keepInView(list, upwards) {
   if (dy !== 0) {
     list.style.top = `${list.offsetTop + dy}px`;
   }
+}
+
+// The height a popup has beyond its content's: its border and padding.
+function edges(list) {
+  const style = getComputedStyle(list);
+  return list.offsetHeight - list.clientHeight + parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+}
+
+// A submenu of a scrolling menu: beside its entry where the viewport has room, else
+// over the menu, never outside the viewport; one taller than the viewport scrolls.
+function placeInViewport(list, entry) {
+  const width = document.documentElement.clientWidth;
+  const height = document.documentElement.clientHeight;
+  list.style.left = '0px';
+  list.style.top = '0px';
+  if (list.getBoundingClientRect().height > height) {
+    list.style.maxHeight = `${Math.floor(height - edges(list))}px`;
+  }
+  const box = list.getBoundingClientRect();
+  const at = entry.getBoundingClientRect();
+  list.style.left = `${Math.max(0, Math.min(at.right, width - box.width))}px`;
+  list.style.top = `${Math.max(0, Math.min(at.top, height - box.height))}px`;
 }
 
 function openSubmenu(entry, focusFirst) {

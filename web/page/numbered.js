@@ -28,6 +28,8 @@ export function offerShare(line) {
   const copy = share.querySelector('button');
   field.value = line;
   share.hidden = false;
+  // Below the window, which fills the viewport on a phone: brought into view.
+  share.scrollIntoView({ block: 'nearest' });
   copy.onclick = () => {
     field.select();
     if (navigator.clipboard) {

@@ -8,8 +8,8 @@ import { announce, cellChanged, cursorMoved, installAccess, panelChanged } from 
 import { askCoach, coachAnswers, prepareCoach } from './coach.js';
 import { alertMessage, confirmQuestion, dialogOpen, modal, setDialogIcon } from './dialog.js';
 import {
-  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, present,
-  requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
+  canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, portrait,
+  present, requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
 } from './frame.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
@@ -53,7 +53,7 @@ function showCaption(text) {
 }
 
 const page = {
-  present, setLayout, fetchPicture, fetchPanelWords, requestPaint, setTimer, killTimer,
+  present, portrait, setLayout, fetchPicture, fetchPanelWords, requestPaint, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
   announce, askCoach,
   setCaption: showCaption,

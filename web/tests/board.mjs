@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  CLOCK, SELECTOR, args, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, cursorTo,
+  CLOCK, LANDSCAPE, PORTRAIT, SELECTOR, args, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, cursorTo,
   dialogId, menuEntry, menuItem, newPage, openGame, openTopMenu, playMove, reachable, readSetting,
   renderNative, res, sleep, state, test, writeSetting,
 } from './support.mjs';
@@ -24,20 +24,28 @@ const FRAME_CASES = [
   { ratio: 1, zoom: 3, scale: 3, smooth: false },
   { ratio: 1.5, zoom: 1, scale: 2, smooth: true },
   { ratio: 2, zoom: 3, scale: 3, smooth: true },
+  // A viewport taller than wide: the portrait frame, board over the panel's parts.
+  { ratio: 1, zoom: 1, scale: 1, smooth: false, portrait: true },
+  { ratio: 2, zoom: 1, scale: 2, smooth: false, portrait: true },
+  { ratio: 1, zoom: 3, scale: 3, smooth: false, portrait: true },
+  // A phone held upright, under Automatic: the frame across its width, reduced from scale 3.
+  { ratio: 3, zoom: 0, scale: 3, smooth: true, portrait: true, viewport: { width: 390, height: 844 } },
 ];
 
 test('the first frame equals the native frame pixel for pixel at every ratio and Size', async (page, url) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
-  for (const { ratio, zoom, scale, smooth } of FRAME_CASES) {
-    const label = `ratio ${ratio}, Size ${zoom}`;
-    const tab = await newPage(page.browserContext().browser(), { width: 1900, height: 1300, deviceScaleFactor: ratio });
+  for (const { ratio, zoom, scale, smooth, portrait, viewport } of FRAME_CASES) {
+    const label = `ratio ${ratio}, Size ${zoom}${portrait ? ', portrait' : ''}`;
+    const screen = viewport || (portrait ? { width: 1300, height: 1900 } : { width: 1900, height: 1300 });
+    const tab = await newPage(page.browserContext().browser(), { ...screen, deviceScaleFactor: ratio });
     if (zoom !== 0) {
       await tab.goto(url + 'index.html?empty');
       await writeSetting(tab, 'zoom', zoom);
     }
     await openGame(tab, url, `?clock=${CLOCK}`);
     const png = path.join(folder, `native-${scale}.png`);
-    renderNative(['--new-game', String(CLOCK), '--scale', String(scale)], png, folder);
+    renderNative(['--new-game', String(CLOCK), '--scale', String(scale), ...(portrait ? ['--portrait'] : [])],
+      png, folder);
     const result = {
       ...await compareWithNative(tab, png, 'pebrixFirstFrameData'),
       ...await tab.evaluate(() => {
@@ -53,12 +61,20 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
       }),
     };
     const z = Math.max(zoom, 1);
-    assert.deepEqual(result.nativeSize, [600 * scale, 400 * scale], label);
-    assert.deepEqual(result.webSize, [600 * scale, 401 * scale], label);
-    assert.deepEqual(result.cssSize, [600 * z, 401 * z], label);
+    // The portrait frame has no spare row under it.
+    const { width, height: client } = portrait ? PORTRAIT : LANDSCAPE;
+    const height = portrait ? client : client - 1;
+    assert.deepEqual(result.nativeSize, [width * scale, height * scale], label);
+    assert.deepEqual(result.webSize, [width * scale, client * scale], label);
+    if (zoom === 0) {
+      // All but the window's border.
+      assert.ok(result.cssSize[0] >= screen.width - 2, `${label}: across the width ${result.cssSize}`);
+    } else {
+      assert.deepEqual(result.cssSize, [width * z, client * z], label);
+    }
     assert.equal(result.smooth, smooth, `${label}: smooth scaling`);
     assert.equal(result.differ, 0, `${label}: pixels differ, first at ${JSON.stringify(result.first)}`);
-    assert.ok(result.spareRowWhite, `${label}: the row below the frame is white`);
+    assert.ok(portrait || result.spareRowWhite, `${label}: the row below the frame is white`);
     const ball = chooseMove((await state(tab)).cells).from;
     await clickCell(tab, ...ball);
     assert.deepEqual((await state(tab)).selected, ball, `${label}: a click selects`);

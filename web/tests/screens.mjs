@@ -2,9 +2,9 @@
 // fetches, every screen from a phone to a desktop, touch.
 import assert from 'node:assert/strict';
 import {
-  SELECTOR, canvasPoint, checked, chooseMove, chooseSize, clickCell, dialogId, fetchedPictures,
+  LANDSCAPE, PORTRAIT, SELECTOR, canvasPoint, checked, chooseMove, chooseSize, clickCell, dialogId, fetchedPictures,
   firstFrameShown, frameLayout, menuEntry, menuItem, newPage, openAt100, openDialog, openGame, openSizeMenu,
-  openSubmenu, readSetting, res, sleep, state, test, writeSetting,
+  openSubmenu, openTopMenu, readSetting, RESULTS_KEY, res, sleep, state, test, writeSetting,
 } from './support.mjs';
 
 const {
@@ -152,10 +152,14 @@ function assertFitsWhole(m, label) {
   assert.ok(inside(m.window, m.viewport), `${label}: the window ${JSON.stringify(m.window)} inside ${m.viewport}`);
   const spare = Math.min(m.viewport[0] - m.window.width, m.viewport[1] - m.window.bottom);
   assert.ok(spare <= 2 * 16 + 2, `${label}: the window fills the viewport (${spare} px spare)`);
-  const shown = m.frame.width / 600;
-  assert.ok(Math.abs(m.frame.height - 401 * shown) <= 1, `${label}: the frame keeps its proportions`);
+  // A viewport taller than wide shows the portrait frame.
+  const { width, height } = m.viewport[1] >= m.viewport[0] ? PORTRAIT : LANDSCAPE;
+  const shown = m.frame.width / width;
+  // Both sides are whole CSS pixels: the height is off by what a pixel of width stands for.
+  assert.ok(Math.abs(m.frame.height - height * shown) <= Math.max(1, height / width),
+    `${label}: the frame keeps its proportions`);
   const scale = Math.min(3, Math.max(1, Math.ceil(shown * m.ratio - 1e-6)));
-  assert.deepEqual(m.canvas, [600 * scale, 401 * scale], `${label}: drawn at scale ${scale}`);
+  assert.deepEqual(m.canvas, [width * scale, height * scale], `${label}: drawn at scale ${scale}`);
 }
 
 function assertEntriesReachable(m, c, label) {
@@ -288,7 +292,8 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
     let m = await measure(tab);
     if (c.zoom) {
       // A Size keeps its meaning; a window larger than the viewport scrolls, from its left edge.
-      assert.equal(m.frame.width, 600 * c.zoom, c.name);
+      const { width } = c.height >= c.width ? PORTRAIT : LANDSCAPE;
+      assert.equal(m.frame.width, width * c.zoom, c.name);
       assert.ok(m.window.left >= 0, `${c.name}: nothing off the left edge`);
       assert.equal(m.scrollWidth > m.viewport[0], m.window.width > m.viewport[0], `${c.name}: scrolls when larger`);
       // Scrolled as its player would: a mouse's scrolling, or on a touch screen a swipe
@@ -330,6 +335,217 @@ test('every screen: the window fits, the menu bar is reachable, a phone plays by
       }
     }
     assert.deepEqual(tab.problems, [], c.name);
+    await tab.closeAll();
+  }
+});
+
+// The screens a phone-first page must serve, each held upright and turned: phones,
+// a tablet, laptops.
+const PHONE_FIRST_SCREENS = [
+  { width: 320, height: 568, ratio: 2, touch: true },
+  { width: 360, height: 640, ratio: 3, touch: true },
+  { width: 375, height: 667, ratio: 2, touch: true },
+  { width: 390, height: 844, ratio: 3, touch: true },
+  { width: 412, height: 915, ratio: 2.625, touch: true },
+  { width: 768, height: 1024, ratio: 2, touch: true },
+  { width: 1280, height: 800, ratio: 1, touch: false },
+  { width: 1366, height: 768, ratio: 1, touch: false },
+].flatMap((c) => [c, { ...c, width: c.height, height: c.width }]);
+
+const NEIGHBOUR_GAP = 8;
+
+// The page as the player sees it: its size against the viewport's, the frame, and the
+// targets a finger hits (the board as one, its cells, the panel's buttons).
+function measurePage(tab) {
+  return tab.evaluate(() => {
+    const rect = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const root = document.documentElement;
+    return {
+      viewport: [root.clientWidth, root.clientHeight],
+      inner: [window.innerWidth, window.innerHeight],
+      page: [root.scrollWidth, root.scrollHeight],
+      frame: rect(document.getElementById('frame')),
+      canvas: [document.getElementById('frame').width, document.getElementById('frame').height],
+      board: rect(document.querySelector('.access-board')),
+      cell: rect(document.querySelector('.access-cell')),
+      buttons: [...document.querySelectorAll('.access-panel .access-button')].map(rect),
+      titles: [...document.querySelectorAll('#menubar .top > button')].map(rect),
+    };
+  });
+}
+
+function apart(a, b) {
+  return Math.max(b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom);
+}
+
+// What lies inside an open dialog or menu sticks out of it on neither side, and it lies
+// inside the viewport; a menu taller than the viewport scrolls within it.
+function overflowIn(element, selector) {
+  const box = element.getBoundingClientRect();
+  const root = document.documentElement;
+  const out = [...element.querySelectorAll(selector)].filter((e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && (r.left < box.left - 0.5 || r.right > box.right + 0.5);
+  }).map((e) => `${e.tagName}.${e.className} ${e.textContent.slice(0, 30)}`);
+  return {
+    out,
+    sideways: element.scrollWidth > element.clientWidth + 1,
+    inside: box.left >= -0.5 && box.top >= -0.5 && box.right <= root.clientWidth + 0.5 &&
+      box.bottom <= root.clientHeight + 0.5,
+    page: root.scrollWidth <= root.clientWidth,
+    fields: [...element.querySelectorAll('input')].map((e) => ({
+      height: e.getBoundingClientRect().height, inputMode: e.inputMode,
+    })),
+  };
+}
+
+const DIALOGS = [
+  ['Help', res.ID_APP_ABOUT, IDD_ABOUTBOX],
+  ['File', ID_FILE_RESULTS, IDD_RESULTS],
+  ['File', res.ID_FILE_GAMENUMBER, res.IDD_GAME_NUMBER],
+];
+
+test('phone first: the page is the viewport, portrait fills the width, targets fit a finger, dialogs and menus fit', async (page, url) => {
+  for (const c of PHONE_FIRST_SCREENS) {
+    const label = `${c.width}x${c.height}`;
+    const tab = await screenTab(page.browserContext().browser(), c);
+    // Best Results with a few rows, long names among them.
+    await tab.goto(url + 'index.html?empty');
+    await tab.evaluate((key) => localStorage.setItem(key,
+      '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n' +
+      '4321\t2026-12-01T10:00:00Z\tAlexandra Konstantinopolskaya-Wiśniewska\t123456789\n' +
+      '87\t2026-12-02T11:30:00Z\tBo\n'), RESULTS_KEY);
+    await openGame(tab, url);
+    const m = await measurePage(tab);
+    const portrait = c.height >= c.width;
+    assert.deepEqual(m.page, m.viewport, `${label}: the page is exactly the viewport, no scroll bar`);
+    assert.deepEqual(m.viewport, m.inner, `${label}: the viewport is the window's`);
+    const { width, height } = portrait ? PORTRAIT : LANDSCAPE;
+    assert.equal(m.canvas[0] * height, m.canvas[1] * width, `${label}: the ${portrait ? 'portrait' : 'landscape'} frame`);
+    if (portrait && c.width <= 600) {
+      // All but the window's border, and a pixel a fractional scale may round away.
+      assert.ok(m.frame.width >= c.width - 3, `${label}: the frame fills the width (${m.frame.width})`);
+      if (c.width >= 360) {
+        assert.ok(m.cell.width >= TOUCH_TARGET && m.cell.height >= TOUCH_TARGET, `${label}: cells ${m.cell.width}`);
+      }
+    }
+    if (c.touch) {
+      for (const title of m.titles) {
+        assert.ok(title.height >= TOUCH_TARGET, `${label}: menu title ${title.height} px tall`);
+      }
+    }
+    if (portrait && c.touch) {
+      // Every button of the panel is a target of its own, clear of the board and of the others.
+      const targets = [m.board, ...m.buttons];
+      for (const [i, b] of m.buttons.entries()) {
+        assert.ok(b.width >= TOUCH_TARGET && b.height >= TOUCH_TARGET, `${label}: button ${i} ${b.width}x${b.height}`);
+      }
+      for (let i = 0; i < targets.length; ++i) {
+        for (let j = i + 1; j < targets.length; ++j) {
+          assert.ok(apart(targets[i], targets[j]) >= NEIGHBOUR_GAP,
+            `${label}: targets ${i} and ${j} ${apart(targets[i], targets[j])} px apart`);
+        }
+      }
+    }
+
+    for (const [menu, id, dialog] of DIALOGS) {
+      await openTopMenu(tab, menu);
+      await (await menuItem(tab, id)).click();
+      await openDialog(tab);
+      assert.equal(await dialogId(tab), dialog, `${label}: dialog ${dialog}`);
+      const fit = await tab.$eval(SELECTOR.dialog, overflowIn, '.control, .caption, button, table');
+      assert.deepEqual(fit.out, [], `${label}: dialog ${dialog}: nothing sticks out`);
+      assert.ok(!fit.sideways && fit.page, `${label}: dialog ${dialog} does not scroll sideways`);
+      assert.ok(fit.inside, `${label}: dialog ${dialog} inside the viewport`);
+      for (const field of fit.fields) {
+        assert.ok(!c.touch || field.height >= TOUCH_TARGET, `${label}: dialog ${dialog}: a field ${field.height} px tall`);
+      }
+      if (dialog === res.IDD_GAME_NUMBER) {
+        assert.deepEqual(fit.fields.map((f) => f.inputMode), ['numeric'], `${label}: number keys for the game number`);
+      }
+      await tab.keyboard.press('Escape');
+      await tab.waitForFunction(() => !document.querySelector('dialog.win-dialog[open]'));
+    }
+
+    // Every menu and submenu: inside the viewport, scrolling within it where it is taller.
+    for (const menu of ['File', 'Options', 'Help']) {
+      await openTopMenu(tab, menu);
+      const list = await tab.$('#menubar .top.open > .popup');
+      let fit = await list.evaluate(overflowIn, 'li');
+      assert.ok(fit.inside && !fit.sideways && fit.page && fit.out.length === 0, `${label}: menu ${menu} ${JSON.stringify(fit)}`);
+      // Its last entry can be scrolled to and hit.
+      const last = await list.evaluate((popup) => {
+        const entries = popup.querySelectorAll(':scope > li');
+        const entry = entries[entries.length - 1];
+        entry.scrollIntoView({ block: 'nearest' });
+        const r = entry.getBoundingClientRect();
+        return entry.contains(document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+      });
+      assert.ok(last, `${label}: the last entry of ${menu} can be reached`);
+      const submenus = (await tab.$$('#menubar .top.open > .popup > li.submenu')).length;
+      for (let i = 0; i < submenus; ++i) {
+        // Each from the menu opened afresh: an open submenu may lie over the entries.
+        await closeAllMenus(tab);
+        await openTopMenu(tab, menu);
+        const entry = (await tab.$$('#menubar .top.open > .popup > li.submenu'))[i];
+        await entry.evaluate((e) => e.scrollIntoView({ block: 'nearest' }));
+        // (A tap opens it; a click's release could land on the submenu over the entry.)
+        await (c.touch ? tap(tab, entry) : entry.hover());
+        fit = await entry.$eval(':scope > .popup', overflowIn, 'li');
+        assert.ok(fit.inside && !fit.sideways && fit.page, `${label}: submenu ${i} of ${menu} ${JSON.stringify(fit)}`);
+      }
+      await closeAllMenus(tab);
+    }
+    assert.deepEqual(tab.problems, [], label);
+    await tab.closeAll();
+  }
+});
+
+// On a touch screen NEW asks before it ends a game with moves, and a "no" keeps the
+// game; a mouse's NEW starts a new game at once, as on the desktop.
+test('NEW asks on a touch screen before it ends a game with moves', async (page, url) => {
+  for (const c of [{ width: 390, height: 844, ratio: 3, touch: true }, { width: 844, height: 390, ratio: 3, touch: true },
+    { width: 1280, height: 800, ratio: 1, touch: false }]) {
+    const label = `${c.width}x${c.height}`;
+    const tab = await screenTab(page.browserContext().browser(), c);
+    await openGame(tab, url);
+    const questions = [];
+    let answer = false;
+    tab.on('dialog', async (dialog) => {
+      questions.push(dialog.message());
+      await (answer ? dialog.accept() : dialog.dismiss());
+    });
+    const before = await state(tab);
+    const move = chooseMove(before.cells);
+    const press = async (x, y) => {
+      const at = await canvasPoint(tab, x, y);
+      await (c.touch ? tab.touchscreen.tap(at.x, at.y) : tab.mouse.click(at.x, at.y));
+    };
+    await press(move.from[0] * 50 + 25, move.from[1] * 50 + 25);
+    await press(move.to[0] * 50 + 25, move.to[1] * 50 + 25);
+    const moved = await state(tab);
+    assert.equal(moved.history, 1, `${label}: moved`);
+    // NEW where the board's mirror for assistive technology places it, in the middle.
+    const pressNew = async () => {
+      const b = await (await tab.$('.access-panel .access-button')).boundingBox();
+      const [x, y] = [b.x + b.width / 2, b.y + b.height / 2];
+      await (c.touch ? tab.touchscreen.tap(x, y) : tab.mouse.click(x, y));
+    };
+    await pressNew();
+    if (c.touch) {
+      assert.equal(questions.length, 1, `${label}: asked`);
+      assert.match(questions[0], new RegExp(`\\(${moved.score} points?\\)`), `${label}: ${questions[0]}`);
+      assert.deepEqual((await state(tab)).cells, moved.cells, `${label}: "no" keeps the game`);
+      answer = true;
+      await pressNew();
+      assert.equal(questions.length, 2, `${label}: asked again`);
+    } else {
+      assert.deepEqual(questions, [], `${label}: a mouse is not asked`);
+    }
+    assert.equal((await state(tab)).history, 0, `${label}: a new game`);
     await tab.closeAll();
   }
 });

@@ -218,10 +218,18 @@ export function cell(cells, x, y) {
   return cells[x * BOARD + y];
 }
 
+// The client area at scale 1 beside the board (landscape) and under it (portrait, a
+// viewport taller than wide).
+export const LANDSCAPE = { width: 600, height: 401 };
+export const PORTRAIT = { width: 400, height: 632 };
+
 export async function canvasPoint(page, x, y) {
-  const box = await (await page.$('#frame')).boundingBox();
+  const frame = await page.$('#frame');
+  const box = await frame.boundingBox();
+  const tall = await frame.evaluate((canvas) => canvas.height > canvas.width);
   // (x, y) is a pixel of the frame at scale 1.
-  return { x: box.x + x * box.width / 600, y: box.y + y * box.height / 401 };
+  const { width, height } = tall ? PORTRAIT : LANDSCAPE;
+  return { x: box.x + x * box.width / width, y: box.y + y * box.height / height };
 }
 
 export async function clickAt(page, x, y) {
