@@ -289,11 +289,15 @@ TEST_F(Sqlite, ADamagedDatabaseIsMovedAsideAndANewOneStarted) {
 
 // ---- Processes: killed writers and two writers at once.
 
-// Adds games named "<prefix>-<i>" until killed or `count` are added, reporting the index of
-// each one Stored on `report`.
+// Adds games named "<prefix>-<i>" until killed or `count` are added, reporting -1 once
+// the database is open, then the index of each one Stored on `report`.
 [[noreturn]] void WriteGames(const fs::path& folder, const std::string& prefix, int count,
                              int report) {
     CSqliteHistory history(folder.string());
+    const int open = -1;
+    if (::write(report, &open, sizeof open) != sizeof open) {
+        ::_exit(2);
+    }
     for (int i = 0; i < count; ++i) {
         if (history.Add(Game(i + 1, prefix + "-" + std::to_string(i), true,
                              std::string(600, 'r'))) == CHistoryStatus::Stored) {
@@ -324,11 +328,12 @@ TEST_F(Sqlite, GamesReportedStoredSurviveKilledWriters) {
             WriteGames(Folder(), "k" + std::to_string(round), 1000, pipe[1]);
         }
         ::close(pipe[1]);
-        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 25000)(random));
+        int index = 0;
+        ASSERT_EQ(::read(pipe[0], &index, sizeof index), static_cast<ssize_t>(sizeof index));
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        int index = 0;
         while (::read(pipe[0], &index, sizeof index) == sizeof index) {
             stored.insert("k" + std::to_string(round) + "-" + std::to_string(index));
         }
