@@ -70,6 +70,7 @@ void CPebrixView::ShowCaption() {
 
 void CPebrixView::StartGame(std::uint32_t number) {
     if (g_puzzle != nullptr) {
+        m_records.RecordLeft(*g_puzzle, m_hintsUsed);
         m_records.ForgetGame();
         m_teller.TellNewGame();
     }
@@ -80,6 +81,7 @@ void CPebrixView::StartGame(std::uint32_t number) {
     m_hintsUsed = 0;
     g_puzzle->SetGameNumber(number);
     g_puzzle->NewGame();
+    m_records.GameBegan();
     LoadOptions(true);
     m_host.Invalidate();
     ShowCaption();
@@ -113,6 +115,7 @@ void CPebrixView::Click(int x, int y) {
             OnFileNew();
         } else if (y >= kUndoTop && y <= kUndoBottom) {
             if (g_puzzle->Undo() != 0) {
+                m_records.TurnUndone();
                 m_teller.TellUndone();
                 m_host.Invalidate();
                 changed = true;
@@ -183,7 +186,8 @@ void CPebrixView::CompleteMove(CDC& dc) {
     // removed by the move, the whole frame after the new balls dropped, one per run
     // the dropped balls completed.
     CBoardState before = StateOf(*g_puzzle);
-    if (g_puzzle->RemoveLines(dc) != 0) {
+    std::vector<int> runs;
+    if (g_puzzle->RemoveLines(dc, &runs) != 0) {
         PlayWave("REMOVE");
     }
     m_teller.TellRemoved(before, *g_puzzle);
@@ -192,8 +196,9 @@ void CPebrixView::CompleteMove(CDC& dc) {
     m_teller.TellNewBalls(before, *g_puzzle);
     g_puzzle->Draw(dc, m_skin);
     before = StateOf(*g_puzzle);
-    g_puzzle->RemoveLines(dc);
+    g_puzzle->RemoveLines(dc, &runs);
     m_teller.TellRemoved(before, *g_puzzle);
+    m_records.TurnPlayed(runs);
 }
 
 void CPebrixView::EndTest(bool changed) {
@@ -274,7 +279,6 @@ void CPebrixView::GameOver() {
     const std::uint32_t number = g_puzzle->GetGameNumber();
     const int best = ReadBestScore();
     const int animation = g_puzzle->GetAnimation();
-    const CRecords::Best before = CRecords::ReadBest();
     std::string entered;  // the name typed for a new best
     // The end is told before the dialog takes the focus.
     m_teller.TellGameOver(score);
@@ -292,7 +296,9 @@ void CPebrixView::GameOver() {
         dialog.DoModal(m_host);
     }
     // Beside the single best result: the table of results, and no game to continue.
-    m_records.AddResult(score, entered, before, number);
+    if (g_puzzle != nullptr) {
+        m_records.AddResult(*g_puzzle, m_hintsUsed, entered);
+    }
     m_records.ForgetGame();
     if (number != 0) {
         m_host.OfferShare(ShareLine(number, score));
@@ -306,6 +312,8 @@ void CPebrixView::GameOver() {
     // After a numbered game the next one is an ordinary game again.
     g_puzzle->SetGameNumber(0);
     g_puzzle->NewGame();
+    m_records.GameBegan();
+    m_hintsUsed = 0;
     g_puzzle->SetAnimation(animation);
     m_teller.TellNewGame();
     m_host.Invalidate();
@@ -323,6 +331,18 @@ void CPebrixView::OnTimer(int id) {
     if (g_puzzle != nullptr) {
         g_puzzle->DrawPulse(m_host.GetWindowDC());
     }
+    m_records.RetryWaiting();
+}
+
+void CPebrixView::OnClose() {
+    if (g_puzzle != nullptr) {
+        if (m_records.IsResumeOn()) {
+            m_records.KeepGame(*g_puzzle);
+        } else {
+            m_records.RecordLeft(*g_puzzle, m_hintsUsed);
+        }
+    }
+    m_records.TellUnstored();
 }
 
 void CPebrixView::PlayWave(const char* name) {

@@ -74,6 +74,20 @@ CHistoryStatus CMemoryHistory::ClearBest() {
     return CHistoryStatus::Stored;
 }
 
+CHistoryStatus CMemoryHistory::ImportOnce(const EarlierGames& games) {
+    if (!m_imported && m_lastId == 0) {
+        auto earlier = games();
+        if (!earlier) {
+            return CHistoryStatus::Waiting;
+        }
+        for (CGameSummary& game : *earlier) {
+            Add(std::move(game));
+        }
+    }
+    m_imported = true;
+    return CHistoryStatus::Stored;
+}
+
 CGameHistory& GameHistory() {
     return g_installed != nullptr ? *g_installed : Memory();
 }

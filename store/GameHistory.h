@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ public:
     virtual std::optional<std::string> Record(std::int64_t id) = 0;
     // Removes every game.
     virtual CHistoryStatus Clear() = 0;
+    // The games a player of an earlier version brings (the old results table): added as
+    // one change when the history has never taken them, so only once for good. `games`
+    // gives nothing when they cannot be read now. Waiting when they cannot be read or
+    // stored now; the next start tries again.
+    using EarlierGames = std::function<std::optional<std::vector<CGameSummary>>()>;
+    virtual CHistoryStatus ImportOnce(const EarlierGames& games) = 0;
     // Games that could not be stored yet.
     virtual std::size_t WaitingCount() = 0;
     // Starts the results table afresh: Best counts only games added after this; the
@@ -94,11 +101,13 @@ public:
     CHistoryStatus Clear() override;
     std::size_t WaitingCount() override { return 0; }
     CHistoryStatus ClearBest() override;
+    CHistoryStatus ImportOnce(const EarlierGames& games) override;
 
 private:
     std::vector<CGameSummary> m_games;  // oldest first
     std::int64_t m_lastId = 0;
     std::int64_t m_bestAfter = 0;  // Best counts only games with a greater id
+    bool m_imported = false;
 };
 
 // The installed history; one in memory unless a front end installed another.

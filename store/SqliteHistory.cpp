@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -264,10 +265,8 @@ private:
 
 }  // namespace
 
-CSqliteHistory::CSqliteHistory(std::string folder, FirstGames firstGames)
-    : m_folder(std::move(folder)),
-      m_path(m_folder + "/" + kFileName),
-      m_firstGames(std::move(firstGames)) {
+CSqliteHistory::CSqliteHistory(std::string folder)
+    : m_folder(std::move(folder)), m_path(m_folder + "/" + kFileName) {
     Open();
 }
 
@@ -347,13 +346,6 @@ bool CSqliteHistory::Open() {
                 const int from = static_cast<int>(version.Int(0));
                 if (result == SQLITE_OK && from < kSchemaVersion) {
                     result = Migrate(m_db, from);
-                    if (result == SQLITE_OK && from == 0 && m_firstGames) {
-                        for (const CGameSummary& game : m_firstGames()) {
-                            if (result == SQLITE_OK) {
-                                result = InsertGame(m_db, game, NewToken());
-                            }
-                        }
-                    }
                 }
                 // A database of a later version is used as it is: its tables keep the
                 // columns this version knows.
@@ -427,6 +419,9 @@ int CSqliteHistory::TryFlush() {
     if (result == SQLITE_OK) {
         result = transaction.Commit();
     }
+    if (result == SQLITE_OK && std::exchange(m_failAfterCommit, false)) {
+        return SQLITE_IOERR_FSYNC;
+    }
     return result;
 }
 
@@ -470,6 +465,43 @@ CHistoryStatus CSqliteHistory::ClearBest() {
     return Flush();
 }
 
+CHistoryStatus CSqliteHistory::ImportOnce(const EarlierGames& games) {
+    if (!Open()) {
+        return CHistoryStatus::Waiting;
+    }
+    Transaction transaction(m_db);
+    int result = transaction.Status();
+    Statement done(m_db, "SELECT 1 FROM marks WHERE name = 'imported'");
+    const int found = result == SQLITE_OK ? done.Step() : result;
+    if (found == SQLITE_ROW) {
+        return CHistoryStatus::Stored;
+    }
+    result = found == SQLITE_DONE ? SQLITE_OK : found;
+    std::optional<std::vector<CGameSummary>> earlier;
+    if (result == SQLITE_OK) {
+        earlier = games();
+        if (!earlier) {
+            return CHistoryStatus::Waiting;  // tried again at the next start
+        }
+    }
+    for (const CGameSummary& game : earlier.value_or(std::vector<CGameSummary>{})) {
+        if (result == SQLITE_OK) {
+            result = InsertGame(m_db, game, NewToken());
+        }
+    }
+    if (result == SQLITE_OK) {
+        result = Run(m_db, "INSERT INTO marks (name, game_id) VALUES ('imported', 0)");
+    }
+    if (result == SQLITE_OK) {
+        result = transaction.Commit();
+    }
+    if (result != SQLITE_OK) {
+        m_problem = ProblemOf(result);
+        return CHistoryStatus::Waiting;
+    }
+    return CHistoryStatus::Stored;
+}
+
 CHistoryStatus CSqliteHistory::Clear() {
     m_waiting.clear();
     m_clearBestAfter.reset();
@@ -478,7 +510,8 @@ CHistoryStatus CSqliteHistory::Clear() {
     }
     Transaction transaction(m_db);
     int result = transaction.Status();
-    for (const char* sql : {"DELETE FROM records", "DELETE FROM games", "DELETE FROM marks"}) {
+    for (const char* sql :
+         {"DELETE FROM records", "DELETE FROM games", "DELETE FROM marks WHERE name = 'best'"}) {
         if (result == SQLITE_OK) {
             result = Run(m_db, sql);
         }

@@ -31,11 +31,7 @@ public:
     // How long a change waits for another copy's transaction.
     static constexpr int kBusyWaitMs = 1000;
 
-    // The games a new database starts with (the results of an earlier version). Asked
-    // for only by the open that creates the database, and stored in the same transaction.
-    using FirstGames = std::function<std::vector<CGameSummary>()>;
-
-    explicit CSqliteHistory(std::string folder, FirstGames firstGames = {});
+    explicit CSqliteHistory(std::string folder);
     ~CSqliteHistory() override;
     CSqliteHistory(const CSqliteHistory&) = delete;
     CSqliteHistory& operator=(const CSqliteHistory&) = delete;
@@ -48,6 +44,7 @@ public:
     CHistoryStatus Clear() override;
     std::size_t WaitingCount() override { return m_waiting.size(); }
     CHistoryStatus ClearBest() override;
+    CHistoryStatus ImportOnce(const EarlierGames& games) override;
     void Retry() override;
     CHistoryProblem Problem() override { return m_problem; }
     bool TakeMovedAside() override;
@@ -62,6 +59,9 @@ public:
     // rights would otherwise pass).
     void LimitPages(long long pages);
     void RefuseWrites(bool on);
+    // For tests: the next change that goes through is reported failed, as when a flush
+    // fails after the data reached the disk.
+    void FailAfterCommit() { m_failAfterCommit = true; }
     // For tests: how many games keep their records (kKeptRecords).
     void KeepRecords(std::size_t games) { m_keptRecords = games; }
 
@@ -89,7 +89,6 @@ private:
 
     std::string m_folder;
     std::string m_path;
-    FirstGames m_firstGames;
     sqlite3* m_db = nullptr;
     std::vector<Waiting> m_waiting;  // oldest first
     // A ClearBest not stored yet: it came after this many of the waiting games.
@@ -100,4 +99,5 @@ private:
     long long m_maxPages = 0;
     bool m_refuseWrites = false;
     std::size_t m_keptRecords = kKeptRecords;
+    bool m_failAfterCommit = false;
 };

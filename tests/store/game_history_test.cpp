@@ -167,20 +167,26 @@ TEST_F(Sqlite, GamesOutliveTheConnectionAndOldRecordsGoFirst) {
     EXPECT_EQ(AskDatabase(File(), "PRAGMA user_version"), "1");
 }
 
-TEST_F(Sqlite, FirstGamesAreAskedForOnlyByTheOpenThatMakesTheDatabase) {
+TEST_P(Contract, EarlierGamesAreTakenOnceForGood) {
     int asked = 0;
-    const auto first = [&asked] {
+    const auto earlier = [&asked] {
         ++asked;
-        return std::vector<CGameSummary>{Game(90, "old best"), Game(15, "old")};
+        return std::optional(std::vector<CGameSummary>{Game(90, "old best"), Game(15, "old")});
     };
-    {
-        CSqliteHistory history(Folder().string(), first);
-        EXPECT_EQ(Names(history.Best(10)), (std::vector<std::string>{"old best", "old"}));
-        history.Add(Game(20, "new"));
-    }
-    CSqliteHistory again(Folder().string(), first);
+    auto history = Make();
+    // Games that cannot be read now are asked for again later.
+    EXPECT_EQ(history->ImportOnce([] { return std::optional<std::vector<CGameSummary>>(); }),
+              CHistoryStatus::Waiting);
+    EXPECT_EQ(history->ImportOnce(earlier), CHistoryStatus::Stored);
+    EXPECT_EQ(Names(history->Best(10)), (std::vector<std::string>{"old best", "old"}));
+    history->Add(Game(20, "new"));
+    EXPECT_EQ(history->ImportOnce(earlier), CHistoryStatus::Stored);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Names(again.Best(10)), (std::vector<std::string>{"old best", "new", "old"}));
+    EXPECT_EQ(Names(history->Best(10)), (std::vector<std::string>{"old best", "new", "old"}));
+    // Not after a Clear either: the player emptied it.
+    history->Clear();
+    history->ImportOnce(earlier);
+    EXPECT_EQ(asked, 1);
 }
 
 // A database that cannot be written keeps the games in memory, shows them, says why, and
@@ -247,6 +253,19 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CSqliteHistory& history, const fs::path&) { history.RefuseWrites(false); },
                   CHistoryProblem::ReadOnly}),
     [](const testing::TestParamInfo<BlockCase>& block) { return std::string(block.param.what); });
+
+// A change that went through but was reported failed (a flush that failed after the data
+// reached the disk) is tried again without storing its game twice.
+TEST_F(Sqlite, AChangeReportedFailedAfterItWentThroughIsNotStoredTwice) {
+    CSqliteHistory history(Folder().string());
+    history.FailAfterCommit();
+    EXPECT_EQ(history.Add(Game(10, "once", true, "record")), CHistoryStatus::Waiting);
+    EXPECT_EQ(history.Add(Game(20, "next")), CHistoryStatus::Stored);
+    EXPECT_EQ(history.WaitingCount(), 0u);
+    const auto all = CSqliteHistory(Folder().string()).All();
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"once", "next"}));
+    EXPECT_EQ(history.Record(all[0].id), "record");
+}
 
 TEST_F(Sqlite, NoFolderForTheDatabaseKeepsGamesUntilThereIsOne) {
     WriteBytes(Folder(), "a file where the folder belongs");
