@@ -13,7 +13,7 @@
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "store/SettingsStore.h"
-#include "web/Json.h"
+#include "store/Json.h"
 #include "web/KeyNames.h"
 #include "web/PageTexts.h"
 
