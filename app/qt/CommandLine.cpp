@@ -140,8 +140,8 @@ CCommandLine ParseCommandLine(std::span<const char* const> args) {
         }
     }
     CCommandLine line;
-    line.launch = help      ? CLaunch::Help
-                  : version ? CLaunch::Version
+    line.launch = help         ? CLaunch::Help
+                  : version    ? CLaunch::Version
                   : exportFile ? CLaunch::ExportHistory
                                : CLaunch::Run;
     line.platformChosen = platformChosen;

@@ -45,9 +45,23 @@ void RequestEnd(int) {
     [[maybe_unused]] const ssize_t written = ::write(g_endPipe[1], &byte, 1);
 }
 
+// From now on a request to end waits in the pipe until the event loop reads it.
+void CatchRequestsToEnd() {
+    if (::pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
 // Ends the program through the window's normal close when a request to end arrives.
 void CloseOnRequestToEnd(QWidget& window) {
-    if (::pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (g_endPipe[0] < 0) {
         return;
     }
     auto* notifier = new QSocketNotifier(g_endPipe[0], QSocketNotifier::Read, &window);
@@ -57,13 +71,6 @@ void CloseOnRequestToEnd(QWidget& window) {
         }
         window.close();
     });
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    ::sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        ::sigaction(signal, &action, nullptr);
-    }
 }
 
 }  // namespace
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
+    CatchRequestsToEnd();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     CPebrixApp app(argc, argv);
     qInstallMessageHandler(previous);

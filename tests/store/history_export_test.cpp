@@ -52,8 +52,8 @@ TEST(HistoryExport, JsonHasOneObjectPerGame) {
     CMemoryHistory history = TwoGames();
     const std::string json = FormatHistory(history, CExportFormat::Json);
     EXPECT_TRUE(json.starts_with(
-              "[{\"id\":1,\"started_at\":\"2025-12-15T12:00:00Z\",\"ended_at\":\"2025-12-15T12:10:"
-              "00Z\",\"game_number\":20251215,\"score\":48,\"moves\":61,"))
+        "[{\"id\":1,\"started_at\":\"2025-12-15T12:00:00Z\",\"ended_at\":\"2025-12-15T12:10:"
+        "00Z\",\"game_number\":20251215,\"score\":48,\"moves\":61,"))
         << json;
     EXPECT_NE(json.find("\"finished\":true,\"name\":\"Ann \\\"Ace\\\", Jr.\\u000aLine\",\"record\":"
                         "\"rec\"},{\"id\":2,"),
