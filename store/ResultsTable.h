@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/GameHistory.h"
+#include "store/RecordStore.h"
 
 // The table of the best results: at most ten, ranked. Earlier versions kept it as the
 // record "results" of the data area (a plain UTF-8 text file, one result per line; the
@@ -79,3 +80,18 @@ CHistoryStatus ClearResults();
 // single best result `carried` of a still earlier version (when it has points).
 std::vector<CGameSummary> EarlierResults(const std::optional<std::string>& text,
                                          const std::optional<CResult>& carried);
+
+// A history that keeps only the table of results, as the record "results" of the data area
+// in the installed record store, each change an Update merged with the table as stored
+// (the browser's pages share it under a lock): ended games with points join it; the rest
+// of the history lives in memory for the run. The web version's, until the browser keeps
+// the whole history.
+class CResultsRecordHistory : public CMemoryHistory {
+public:
+    CHistoryStatus Add(CGameSummary game) override;
+    std::vector<CGameSummary> Best(std::size_t limit) override;
+    CHistoryStatus ClearBest() override;
+    CHistoryStatus Clear() override;
+    // The record is the earlier versions' table itself: nothing to take in.
+    CHistoryStatus ImportOnce(const EarlierGames&) override { return CHistoryStatus::Stored; }
+};
