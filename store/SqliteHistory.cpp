@@ -173,12 +173,16 @@ CGameSummary SummaryOf(const Statement& row) {
     return game;
 }
 
+// A random token for a game. The generator is seeded afresh in every process, a forked
+// one included: two processes must never draw the same tokens.
 std::int64_t NewToken() {
-    static std::mt19937_64 generator{[] {
+    static std::mt19937_64 generator;
+    static pid_t seededIn = 0;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
         std::random_device device;
-        return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
-               static_cast<std::uint64_t>(::getpid());
-    }()};
+        generator.seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    }
     return static_cast<std::int64_t>(generator());
 }
 
