@@ -105,6 +105,7 @@ void CPebrixView::ShowCaption() {
 void CPebrixView::StartGame(std::uint32_t number) {
     StopWatching();
     if (g_puzzle != nullptr) {
+        m_records.RecordLeft(*g_puzzle, m_hintsUsed);
         m_records.ForgetGame();
         m_teller.TellNewGame();
     }
@@ -116,6 +117,7 @@ void CPebrixView::StartGame(std::uint32_t number) {
     m_hintAsked = false;
     g_puzzle->SetGameNumber(number);
     g_puzzle->NewGame();
+    m_records.GameBegan();
     LoadOptions(true);
     m_host.Invalidate();
     ShowCaption();
@@ -169,6 +171,7 @@ bool CPebrixView::PressButton(CPanelItem button) {
             return false;
         case CPanelItem::Undo:
             if (g_puzzle->Undo() != 0) {
+                m_records.TurnUndone();
                 m_teller.TellUndone();
                 m_host.Invalidate();
                 return true;
@@ -244,7 +247,8 @@ void CPebrixView::CompleteMove(CDC& dc) {
     // removed by the move, the whole frame after the new balls dropped, one per run
     // the dropped balls completed.
     CBoardState before = StateOf(*g_puzzle);
-    if (g_puzzle->RemoveLines(dc) != 0) {
+    std::vector<int> runs;
+    if (g_puzzle->RemoveLines(dc, &runs) != 0) {
         PlayWave("REMOVE");
     }
     m_teller.TellRemoved(before, *g_puzzle);
@@ -253,8 +257,9 @@ void CPebrixView::CompleteMove(CDC& dc) {
     m_teller.TellNewBalls(before, *g_puzzle);
     g_puzzle->Draw(dc, m_skin);
     before = StateOf(*g_puzzle);
-    g_puzzle->RemoveLines(dc);
+    g_puzzle->RemoveLines(dc, &runs);
     m_teller.TellRemoved(before, *g_puzzle);
+    m_records.TurnPlayed(runs);
 }
 
 void CPebrixView::EndTest(bool changed) {
@@ -330,7 +335,6 @@ void CPebrixView::GameOver() {
     const std::uint32_t number = g_puzzle->GetGameNumber();
     const int best = ReadBestScore();
     const int animation = g_puzzle->GetAnimation();
-    const CRecords::Best before = CRecords::ReadBest();
     std::string entered;  // the name typed for a new best
     // A game the computer finished is not the player's result.
     const bool watched = m_watching;
@@ -351,8 +355,12 @@ void CPebrixView::GameOver() {
         dialog.DoModal(m_host);
     }
     // Beside the single best result: the table of results, and no game to continue.
-    if (!watched) {
-        m_records.AddResult(score, entered, before, number);
+    if (g_puzzle != nullptr) {
+        if (watched) {
+            m_records.RecordLeft(*g_puzzle, m_hintsUsed);  // kept, but not as the player's result
+        } else {
+            m_records.AddResult(*g_puzzle, m_hintsUsed, entered);
+        }
     }
     m_records.ForgetGame();
     if (number != 0 && !watched) {
@@ -367,6 +375,8 @@ void CPebrixView::GameOver() {
     // After a numbered game the next one is an ordinary game again.
     g_puzzle->SetGameNumber(0);
     g_puzzle->NewGame();
+    m_records.GameBegan();
+    m_hintsUsed = 0;
     g_puzzle->SetAnimation(animation);
     m_teller.TellNewGame();
     m_host.Invalidate();
@@ -400,6 +410,18 @@ void CPebrixView::OnTimer(int id) {
     if (g_puzzle != nullptr) {
         g_puzzle->DrawPulse(m_host.GetWindowDC());
     }
+    m_records.RetryWaiting();
+}
+
+void CPebrixView::OnClose() {
+    if (g_puzzle != nullptr) {
+        if (m_records.IsResumeOn()) {
+            m_records.KeepGame(*g_puzzle);
+        } else {
+            m_records.RecordLeft(*g_puzzle, m_hintsUsed);
+        }
+    }
+    m_records.TellUnstored();
 }
 
 void CPebrixView::PlayWave(const char* name) {

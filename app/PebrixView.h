@@ -86,6 +86,11 @@ public:
     // The update handler of a command's menu item; false when it has none.
     bool OnUpdateCommand(int id, CCmdUI& ui) const;
 
+    // The program is about to end (File > Exit, the window closed, a request to end):
+    // the game is kept for the next start, or else goes into the history when a move was
+    // made in it; the player hears of games that could not be stored.
+    void OnClose();
+
     void OnFileNew();
     // File > New and the panel's NEW: a new game, unless the player, asked on a touch
     // screen whether to end a game with moves, says no.

@@ -9,24 +9,46 @@
 
 namespace {
 
-constexpr std::string_view kUnreadable =
-    PX_TRANSLATE_NOOP("Dialog", "The table could not be read; it is left as it is.");
-constexpr std::string_view kNoLock =
-    PX_TRANSLATE_N_NOOP("Dialog", "The lock file .results.lock is not a file; results wait: %d");
 constexpr std::string_view kWaiting =
     PX_TRANSLATE_N_NOOP("Dialog", "Results waiting to be stored: %d");
+// Why they wait.
+constexpr std::string_view kFull = PX_TRANSLATE_NOOP("Dialog", "The disk is full.");
+constexpr std::string_view kReadOnly =
+    PX_TRANSLATE_NOOP("Dialog", "The history cannot be written here.");
+constexpr std::string_view kBusy =
+    PX_TRANSLATE_NOOP("Dialog", "Another running Pebrix is writing the history.");
+constexpr std::string_view kUnavailable =
+    PX_TRANSLATE_NOOP("Dialog", "The history cannot be opened.");
 
-// What the line below the table says: why the table or some results are not as stored.
-std::string StatusText(const CResultsLook& look) {
-    if (look.read == CStoreStatus::Unreadable) {
-        return Translate(tr_context::kDialog, kUnreadable);
+std::string_view ProblemText(CHistoryProblem problem) {
+    switch (problem) {
+        case CHistoryProblem::Full:
+            return kFull;
+        case CHistoryProblem::ReadOnly:
+            return kReadOnly;
+        case CHistoryProblem::Busy:
+            return kBusy;
+        case CHistoryProblem::Unavailable:
+            return kUnavailable;
+        case CHistoryProblem::None:
+            break;
     }
-    if (look.waiting == 0 || look.problem == CStoreStatus::Done) {
-        return {};  // nothing waits, or it is being stored now
+    return {};
+}
+
+// What the line below the table says: how many games wait to be stored, and why.
+std::string StatusText() {
+    const auto waiting = static_cast<long long>(GameHistory().WaitingCount());
+    if (waiting == 0) {
+        return {};
     }
-    const std::string_view format = look.problem == CStoreStatus::NoLock ? kNoLock : kWaiting;
-    const auto waiting = static_cast<long long>(look.waiting);
-    return FormatNumber(TranslateCount(tr_context::kDialog, format, waiting), waiting, format);
+    std::string text =
+        FormatNumber(TranslateCount(tr_context::kDialog, kWaiting, waiting), waiting, kWaiting);
+    if (const std::string_view why = ProblemText(GameHistory().Problem()); !why.empty()) {
+        text += ' ';
+        text += Translate(tr_context::kDialog, why);
+    }
+    return text;
 }
 
 }  // namespace
@@ -51,7 +73,7 @@ void CResultsDlg::OnCommand(int id) {
     }
     CDialog confirm(IDD_CLEAR_RESULTS);
     if (confirm.DoModal(m_host) == IDOK) {
-        QueueClearResults();
+        ClearResults();
         // The panel's Best goes with the table: a score no row shows any more would
         // stand there for ever. The best name stays, to offer for the next best.
         WriteSetting(setting_key::kBestScore, "0");
@@ -61,15 +83,18 @@ void CResultsDlg::OnCommand(int id) {
 }
 
 void CResultsDlg::Fill() {
-    CResultsLook look = LookAtResults();
-    SetDlgItemText(IDC_RESULTS_STATUS, StatusText(look));
-    std::vector<CResult> table;
-    if (look.table) {
-        table = std::move(*look.table);
-    } else if (const int best = ReadBestScore(); best > 0 && look.read == CStoreStatus::Missing) {
-        // No table yet: the single best result of an earlier version stands in for it.
-        table.push_back({best, CResult::kNoTime,
-                         CleanResultName(ReadSetting(setting_key::kBestName).value_or(""))});
+    SetDlgItemText(IDC_RESULTS_STATUS, StatusText());
+    std::vector<CResult> table = ReadResults();
+    if (table.empty()) {
+        // A best result the history does not hold (it could not take it in yet) stands
+        // in for the table, named as a result is.
+        if (const int best = ReadBestScore(); best > 0) {
+            std::string name = CleanResultName(ReadSetting(setting_key::kBestName).value_or(""));
+            if (name.empty()) {
+                name = CleanResultName(m_host.AccountName());
+            }
+            table.push_back({best, CResult::kNoTime, name});
+        }
     }
     CListRows list;
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -135,20 +135,27 @@ std::optional<CBackOne> ParseState(std::string_view line, std::uint32_t number) 
 std::optional<CBackOne> ParsePlayableState(std::string_view line, std::uint32_t number,
                                            long long scoreLimit) {
     const auto state = ParseState(line, number);
-    if (!state || state->m_board.CountEmpty() < kMinEmptyCells || state->m_score > scoreLimit) {
+    // Every run scores a multiple of the shortest run's points; only the score that stops
+    // at the largest int is none.
+    constexpr int kScoreStep = 1 << (CPuzzle::kShortestRun - 2);
+    if (!state || state->m_board.CountEmpty() < kMinEmptyCells || state->m_score > scoreLimit ||
+        (state->m_score % kScoreStep != 0 && state->m_score != INT_MAX)) {
         return std::nullopt;
     }
     return state;
 }
 
-// Every undo step is a state of the same game, older first.
+// Every undo step is a state of the same game, older first: neither its score nor its
+// count of spawns is above the state's after it.
 bool HistoryFits(const std::vector<CBackOne>& history, const CBackOne& now) {
     int limit = now.m_score;
+    std::uint32_t spawns = now.m_spawns;
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
-        if (it->m_score > limit) {
+        if (it->m_score > limit || it->m_spawns > spawns) {
             return false;
         }
         limit = it->m_score;
+        spawns = it->m_spawns;
     }
     return true;
 }

@@ -72,5 +72,6 @@ std::optional<CWindowPlace> ReadWindowPlace() {
 }
 
 void KeepWindowPlace(CWindowPlace place) {
-    RecordStore().Keep(CStoreArea::State, kWindowPlaceRecord, FormatWindowPlace(place));
+    // Written now, as the window closes: when that fails the place kept before stays.
+    RecordStore().Write(CStoreArea::State, kWindowPlaceRecord, FormatWindowPlace(place));
 }

@@ -52,5 +52,5 @@ CWindowPlace ChooseWindowPlace(std::optional<CWindowPlace> kept, int width, int 
 
 // The kept place; nothing when none is kept or it cannot be read.
 std::optional<CWindowPlace> ReadWindowPlace();
-// Keeps the place for the next start (off the caller's path, through the record store).
+// Keeps the place for the next start, durably; when that fails the place kept before stays.
 void KeepWindowPlace(CWindowPlace place);

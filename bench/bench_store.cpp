@@ -6,14 +6,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/SavedGame.h"
 #include "model/Puzzle.h"
 #include "store/RecordStore.h"
 #include "store/ResultsTable.h"
 #include "store/SettingsStore.h"
+#include "store/SqliteHistory.h"
+#include "store/XdgFolders.h"
 
 namespace {
 
@@ -122,29 +127,74 @@ void BM_KeepGameOnTheTurnsPath(benchmark::State& state) {
 }
 BENCHMARK(BM_KeepGameOnTheTurnsPath)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// A result added at the end of a game to a full table: lock, read, merge, durable write.
-void BM_AddResult(benchmark::State& state) {
-    TempStore store;
-    for (int i = 0; i < 10; ++i) {
-        AddResult({100 + i, 1700000000 + i, "Player " + std::to_string(i)}, std::nullopt);
-    }
-    int points = 200;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(AddResult({points++, 1700000100, "New"}, std::nullopt));
-    }
+// A game as the history keeps it, with a record of a realistic size (600 bytes: about
+// the encoded record of a game of a few hundred moves).
+CGameSummary BenchGame(int i) {
+    CGameSummary game;
+    game.startedAt = 1700000000 + i * 600;
+    game.endedAt = game.startedAt + 540;
+    game.score = 100 + i % 400;
+    game.moves = 180;
+    game.linesByLength = {20, 3, 1, 0, 0, 0};
+    game.ended = true;
+    game.name = "Player " + std::to_string(i % 7);
+    game.record.assign(600, static_cast<char>('a' + i % 26));
+    return game;
 }
-BENCHMARK(BM_AddResult)->Unit(benchmark::kMicrosecond);
 
-// The table read as the dialog opens.
+// A history of `games` games in the temporary data folder.
+std::unique_ptr<CSqliteHistory> FilledHistory(int games) {
+    auto history = std::make_unique<CSqliteHistory>(*ProgramDataFolder());
+    // One transaction for the filling: the import's way in.
+    history->ImportOnce([games] {
+        std::vector<CGameSummary> all;
+        for (int i = 0; i < games; ++i) {
+            all.push_back(BenchGame(i));
+        }
+        return std::optional(all);
+    });
+    return history;
+}
+
+// A game added at its end to a history of 10,000: one transaction, its full syncs
+// included, and the pruning of the oldest record.
+void BM_HistoryAdd(benchmark::State& state) {
+    TempStore store;
+    auto history = FilledHistory(static_cast<int>(CSqliteHistory::kKeptRecords));
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(history->Add(BenchGame(i++)));
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(history->Path()));
+}
+BENCHMARK(BM_HistoryAdd)->Unit(benchmark::kMicrosecond);
+
+// The table read as the dialog opens, from a history of 10,000 games.
 void BM_ReadResults(benchmark::State& state) {
     TempStore store;
-    for (int i = 0; i < 10; ++i) {
-        AddResult({100 + i, 1700000000 + i, "Player " + std::to_string(i)}, std::nullopt);
-    }
+    auto history = FilledHistory(static_cast<int>(CSqliteHistory::kKeptRecords));
+    SetGameHistory(history.get());
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadResults());
     }
+    SetGameHistory(nullptr);
 }
 BENCHMARK(BM_ReadResults)->Unit(benchmark::kMicrosecond);
+
+// The size of a history of 10,000 games with full records, after a checkpoint (the
+// database file alone, as it rests between runs), and the time to open it (its quick
+// check included).
+void BM_HistoryOpen(benchmark::State& state) {
+    TempStore store;
+    FilledHistory(static_cast<int>(CSqliteHistory::kKeptRecords)).reset();
+    const std::string folder = *ProgramDataFolder();
+    for (auto _ : state) {
+        CSqliteHistory history(folder);
+        benchmark::DoNotOptimize(history.Problem());
+    }
+    state.counters["file_bytes"] =
+        static_cast<double>(fs::file_size(fs::path(folder) / CSqliteHistory::kFileName));
+}
+BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,6 +82,8 @@ public:
     void DropSelection();
 
     // --- lines and scoring (model/PuzzleLines.cpp)
+    // The fewest balls of one colour in a row that are removed.
+    static constexpr int kShortestRun = 4;
     int FindLine(CCellList& list);
     int CollectRun(int x, int y, CCellList& list, int& n, int dx, int dy);
     void AddLineScore(int n);
@@ -129,8 +131,9 @@ public:
     std::string EncodedGameRecord() const { return EncodeGameRecord(GetRecord()); }
 
     // --- drawing (render/)
-    // Removes the runs one pass at a time and redraws the frame after each.
-    int RemoveLines(CDC& dc);
+    // Removes the runs one pass at a time and redraws the frame after each; 1 when it
+    // removed any. The length of each pass's run is added to `lengths` when given.
+    int RemoveLines(CDC& dc, std::vector<int>* lengths = nullptr);
     void Draw(CDC& dc, int scheme);
     void DrawCell(CDC& frame, CDC& source, int x, int y);
     void DrawNextPreview(CDC& frame, CDC& source, int i);

@@ -50,7 +50,7 @@ int CPuzzle::FindLine(CCellList& list) {
                     }
                     int n = 0;
                     const int count = CollectRun(x, y, list, n, dx, dy);
-                    if (count >= 4) {
+                    if (count >= kShortestRun) {
                         return count;
                     }
                 }

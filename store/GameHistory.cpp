@@ -43,7 +43,7 @@ std::vector<CGameSummary> CMemoryHistory::All() {
 std::vector<CGameSummary> CMemoryHistory::Best(std::size_t limit) {
     std::vector<CGameSummary> best;
     std::copy_if(m_games.begin(), m_games.end(), std::back_inserter(best),
-                 [](const CGameSummary& game) { return game.ended; });
+                 [this](const CGameSummary& game) { return game.ended && game.id > m_bestAfter; });
     // More points first; among equals the earlier game.
     std::stable_sort(best.begin(), best.end(), [](const CGameSummary& a, const CGameSummary& b) {
         return a.score > b.score;
@@ -66,6 +66,25 @@ std::optional<std::string> CMemoryHistory::Record(std::int64_t id) {
 
 CHistoryStatus CMemoryHistory::Clear() {
     m_games.clear();
+    return CHistoryStatus::Stored;
+}
+
+CHistoryStatus CMemoryHistory::ClearBest() {
+    m_bestAfter = m_lastId;
+    return CHistoryStatus::Stored;
+}
+
+CHistoryStatus CMemoryHistory::ImportOnce(const EarlierGames& games) {
+    if (!m_imported && m_lastId == 0) {
+        auto earlier = games();
+        if (!earlier) {
+            return CHistoryStatus::Waiting;
+        }
+        for (CGameSummary& game : *earlier) {
+            Add(std::move(game));
+        }
+    }
+    m_imported = true;
     return CHistoryStatus::Stored;
 }
 

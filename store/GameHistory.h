@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,15 @@ enum class CHistoryStatus {
     Failed,   // cannot be stored, and will not be tried again
 };
 
+// Why games wait to be stored.
+enum class CHistoryProblem {
+    None,         // nothing waits
+    Full,         // the disk (or the database's limit) is full
+    ReadOnly,     // the folder or the database cannot be written
+    Busy,         // another running copy held the database for longer than the wait
+    Unavailable,  // no database can be opened or made (no data folder, an I/O error)
+};
+
 class CGameHistory {
 public:
     virtual ~CGameHistory() = default;
@@ -60,8 +70,24 @@ public:
     virtual std::optional<std::string> Record(std::int64_t id) = 0;
     // Removes every game.
     virtual CHistoryStatus Clear() = 0;
+    // The games a player of an earlier version brings (the old results table): added as
+    // one change when the history has never taken them, so only once for good. `games`
+    // gives nothing when they cannot be read now. Waiting when they cannot be read or
+    // stored now; the next start tries again.
+    using EarlierGames = std::function<std::optional<std::vector<CGameSummary>>()>;
+    virtual CHistoryStatus ImportOnce(const EarlierGames& games) = 0;
     // Games that could not be stored yet.
     virtual std::size_t WaitingCount() = 0;
+    // Starts the results table afresh: Best counts only games added after this; the
+    // games stay in the history.
+    virtual CHistoryStatus ClearBest() = 0;
+    // Tries to store the games that wait once more; the front end calls it now and then.
+    virtual void Retry() {}
+    // Why games wait; None when none do.
+    virtual CHistoryProblem Problem() { return CHistoryProblem::None; }
+    // True once after a damaged history was moved aside and a new one started: the
+    // player is told.
+    virtual bool TakeMovedAside() { return false; }
 };
 
 // A history in memory only: the fallback where no database can be opened, and the tests'.
@@ -74,10 +100,14 @@ public:
     std::optional<std::string> Record(std::int64_t id) override;
     CHistoryStatus Clear() override;
     std::size_t WaitingCount() override { return 0; }
+    CHistoryStatus ClearBest() override;
+    CHistoryStatus ImportOnce(const EarlierGames& games) override;
 
 private:
     std::vector<CGameSummary> m_games;  // oldest first
     std::int64_t m_lastId = 0;
+    std::int64_t m_bestAfter = 0;  // Best counts only games with a greater id
+    bool m_imported = false;
 };
 
 // The installed history; one in memory unless a front end installed another.

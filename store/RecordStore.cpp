@@ -39,19 +39,18 @@ std::optional<std::string> CRecordStore::Read(CStoreArea area, const std::string
     return std::move(read.text);
 }
 
-void CRecordStore::Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                         Change change) {
-    (void)Update(area, name, maxBytes, change);
-}
-
-CRecordStore::Waiting CRecordStore::WaitingFor(CStoreArea, const std::string&) {
-    return {};
-}
-
-CRecordStore::Waiting CRecordStore::ReadWithWaiting(CStoreArea area, const std::string& name,
-                                                    std::size_t maxBytes, CRecordRead& read) {
-    read = ReadRecord(area, name, maxBytes);
-    return WaitingFor(area, name);
+CStoreStatus CRecordStore::Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
+                                  const Change& change) {
+    const CRecordRead read = ReadRecord(area, name, maxBytes);
+    if (read.status != CStoreStatus::Done && read.status != CStoreStatus::Missing) {
+        return read.status;
+    }
+    const auto text = change(
+        read.status == CStoreStatus::Done ? std::optional<std::string>(read.text) : std::nullopt);
+    if (text && !Write(area, name, *text)) {
+        return CStoreStatus::Failed;
+    }
+    return CStoreStatus::Done;
 }
 
 CRecordStore& RecordStore() {

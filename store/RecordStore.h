@@ -16,8 +16,6 @@ enum class CStoreStatus {
     Done,        // read; or the change is stored, or it left the record as it was
     Missing,     // no such record (reads only)
     Unreadable,  // the record is there but cannot be read: nothing is written over it
-    NoLock,      // no lock can be made for the record (something else stands in its place)
-    Busy,        // another writer held the lock for longer than the wait
     Failed,      // the new text could not be stored, or there is no store
 };
 
@@ -38,13 +36,6 @@ public:
     using Change =
         std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
 
-    // The changes of a record that wait to be stored, oldest first, and how the last try
-    // to store them went.
-    struct Waiting {
-        std::vector<Change> changes;
-        CStoreStatus last = CStoreStatus::Done;
-    };
-
     virtual ~CRecordStore() = default;
 
     // The changes as one, each applied to what the ones before it made; it leaves the
@@ -56,38 +47,24 @@ public:
                                    std::size_t maxBytes) = 0;
     // The text of ReadRecord; nothing when it does not exist or cannot be read.
     std::optional<std::string> Read(CStoreArea area, const std::string& name, std::size_t maxBytes);
-    // Reads the record and replaces it as one step that no other writer (another running
-    // copy of the game) comes between. `change` is called only when the record was read or
-    // does not exist: a record that is there but cannot be read is never replaced. Done when
-    // the new text is durably stored, or when `change` left the record as it was.
+    // Reads the record and replaces it: `change` is called only when the record was read
+    // or does not exist (a record that is there but cannot be read is never replaced).
+    // Done when the new text is durably stored, or when `change` left the record as it
+    // was. By default a read and a Write; a store that several writers share (a
+    // browser's pages) makes it one step that none of them comes between.
     virtual CStoreStatus Update(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                                const Change& change) = 0;
-    // Update off the caller's path, for a change that must not be lost: it waits behind
-    // the record's earlier waiting changes and is stored with them. When that fails (the
-    // lock cannot be had in time, the record cannot be read or written), they all keep
-    // waiting and are tried again with the record's next change and by Flush. `change`
-    // depends on nothing but the text, as it may run more than once (see Waiting).
-    // By default it is an Update at once.
-    virtual void Queue(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                       Change change);
-    // The changes of the record that Queue has not stored yet.
-    virtual Waiting WaitingFor(CStoreArea area, const std::string& name);
-    // ReadRecord and WaitingFor as one view: a waiting change is either in the text read
-    // or among the changes, never in both or neither. It may wait for a write under way,
-    // never for another writer's lock.
-    virtual Waiting ReadWithWaiting(CStoreArea area, const std::string& name, std::size_t maxBytes,
-                                    CRecordRead& read);
+                                const Change& change);
     // Stores the text now, durably and as one step: the record is then the new text, or
     // the old one when this fails (false). A name may hold '/' for a folder inside the
     // area, as the setting "Best\\Rez" is "best/rez".
     virtual bool Write(CStoreArea area, const std::string& name, std::string_view text) = 0;
     // Stores the text, or removes the record when it is nothing, now or a moment later,
     // off the caller's path; a later Keep of the same record replaces one still waiting.
-    // Either way the record is always whole: the old text or the new.
+    // Either way the record is always whole: the old text or the new. A record that is
+    // there but cannot be read is left as it is.
     virtual void Keep(CStoreArea area, const std::string& name,
                       std::optional<std::string> text) = 0;
-    // Returns once everything kept so far is stored, and waiting changes were tried once
-    // more.
+    // Returns once everything kept so far is stored.
     virtual void Flush() = 0;
     // At start: removes what writers killed mid-write left behind.
     virtual void Tidy() = 0;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "store/RecordStore.h"
+#include <iterator>
+
+#include "store/GameHistory.h"
 #include "store/SettingsStore.h"
 #include "store/Utf8.h"
 
@@ -168,9 +170,12 @@ std::string CleanResultName(std::string_view name) {
         const auto third = length > 2 ? static_cast<unsigned char>(name[pos + 2]) : 0;
         // The direction controls U+202A..202E (E2 80 AA..AE) and U+2066..2069
         // (E2 81 A6..A9) would turn the text around them.
-        const bool direction = length == 3 && lead == 0xE2 &&
-                               ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
-                                (second == 0x81 && third >= 0xA6 && third <= 0xA9));
+        // The marks U+200E, U+200F (E2 80 8E..8F) and U+061C (D8 9C) would too.
+        const bool direction = (length == 3 && lead == 0xE2 &&
+                                ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                                 (second == 0x80 && (third == 0x8E || third == 0x8F)) ||
+                                 (second == 0x81 && third >= 0xA6 && third <= 0xA9))) ||
+                               (length == 2 && lead == 0xD8 && second == 0x9C);
         const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
                              (length == 2 && lead == 0xC2 && second < 0xA0) ||  // U+0080..9F
                              direction;
@@ -260,99 +265,105 @@ std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& adde
     return table;
 }
 
-CResultsLook LookAtResults() {
-    // What waits first, then the table: a change stored in between is then in both, and
-    // ranking a result in twice keeps it once.
-    const CRecordStore::Waiting waiting =
-        RecordStore().WaitingFor(CStoreArea::Data, kResultsRecord);
-    // One byte beyond the bound tells a cut table from one that ends there.
-    const CRecordRead read =
-        RecordStore().ReadRecord(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1);
-    CResultsLook look;
-    look.read = read.status;
-    look.waiting = waiting.changes.size();
-    look.problem = waiting.last;
-    std::optional<std::string> text;
-    if (read.status == CStoreStatus::Done) {
-        text = read.text;
-    }
-    if (const auto changed = CRecordStore::Chain(waiting.changes)(text)) {
-        text = changed;
-    }
-    if (text) {
-        look.table = ParseResults(*text);
-    }
-    return look;
+CResult ResultOf(const CGameSummary& game) {
+    // A result carried over from an earlier version's single best has no date.
+    return CResult{game.score, game.endedAt > 0 ? game.endedAt : CResult::kNoTime, game.name,
+                   game.gameNumber};
 }
 
-std::optional<std::vector<CResult>> ReadResults() {
-    return LookAtResults().table;
+CGameSummary GameOf(const CResult& result) {
+    CGameSummary game;
+    game.startedAt = std::clamp(result.time, 0LL, kResultsLatestTime);
+    game.endedAt = game.startedAt;
+    game.score = result.points;
+    game.gameNumber = result.game;
+    game.ended = true;
+    game.name = CleanResultName(result.name);
+    return game;
 }
 
-namespace {
-
-CRecordStore::Change AddChange(const CResult& result, const std::optional<CResult>& carried) {
-    CResult clean = result;
-    clean.name = CleanResultName(result.name);
-    clean.time = std::clamp(result.time, CResult::kNoTime, kResultsLatestTime);
-    std::optional<CResult> old;
-    if (carried && carried->points > 0) {
-        old = *carried;
-        old->name = CleanResultName(old->name);
-    }
-    return [clean, old](const std::optional<std::string>& current) -> std::optional<std::string> {
-        std::vector<CResult> table;
-        if (current) {
-            table = ParseResults(*current);
-        } else if (old) {
-            table.push_back(*old);
+std::vector<CResult> ReadResults() {
+    std::vector<CResult> table;
+    for (const CGameSummary& game : GameHistory().Best(kResultsMax)) {
+        if (game.score > 0) {
+            table.push_back(ResultOf(game));
         }
-        const std::vector<CResult> merged = MergeResult(table, clean);
-        if (current && merged == table) {
-            return std::nullopt;  // not among the ten: the table stays as it is
-        }
-        return FormatResults(merged);
-    };
+    }
+    return table;
 }
 
-std::optional<std::string> ClearedTable(const std::optional<std::string>&) {
-    return FormatResults({});
-}
-
-}  // namespace
-
-std::optional<std::vector<CResult>> AddResult(const CResult& result,
-                                              const std::optional<CResult>& carried) {
+CHistoryStatus AddResult(const CResult& result) {
     if (result.points <= 0) {
-        return std::nullopt;
+        return CHistoryStatus::Failed;
     }
-    const CRecordStore::Change change = AddChange(result, carried);
-    std::vector<CResult> stored;
+    return GameHistory().Add(GameOf(result));
+}
+
+CHistoryStatus ClearResults() {
+    return GameHistory().ClearBest();
+}
+
+std::vector<CGameSummary> EarlierResults(const std::optional<std::string>& text,
+                                         const std::optional<CResult>& carried) {
+    std::vector<CResult> table;
+    if (text) {
+        table = ParseResults(*text);
+    } else if (carried && carried->points > 0) {
+        table.push_back(*carried);
+    }
+    // Oldest first, as they were played: among equal points the earlier stays first.
+    std::stable_sort(table.begin(), table.end(),
+                     [](const CResult& a, const CResult& b) { return a.time < b.time; });
+    std::vector<CGameSummary> games;
+    std::transform(table.begin(), table.end(), std::back_inserter(games), GameOf);
+    return games;
+}
+
+CHistoryStatus CResultsRecordHistory::Add(CGameSummary game) {
+    const bool result = game.ended && game.score > 0;
+    const CResult added = ResultOf(game);
+    CMemoryHistory::Add(std::move(game));
+    if (!result) {
+        return CHistoryStatus::Stored;
+    }
     const CStoreStatus status = RecordStore().Update(
         CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
-        [&](const std::optional<std::string>& current) -> std::optional<std::string> {
-            std::optional<std::string> text = change(current);
-            stored = ParseResults(text ? *text : current.value_or(""));
-            return text;
+        [&added](const std::optional<std::string>& current) -> std::optional<std::string> {
+            const std::vector<CResult> table =
+                current ? ParseResults(*current) : std::vector<CResult>{};
+            const std::vector<CResult> merged = MergeResult(table, added);
+            if (current && merged == table) {
+                return std::nullopt;  // not among the ten: the table stays as it is
+            }
+            return FormatResults(merged);
         });
-    if (status != CStoreStatus::Done) {
-        return std::nullopt;
+    return status == CStoreStatus::Done ? CHistoryStatus::Stored : CHistoryStatus::Failed;
+}
+
+std::vector<CGameSummary> CResultsRecordHistory::Best(std::size_t limit) {
+    std::vector<CGameSummary> best;
+    if (const auto text =
+            RecordStore().Read(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1)) {
+        for (const CResult& result : ParseResults(*text)) {
+            if (best.size() < limit) {
+                best.push_back(GameOf(result));
+            }
+        }
     }
-    return stored;
+    return best;
 }
 
-void QueueResult(const CResult& result, const std::optional<CResult>& carried) {
-    if (result.points > 0) {
-        RecordStore().Queue(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
-                            AddChange(result, carried));
-    }
+CHistoryStatus CResultsRecordHistory::ClearBest() {
+    CMemoryHistory::ClearBest();
+    const CStoreStatus status =
+        RecordStore().Update(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
+                             [](const std::optional<std::string>&) -> std::optional<std::string> {
+                                 return FormatResults({});
+                             });
+    return status == CStoreStatus::Done ? CHistoryStatus::Stored : CHistoryStatus::Failed;
 }
 
-bool ClearResults() {
-    return RecordStore().Update(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
-                                ClearedTable) == CStoreStatus::Done;
-}
-
-void QueueClearResults() {
-    RecordStore().Queue(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1, ClearedTable);
+CHistoryStatus CResultsRecordHistory::Clear() {
+    CMemoryHistory::Clear();
+    return ClearBest();
 }

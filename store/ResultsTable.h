@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "store/GameHistory.h"
 #include "store/RecordStore.h"
 
-// The table of the best results: at most ten, ranked, kept as the record "results" of
-// the data area (a plain UTF-8 text file, one result per line; the format is in the
-// README). Reads are bounded, lines that do not parse are skipped, and every change
-// re-reads and merges the stored table while it holds the record's lock, so that two
-// running copies of the game both keep their results.
+// The table of the best results: at most ten, ranked. Earlier versions kept it as the
+// record "results" of the data area (a plain UTF-8 text file, one result per line; the
+// format is in the README); reads of it are bounded and skip lines that do not parse.
 
 struct CResult {
     int points = 0;            // 1 or more
@@ -59,27 +58,40 @@ std::string FormatResults(std::span<const CResult> results);
 // The table with `added` ranked in, cut to the best ten.
 std::vector<CResult> MergeResult(std::vector<CResult> table, const CResult& added);
 
-// The table as the player sees it: as stored, with the changes that wait to be stored.
-struct CResultsLook {
-    std::optional<std::vector<CResult>> table;  // nothing: no table (or it cannot be read)
-    CStoreStatus read = CStoreStatus::Missing;  // Done, Missing or Unreadable
-    std::size_t waiting = 0;                    // results and clears not stored yet
-    CStoreStatus problem = CStoreStatus::Done;  // why they wait
+// The table is a query of the game history (store/GameHistory.h): its ten best ended
+// games with points. The file "results" of earlier versions is read only once, when the
+// history takes its results in (EarlierResults).
+
+// A game of the history as a row of the table, and back.
+CResult ResultOf(const CGameSummary& game);
+CGameSummary GameOf(const CResult& result);
+
+// The table: the best ten ended games of the installed history with points, ranked,
+// those that wait to be stored included.
+std::vector<CResult> ReadResults();
+// Adds a result (its points above 0, its name cleaned) to the installed history as an
+// ended game.
+CHistoryStatus AddResult(const CResult& result);
+// Empties the table; the games stay in the history.
+CHistoryStatus ClearResults();
+
+// The games the history starts with for a player of an earlier version: the results of a
+// stored table `text` (nothing: no table), oldest first, or when there is no table, the
+// single best result `carried` of a still earlier version (when it has points).
+std::vector<CGameSummary> EarlierResults(const std::optional<std::string>& text,
+                                         const std::optional<CResult>& carried);
+
+// A history that keeps only the table of results, as the record "results" of the data area
+// in the installed record store, each change an Update merged with the table as stored
+// (the browser's pages share it under a lock): ended games with points join it; the rest
+// of the history lives in memory for the run. The web version's, until the browser keeps
+// the whole history.
+class CResultsRecordHistory : public CMemoryHistory {
+public:
+    CHistoryStatus Add(CGameSummary game) override;
+    std::vector<CGameSummary> Best(std::size_t limit) override;
+    CHistoryStatus ClearBest() override;
+    CHistoryStatus Clear() override;
+    // The record is the earlier versions' table itself: nothing to take in.
+    CHistoryStatus ImportOnce(const EarlierGames&) override { return CHistoryStatus::Stored; }
 };
-CResultsLook LookAtResults();
-// The stored table, ranked, with the changes that wait to be stored; nothing when no
-// table is stored (the game never wrote one, or it cannot be read).
-std::optional<std::vector<CResult>> ReadResults();
-// Adds a result (its points above 0, its name cleaned) under the lock, merged with the
-// table as stored at that moment. When no table is stored yet, `carried` (if any) is
-// ranked in first: the best result of an earlier version. Returns the table as stored,
-// or nothing when it could not be stored (a table that cannot be read is left alone).
-std::optional<std::vector<CResult>> AddResult(const CResult& result,
-                                              const std::optional<CResult>& carried);
-// The same off the caller's path: the result waits until it is stored (RecordStore's
-// Queue), and is never dropped.
-void QueueResult(const CResult& result, const std::optional<CResult>& carried);
-// Empties the table: it stays, with no results. True when stored.
-bool ClearResults();
-// The same off the caller's path.
-void QueueClearResults();

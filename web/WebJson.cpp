@@ -12,8 +12,8 @@
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
+#include "store/Json.h"
 #include "store/SettingsStore.h"
-#include "web/Json.h"
 #include "web/KeyNames.h"
 #include "web/PageTexts.h"
 

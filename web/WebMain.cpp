@@ -23,6 +23,7 @@
 #include "render/PictureCache.h"
 #include "res/Resources.h"
 #include "store/RecordStore.h"
+#include "store/ResultsTable.h"
 #include "web/KeyNames.h"
 #include "web/LocalStorage.h"
 #include "web/WebHost.h"
@@ -143,6 +144,8 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
+    static CResultsRecordHistory history;
+    SetGameHistory(&history);
     SetMissingPictureHandler(&FetchPicture);
     SetMissingPanelWordsHandler(&FetchPanelWords);
     g_host = std::make_unique<CWebHost>(ratio);

@@ -5,7 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include <filesystem>
+#include <optional>
+
 #include "app/BuildTexts.h"
+#include "store/DurableFile.h"
+#include "store/GameHistory.h"
+#include "store/HistoryExport.h"
+#include "store/SqliteHistory.h"
+#include "store/XdgFolders.h"
 
 namespace {
 
@@ -66,6 +74,7 @@ CCommandLine ParseCommandLine(std::span<const char* const> args) {
     bool help = false;
     bool version = false;
     bool platformChosen = false;
+    std::optional<std::string> exportFile;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i] == nullptr ? std::string_view() : args[i];
         if (arg == "-h" || arg == "--help") {
@@ -78,6 +87,23 @@ CCommandLine ParseCommandLine(std::span<const char* const> args) {
         }
         if (arg.empty()) {
             return Fault("empty argument");
+        }
+        if (arg == "--export-history" || arg.starts_with("--export-history=")) {
+            std::string_view file;
+            if (arg.size() > std::string_view("--export-history").size()) {
+                file = arg.substr(std::string_view("--export-history=").size());
+            } else if (i + 1 < args.size() && args[i + 1] != nullptr) {
+                file = args[++i];
+            }
+            if (file.empty()) {
+                return Fault("option '--export-history' needs a file");
+            }
+            if (!ExportFormatOf(file)) {
+                return Fault("the history is exported to a .csv or a .json file, not '" +
+                             Shown(file) + "'");
+            }
+            exportFile = std::string(file);
+            continue;
         }
         if (arg == "-" || arg == "--" || arg.front() != '-') {
             return Fault("unexpected argument '" + Shown(arg) + "'");
@@ -114,8 +140,12 @@ CCommandLine ParseCommandLine(std::span<const char* const> args) {
         }
     }
     CCommandLine line;
-    line.launch = help ? CLaunch::Help : version ? CLaunch::Version : CLaunch::Run;
+    line.launch = help         ? CLaunch::Help
+                  : version    ? CLaunch::Version
+                  : exportFile ? CLaunch::ExportHistory
+                               : CLaunch::Run;
     line.platformChosen = platformChosen;
+    line.exportFile = exportFile.value_or("");
     return line;
 }
 
@@ -125,6 +155,8 @@ std::string UsageText() {
            "\n"
            "  -h, --help       show this help and exit\n"
            "  -v, --version    show the version and exit\n"
+           "  --export-history FILE.csv|FILE.json\n"
+           "                   write every game played to the file and exit\n"
            "\n"
            "Qt's own options are understood too, for example -platform NAME, -style NAME,\n"
            "-reverse. See the manual page pebrix(6).\n";
@@ -142,6 +174,32 @@ std::span<const char* const> ArgumentsOf(int argc, const char* const* argv) {
     return {argv + 1, static_cast<size_t>(argc - 1)};
 }
 
+namespace {
+
+// Writes the history of the data folder to `file`: 0 when done, else 1 with the reason.
+int ExportHistory(const std::string& file, std::FILE* err) {
+    const auto folder = ProgramDataFolder();
+    if (!folder) {
+        std::fputs("pebrix: no data folder (set HOME or XDG_DATA_HOME)\n", err);
+        return kExitFailed;
+    }
+    CSqliteHistory history(*folder);
+    const std::string text = FormatHistory(history, *ExportFormatOf(file));
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(file, error);
+    if (error || !WriteFileDurably(path.parent_path().string(), path.filename().string(), text)) {
+        std::fprintf(err, "pebrix: cannot write '%s'\n", file.c_str());
+        return kExitFailed;
+    }
+    if (history.Problem() != CHistoryProblem::None) {
+        std::fputs("pebrix: the history could not be read in full\n", err);
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
 int AnswerCommandLine(const CCommandLine& line, std::FILE* out, std::FILE* err) {
     switch (line.launch) {
         case CLaunch::Run:
@@ -152,6 +210,8 @@ int AnswerCommandLine(const CCommandLine& line, std::FILE* out, std::FILE* err) 
         case CLaunch::Version:
             std::fputs(VersionText().c_str(), out);
             return kExitDone;
+        case CLaunch::ExportHistory:
+            return ExportHistory(line.exportFile, err);
         case CLaunch::Error:
             break;
     }

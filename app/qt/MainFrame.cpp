@@ -156,6 +156,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
         KeepWindowPlace({pos().x(), pos().y()});
+        if (m_view && !m_closed) {
+            m_closed = true;
+            m_view->OnClose();
+        }
     }
 }
 

@@ -54,6 +54,7 @@ private:
     CQtHost* m_host;
     std::unique_ptr<CPebrixView> m_view;
     std::unique_ptr<CMenuBuilder> m_menus;
+    bool m_closed = false;  // the view was told the program ends
 };
 
 // The program's icon in every size that is embedded.

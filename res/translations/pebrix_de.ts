@@ -364,23 +364,28 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Die Tabelle konnte nicht gelesen werden; sie bleibt unverändert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Die Sperrdatei .results.lock ist keine Datei; %d Ergebnis wartet</numerusform>
-            <numerusform>Die Sperrdatei .results.lock ist keine Datei; %d Ergebnisse warten</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d Ergebnis ist noch nicht gespeichert</numerusform>
             <numerusform>%d Ergebnisse sind noch nicht gespeichert</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>Der Spielverlauf kann hier nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Ein anderes laufendes Pebrix schreibt gerade den Spielverlauf.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>Der Spielverlauf kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -656,6 +661,17 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>Der Verlauf Ihrer Spiele war beschädigt. Er wurde beiseitegelegt, und ein neuer wurde begonnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d Spiel konnte nicht im Spielverlauf gespeichert werden und geht verloren</numerusform>
+            <numerusform>%d Spiele konnten nicht im Spielverlauf gespeichert werden und gehen verloren</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -42,13 +42,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>The lock file .results.lock is not a file; results wait: %d</numerusform>
-            <numerusform>The lock file .results.lock is not a file; results wait: %d</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>Results waiting to be stored: %d</numerusform>
@@ -64,6 +57,16 @@
         <translation>
             <numerusform>Start a new game? This one (%1 point) will end.</numerusform>
             <numerusform>Start a new game? This one (%1 points) will end.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d game could not be stored in the history and is lost</numerusform>
+            <numerusform>%d games could not be stored in the history and are lost</numerusform>
         </translation>
     </message>
 </context>

@@ -364,23 +364,28 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>No se pudo leer la tabla; se deja como está.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>El archivo de bloqueo .results.lock no es un archivo; %d resultado en espera</numerusform>
-            <numerusform>El archivo de bloqueo .results.lock no es un archivo; %d resultados en espera</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d resultado pendiente de guardar</numerusform>
             <numerusform>%d resultados pendientes de guardar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>El historial no se puede escribir aquí.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Otro Pebrix en marcha está escribiendo el historial.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>El historial no se puede abrir.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -656,6 +661,17 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>No se pudo abrir la ayuda.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>El historial de tus partidas estaba dañado. Se ha apartado y se ha empezado uno nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d partida no se pudo guardar en el historial y se pierde</numerusform>
+            <numerusform>%d partidas no se pudieron guardar en el historial y se pierden</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -364,23 +364,28 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Le tableau n’a pas pu être lu&#xa0;; il reste tel quel.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Le fichier de verrou .results.lock n’est pas un fichier&#xa0;; %d score en attente</numerusform>
-            <numerusform>Le fichier de verrou .results.lock n’est pas un fichier&#xa0;; %d scores en attente</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d score en attente d’enregistrement</numerusform>
             <numerusform>%d scores en attente d’enregistrement</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>L’historique ne peut pas être écrit ici.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Un autre Pebrix en cours écrit l’historique.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>L’historique ne peut pas être ouvert.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -656,6 +661,17 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Impossible d’ouvrir l’aide.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>L’historique de vos parties était endommagé. Il a été mis de côté et un nouveau a été commencé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d partie n’a pas pu être enregistrée dans l’historique et est perdue</numerusform>
+            <numerusform>%d parties n’ont pas pu être enregistrées dans l’historique et sont perdues</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -364,23 +364,28 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Impossibile leggere la tabella; resta com’è.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Il file di blocco .results.lock non è un file; %d risultato in attesa</numerusform>
-            <numerusform>Il file di blocco .results.lock non è un file; %d risultati in attesa</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d risultato in attesa di salvataggio</numerusform>
             <numerusform>%d risultati in attesa di salvataggio</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>La cronologia non può essere scritta qui.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Un altro Pebrix in esecuzione sta scrivendo la cronologia.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>La cronologia non può essere aperta.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -656,6 +661,17 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Impossibile aprire la guida.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>La cronologia delle tue partite era danneggiata. È stata messa da parte e ne è stata iniziata una nuova.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d partita non è stata salvata nella cronologia ed è persa</numerusform>
+            <numerusform>%d partite non sono state salvate nella cronologia e sono perse</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -360,21 +360,27 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>表を読み込めませんでした。表はそのまま残ります。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>ロックファイル .results.lock がファイルではありません。保存待ちの結果：%d件</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>保存待ちの結果：%d件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>ここには履歴を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>起動中の別の Pebrix が履歴を書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>履歴を開けません。</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -649,6 +655,16 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>ヘルプを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>ゲームの履歴が壊れていました。脇に移し、新しい履歴を始めました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d 件のゲームを履歴に保存できず、失われます</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

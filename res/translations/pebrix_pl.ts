@@ -368,18 +368,6 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Nie można odczytać tabeli; pozostaje bez zmian.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wynik czeka na zapis</numerusform>
-            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wyniki czekają na zapis</numerusform>
-            <numerusform>Plik blokady .results.lock nie jest plikiem; %d wyników czeka na zapis</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
@@ -387,6 +375,22 @@
             <numerusform>%d wyniki czekają na zapis</numerusform>
             <numerusform>%d wyników czeka na zapis</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>Nie można tu zapisać historii.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Inny uruchomiony Pebrix zapisuje właśnie historię.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>Nie można otworzyć historii.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -663,6 +667,18 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Nie udało się otworzyć pomocy.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>Historia twoich gier była uszkodzona. Odłożono ją na bok i rozpoczęto nową.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d gra nie została zapisana w historii i przepada</numerusform>
+            <numerusform>%d gry nie zostały zapisane w historii i przepadają</numerusform>
+            <numerusform>%d gier nie zostało zapisanych w historii i przepada</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -364,23 +364,28 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Não foi possível ler a tabela; ela fica como está.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>O arquivo de bloqueio .results.lock não é um arquivo; %d resultado pendente</numerusform>
-            <numerusform>O arquivo de bloqueio .results.lock não é um arquivo; %d resultados pendentes</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d resultado aguardando gravação</numerusform>
             <numerusform>%d resultados aguardando gravação</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>O histórico não pode ser gravado aqui.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Outro Pebrix em execução está gravando o histórico.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>O histórico não pode ser aberto.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -656,6 +661,17 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>O histórico das suas partidas estava danificado. Ele foi posto de lado e um novo foi iniciado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d partida não pôde ser salva no histórico e foi perdida</numerusform>
+            <numerusform>%d partidas não puderam ser salvas no histórico e foram perdidas</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

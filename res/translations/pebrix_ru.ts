@@ -368,18 +368,6 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Не удалось прочитать таблицу; она остаётся как есть.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Файл блокировки .results.lock не является файлом; %d результат ждёт сохранения</numerusform>
-            <numerusform>Файл блокировки .results.lock не является файлом; %d результата ждут сохранения</numerusform>
-            <numerusform>Файл блокировки .results.lock не является файлом; %d результатов ждут сохранения</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
@@ -387,6 +375,22 @@
             <numerusform>%d результата ждут сохранения</numerusform>
             <numerusform>%d результатов ждут сохранения</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>Историю нельзя записать здесь.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Другой запущенный Pebrix сейчас записывает историю.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>Историю нельзя открыть.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -663,6 +667,18 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не удалось открыть справку.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>История ваших игр была повреждена. Она отложена в сторону, и начата новая.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d игру не удалось сохранить в истории, она потеряна</numerusform>
+            <numerusform>%d игры не удалось сохранить в истории, они потеряны</numerusform>
+            <numerusform>%d игр не удалось сохранить в истории, они потеряны</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

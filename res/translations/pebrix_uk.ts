@@ -368,18 +368,6 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>Не вдалося прочитати таблицю; вона лишається як є.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>Файл блокування .results.lock не є файлом; %d результат чекає на збереження</numerusform>
-            <numerusform>Файл блокування .results.lock не є файлом; %d результати чекають на збереження</numerusform>
-            <numerusform>Файл блокування .results.lock не є файлом; %d результатів чекають на збереження</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
@@ -387,6 +375,22 @@
             <numerusform>%d результати чекають на збереження</numerusform>
             <numerusform>%d результатів чекають на збереження</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заповнений.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>Історію не можна записати тут.</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>Інший запущений Pebrix зараз записує історію.</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>Історію не можна відкрити.</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -663,6 +667,18 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>Історія ваших ігор була пошкоджена. Її відкладено, і розпочато нову.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d гру не вдалося зберегти в історії, її втрачено</numerusform>
+            <numerusform>%d гри не вдалося зберегти в історії, їх втрачено</numerusform>
+            <numerusform>%d ігор не вдалося зберегти в історії, їх втрачено</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

@@ -360,21 +360,27 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>The table could not be read; it is left as it is.</source>
-        <translation>无法读取成绩表；成绩表保持不变。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lock file .results.lock is not a file; results wait: %d</source>
-        <translation>
-            <numerusform>锁文件 .results.lock 不是文件；%d 项成绩等待保存</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Results waiting to be stored: %d</source>
         <translation>
             <numerusform>%d 项成绩等待保存</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The history cannot be written here.</source>
+        <translation>无法在此写入历史记录。</translation>
+    </message>
+    <message>
+        <source>Another running Pebrix is writing the history.</source>
+        <translation>另一个正在运行的 Pebrix 正在写入历史记录。</translation>
+    </message>
+    <message>
+        <source>The history cannot be opened.</source>
+        <translation>无法打开历史记录。</translation>
     </message>
     <message>
         <source>Clear Best Results</source>
@@ -649,6 +655,16 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>无法打开帮助。</translation>
+    </message>
+    <message>
+        <source>The history of your games was damaged. It was set aside, and a new one was started.</source>
+        <translation>您的游戏历史记录已损坏。它已被移到一旁，并开始了新的历史记录。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games that could not be stored in the history and are lost: %d</source>
+        <translation>
+            <numerusform>%d 局游戏无法保存到历史记录中，将会丢失</numerusform>
+        </translation>
     </message>
     <message>
         <source>The address asks for a game number that does not exist (numbers run from 1 to 999999999). An ordinary game starts instead.</source>

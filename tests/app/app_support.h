@@ -26,6 +26,7 @@
 #include "model/Random.h"
 #include "render/Surface.h"
 #include "res/Resources.h"
+#include "store/GameHistory.h"
 #include "store/ResultsTable.h"
 #include "store/SettingsStore.h"
 
@@ -290,9 +291,11 @@ protected:
           m_xdgState("XDG_STATE_HOME", (m_root / "state").string()) {
         g_now = 1700000000;
         SetTimeSource(PinnedNow);
+        SetGameHistory(&history);
     }
     ~AppTest() override {
         view.reset();
+        SetGameHistory(nullptr);
         SetTimeSource(nullptr);
         std::error_code error;
         fs::remove_all(m_root, error);
@@ -323,6 +326,8 @@ protected:
     fs::path StateFolder() const { return m_root / "state" / "Dovmel" / "Pebrix"; }
 
     RecordingHost host;
+    // Every game played in the test; a test may install another history.
+    CMemoryHistory history;
     std::unique_ptr<CPebrixView> view;
 
 private:

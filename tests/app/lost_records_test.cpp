@@ -1,17 +1,17 @@
 // Places where a result or a kept game could be lost or a wrong one kept: files that are
-// there but cannot be read, busy or broken locks, writes that fail half-way, impossible
-// kept games, cut rows and names that turn the text around. Failures that a test running
-// as root cannot cause (permission denied, I/O errors) come through the store's own seam.
+// there but cannot be read, a history that is busy, full, read-only or damaged, writes
+// that fail half-way, impossible kept games, cut rows and names that turn the text
+// around. Failures that a test running as root cannot cause (permission denied, I/O
+// errors, a full disk) come through the stores' own seams.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -21,11 +21,12 @@
 
 #include "app/ResourceTables.h"
 #include "app/SavedGame.h"
+#include "app/WindowPlace.h"
 #include "app_support.h"
 #include "store/DurableFile.h"
-#include "store/FileRecordStore.h"
 #include "store/RecordStore.h"
 #include "store/ResultsTable.h"
+#include "store/SqliteHistory.h"
 #include "tests/store/store_support.h"
 
 using apptest::AppTest;
@@ -68,19 +69,46 @@ void EndGameWith(AppTest& test, int points) {
     test.ClickCell(0, 0);
 }
 
+// Makes one move in the current game: a lone ball goes to the far corner.
+void ClickCellsForAMove(AppTest& test) {
+    SetBoard(*g_puzzle, {"0.......", "........", "........", "........", "........", "........",
+                         "........", "........"});
+    test.ClickCell(0, 0);
+    test.ClickCell(7, 7);
+}
+
 std::string Row(int points, long long time, const std::string& name) {
     return std::to_string(points) + "\t" + FormatResultTime(time) + "\t" + name + "\n";
 }
 
 class LostRecords : public AppTest {
 protected:
-    LostRecords() { SetFileFault(InjectFault); }
+    LostRecords() {
+        SetFileFault(InjectFault);
+        UseHistory();
+    }
     ~LostRecords() override {
         // Whatever waits is stored before the folders go.
         g_faults.clear();
         view.reset();
         RecordStore().Flush();
         SetFileFault(nullptr);
+        SetGameHistory(&history);
+    }
+
+    // A history in the data folder, as the program has, opened now.
+    CSqliteHistory& UseHistory() {
+        SetGameHistory(nullptr);
+        m_sqlite.reset();
+        m_sqlite = std::make_unique<CSqliteHistory>(DataFolder().string());
+        SetGameHistory(m_sqlite.get());
+        return *m_sqlite;
+    }
+    CSqliteHistory& Sqlite() { return *m_sqlite; }
+    // Closes the history, as at the program's end.
+    void CloseHistory() {
+        SetGameHistory(&history);
+        m_sqlite.reset();
     }
 
     fs::path Table() const { return DataFolder() / "results"; }
@@ -106,6 +134,9 @@ protected:
         storetest::WriteBytes(Table(),
                               kHeader + Row(300, kNow - 9, "Ann") + Row(200, kNow - 8, "Bo"));
     }
+
+private:
+    std::unique_ptr<CSqliteHistory> m_sqlite;
 };
 
 class Faults;
@@ -119,14 +150,17 @@ struct FaultCase {
 class Faults : public LostRecords, public testing::WithParamInterface<FaultCase> {
 public:
     // The fixture's helpers for the cases below.
+    using LostRecords::CloseHistory;
     using LostRecords::DataFolder;
     using LostRecords::host;
     using LostRecords::MakeView;
     using LostRecords::ShowTable;
+    using LostRecords::Sqlite;
     using LostRecords::StateFolder;
     using LostRecords::Table;
     using LostRecords::TableBytes;
     using LostRecords::TwoRows;
+    using LostRecords::UseHistory;
     using LostRecords::view;
 };
 
@@ -134,24 +168,22 @@ TEST_P(Faults, NothingIsLost) {
     GetParam().run(*this);
 }
 
-const std::string kUnreadableText = "The table could not be read; it is left as it is.";
-
-// 1. A table that is there but cannot be read is left as it is; the result waits and
-// joins it once it can be read again.
-void UnreadableTable(Faults& t, CFileStep step, int error) {
+// 1. An earlier version's table that is there but cannot be read is left as it is, and
+// taken into the history at a later start, when it can be read.
+void UnreadableOldTable(Faults& t, CFileStep step, int error) {
     t.TwoRows();
     const std::string before = t.TableBytes();
-    t.MakeView();
     g_faults = {{step, "/results", error}};
+    t.MakeView();
     EndGameWith(t, 50);
-    RecordStore().Flush();
-    EXPECT_EQ(t.TableBytes(), before) << "the rows are kept";
-    EXPECT_EQ(t.ShowTable().second, kUnreadableText);
+    EXPECT_EQ(t.ShowTable().first, std::vector<std::string>{"Account Name"});
     g_faults.clear();
-    RecordStore().Flush();
+    t.MakeView();
     EXPECT_EQ(t.ShowTable(), (std::pair<std::vector<std::string>, std::string>{
                                  {"Ann", "Bo", "Account Name"}, ""}));
-    EXPECT_EQ(t.TableBytes(), before + Row(50, kNow, "Account Name"));
+    EXPECT_EQ(t.TableBytes(), before) << "the old table is left untouched";
+    t.MakeView();
+    EXPECT_EQ(t.ShowTable().first.size(), 3u) << "taken in once";
 }
 
 // 1, settings: a stored best that cannot be read is not replaced by a lower one.
@@ -173,22 +205,27 @@ void UnreadableBest(Faults& t) {
 // 2. Every undo step is checked like the current position.
 void ImpossibleUndoSteps(Faults& t) {
     const std::string cells(64, '.');
-    const std::string state = "7 " + cells + " 1 2 3 4 5 6 0 0 0";
+    const std::string state = "8 " + cells + " 1 2 3 4 5 6 0 0 0";
     const auto game = [&](const std::string& undo) {
         return "Pebrix saved game 1\ngame " + state + "\nundo " + undo + "\nend 1\n";
     };
-    ASSERT_TRUE(ParseSavedGame(game("5 " + cells + " 1 2 3 4 5 6 0 0 0")));
+    ASSERT_TRUE(ParseSavedGame(game("4 " + cells + " 1 2 3 4 5 6 0 0 0")));
     const std::string full = std::string(64, '1');
     const struct {
         const char* what;
         std::string undo;
     } steps[] = {
         {"no empty cell, highest score", "2147483647 " + full + " 1 2 3 4 5 6 0 0 0"},
-        {"two empty cells", "5 " + full.substr(2) + ".. 1 2 3 4 5 6 0 0 0"},
-        {"more points than the game after it", "8 " + cells + " 1 2 3 4 5 6 0 0 0"},
-        {"a bad coming ball", "5 " + cells + " 1 9 3 4 5 6 0 0 0"},
-        {"a bad colour", "5 " + std::string(63, '.') + "7 1 2 3 4 5 6 0 0 0"},
+        {"two empty cells", "4 " + full.substr(2) + ".. 1 2 3 4 5 6 0 0 0"},
+        {"more points than the game after it", "12 " + cells + " 1 2 3 4 5 6 0 0 0"},
+        {"points no run gives", "5 " + cells + " 1 2 3 4 5 6 0 0 0"},
+        {"a bad coming ball", "4 " + cells + " 1 9 3 4 5 6 0 0 0"},
+        {"a bad colour", "4 " + std::string(63, '.') + "7 1 2 3 4 5 6 0 0 0"},
     };
+    // Every run scores a multiple of 4: 41 points are no game's.
+    EXPECT_EQ(
+        ParseSavedGame("Pebrix saved game 1\ngame 41 " + cells + " 1 2 3 4 5 6 0 0 0\nend 0\n"),
+        std::nullopt);
     ASSERT_TRUE(WriteSetting("Resume", "1"));
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -201,59 +238,61 @@ void ImpossibleUndoSteps(Faults& t) {
     }
 }
 
-// 3. A lock held elsewhere neither holds up the end of a game nor loses its result: it
-// waits, shows, and is stored at the next chance.
-void BusyLock(Faults& t) {
+// 3. Another running copy that holds the history for longer than the wait loses nothing
+// of its own and costs this one nothing: the result waits, shows once, and is stored at
+// exit, when the other has finished.
+void BusyHistory(Faults& t) {
     t.TwoRows();
     t.MakeView();
-    const int holder = ::open((t.DataFolder() / ".results.lock").c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    const auto start = std::chrono::steady_clock::now();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((t.DataFolder() / CSqliteHistory::kFileName).c_str(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "BEGIN IMMEDIATE; INSERT INTO games (token, started_at, ended_at, "
+                           "game_number, score, moves, undos, hints_used, lines_4, lines_5, "
+                           "lines_6, lines_7, lines_8, lines_9, ended, name) VALUES (1, 0, 0, 0, "
+                           "250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'Other copy')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EndGameWith(t, 50);
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(CFileRecordStore::kLockWaitMs / 2))
-        << "the end of a game does not wait for the lock";
-    RecordStore().Flush();  // one more try, which the lock outlasts
-    EXPECT_EQ(t.ShowTable(),
-              (std::pair<std::vector<std::string>, std::string>{
-                  {"Ann", "Bo", "Account Name"}, "Results waiting to be stored: 1"}));
-    EXPECT_EQ(t.TableBytes().find("Account Name"), std::string::npos);
-    ::close(holder);
-    t.view.reset();  // at exit it is stored
-    EXPECT_NE(t.TableBytes().find(Row(50, kNow, "Account Name")), std::string::npos);
+    EXPECT_EQ(
+        t.ShowTable(),
+        (std::pair<std::vector<std::string>, std::string>{
+            {"Ann", "Bo", "Account Name"},
+            "Results waiting to be stored: 1 Another running Pebrix is writing the history."}));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    t.host.Clear();
+    t.view->OnClose();
+    EXPECT_TRUE(t.host.messages.empty()) << "nothing is lost at exit";
+    EXPECT_EQ(t.ShowTable().first,
+              (std::vector<std::string>{"Ann", "Other copy", "Bo", "Account Name"}));
 }
 
-// 4. A FIFO or a folder in place of the lock file: the table is not written without the
-// lock, and the dialog says why.
-void BrokenLock(Faults& t, bool fifo) {
-    t.TwoRows();
-    const fs::path lock = t.DataFolder() / ".results.lock";
-    if (fifo) {
-        ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+// 4. A history that cannot be written (a full disk, a read-only folder): the games wait
+// and the dialog says why; at exit the player is told how many are lost.
+void UnwritableHistory(Faults& t, bool full, const std::string& why) {
+    t.MakeView();
+    CGameSummary big;
+    big.record.assign(1 << 16, 'r');
+    if (full) {
+        // The file cannot grow: the first game that needs new pages waits.
+        t.Sqlite().LimitPages(1);
+        ASSERT_EQ(GameHistory().Add(big), CHistoryStatus::Waiting);
     } else {
-        fs::create_directories(lock);
+        t.Sqlite().RefuseWrites(true);
+        ASSERT_EQ(GameHistory().Add(big), CHistoryStatus::Waiting);
     }
-    const std::string before = t.TableBytes();
-    t.MakeView();
     EndGameWith(t, 50);
-    RecordStore().Flush();
-    EXPECT_EQ(t.TableBytes(), before);
-    EXPECT_EQ(t.ShowTable().second, "The lock file .results.lock is not a file; results wait: 1");
-    fs::remove(lock);
-    t.view.reset();
-    EXPECT_NE(t.TableBytes().find(Row(50, kNow, "Account Name")), std::string::npos);
-}
-
-// 5. A failed add leaves no folders behind.
-void FailedAddLeavesNoFolders(Faults&, CFileStep step, int error) {
-    const fs::path data =
-        fs::path(*CFileRecordStore::FolderOf(CStoreArea::Data)).parent_path().parent_path();
-    // The temporary file's name ends in the six X that mkostemp fills in.
-    g_faults = {{step, step == CFileStep::Rename ? "/results" : "XXXXXX", error}};
-    EXPECT_EQ(AddResult({5, kNow, "x"}, std::nullopt), std::nullopt);
-    EXPECT_FALSE(fs::exists(data)) << "the folders the add made are gone";
-    g_faults.clear();
+    ClickCellsForAMove(t);
+    t.view->OnFileNew();  // a game with a move, left: it waits too
+    EXPECT_EQ(t.ShowTable(), (std::pair<std::vector<std::string>, std::string>{
+                                 {"Account Name"}, "Results waiting to be stored: 3 " + why}));
+    t.host.Clear();
+    t.view->OnClose();
+    EXPECT_EQ(
+        t.host.messages,
+        std::vector<std::string>{"Games that could not be stored in the history and are lost: 3"});
 }
 
 // 6. A kept game that can be neither replaced nor removed does not come back.
@@ -262,7 +301,7 @@ void KeptGameStuck(Faults& t, bool ended) {
     t.MakeView();
     // An older game, with 7 points, is kept.
     CBackOne older = g_puzzle->GetSnapshot();
-    older.m_score = 7;
+    older.m_score = 8;
     g_puzzle->RestoreGame(older, {});
     RecordStore().Keep(CStoreArea::State, kSavedGameRecord, FormatSavedGame(*g_puzzle));
     RecordStore().Flush();
@@ -283,6 +322,23 @@ void KeptGameStuck(Faults& t, bool ended) {
     EXPECT_EQ(ParseSavedGame(storetest::ReadBytes(t.StateFolder() / "game")), std::nullopt);
 }
 
+// 5. A damaged history is moved aside at start, a new one takes the games, and the player
+// is told once.
+void DamagedHistory(Faults& t) {
+    t.CloseHistory();
+    storetest::WriteBytes(t.DataFolder() / CSqliteHistory::kFileName, std::string(4096, 'Z'));
+    t.UseHistory();
+    t.MakeView();
+    t.view->OnTimer(CPebrixView::kTimerId);
+    t.view->OnTimer(CPebrixView::kTimerId);
+    EXPECT_EQ(t.host.messages,
+              std::vector<std::string>{"The history of your games was damaged. It was set aside, "
+                                       "and a new one was started."});
+    EXPECT_TRUE(storetest::ReadBytes(t.Sqlite().MovedAsidePath()) == std::string(4096, 'Z'));
+    EndGameWith(t, 50);
+    EXPECT_EQ(t.ShowTable().first, std::vector<std::string>{"Account Name"});
+}
+
 // 7. A row that the read bound cuts is dropped, not taken shortened.
 void RowCutByTheBound(Faults& t) {
     const std::string row = "9\t-\tAnnabelle Longername\n";
@@ -292,14 +348,15 @@ void RowCutByTheBound(Faults& t) {
     ASSERT_GT(text.size(), kResultsMaxFileBytes);
     ASSERT_LT(text.size() - row.size(), kResultsMaxFileBytes);
     storetest::WriteBytes(t.Table(), text);
+    t.MakeView();
     EXPECT_EQ(ReadResults(), (std::vector<CResult>{{8, kNow, "Whole"}}));
     EXPECT_EQ(ParseResults(text), (std::vector<CResult>{{8, kNow, "Whole"}}));
     EXPECT_EQ(ParseResults(text.substr(0, kResultsMaxFileBytes)).size(), 2u)
         << "a text that ends at the bound keeps its last line";
 }
 
-// 8. Direction controls are left out of the names shown and written; Best\Name keeps
-// what the player typed.
+// 8. Direction controls and marks are left out of the names shown and stored; Best\Name
+// keeps what the player typed.
 void DirectionControls(Faults& t) {
     const std::string typed =
         "A\u202Eb\u202A\u202B\u202C\u202Dc\u2066d\u2067\u2068\u2069e\u2069\u200Ef";
@@ -309,28 +366,53 @@ void DirectionControls(Faults& t) {
         d.OnOK();
     };
     EndGameWith(t, 50);
-    RecordStore().Flush();
     EXPECT_EQ(ReadSetting("Best\\Name"), typed);
-    EXPECT_EQ(t.ShowTable().first, std::vector<std::string>{"Abcde\u200Ef"});
-    EXPECT_NE(t.TableBytes().find("\tAbcde\u200Ef\n"), std::string::npos);
+    EXPECT_EQ(t.ShowTable().first, std::vector<std::string>{"Abcdef"});
+    EXPECT_EQ(CSqliteHistory(t.DataFolder().string()).Best(1).at(0).name, "Abcdef");
+}
+
+// 9. A kept game that is there but cannot be read (no rights, a FIFO in its place) is not
+// written over; a window place that cannot be written leaves the one kept before.
+void UnreadableKeptThings(Faults& t) {
+    const fs::path game = t.StateFolder() / "game";
+    storetest::WriteBytes(game, "kept before");
+    g_faults = {{CFileStep::Open, "/game", EACCES}};
+    RecordStore().Keep(CStoreArea::State, kSavedGameRecord, "newer");
+    RecordStore().Flush();
+    g_faults.clear();
+    EXPECT_EQ(storetest::ReadBytes(game), "kept before");
+    fs::remove(game);
+    ASSERT_EQ(::mkfifo(game.c_str(), 0600), 0);
+    RecordStore().Keep(CStoreArea::State, kSavedGameRecord, std::nullopt);
+    RecordStore().Keep(CStoreArea::State, kSavedGameRecord, "newer");
+    RecordStore().Flush();
+    EXPECT_TRUE(fs::is_fifo(game));
+
+    KeepWindowPlace({10, 20});
+    g_faults = {{CFileStep::Create, "XXXXXX", ENOSPC}};
+    KeepWindowPlace({30, 40});
+    g_faults.clear();
+    EXPECT_EQ(ReadWindowPlace(), (CWindowPlace{10, 20}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, Faults,
     testing::Values(
-        FaultCase{"table_no_permission",
-                  [](Faults& f) { UnreadableTable(f, CFileStep::Open, EACCES); }},
-        FaultCase{"table_io_error", [](Faults& f) { UnreadableTable(f, CFileStep::Read, EIO); }},
-        FaultCase{"table_too_many_open_files",
-                  [](Faults& f) { UnreadableTable(f, CFileStep::Open, EMFILE); }},
+        FaultCase{"old_table_no_permission",
+                  [](Faults& f) { UnreadableOldTable(f, CFileStep::Open, EACCES); }},
+        FaultCase{"old_table_io_error",
+                  [](Faults& f) { UnreadableOldTable(f, CFileStep::Read, EIO); }},
+        FaultCase{"old_table_too_many_open_files",
+                  [](Faults& f) { UnreadableOldTable(f, CFileStep::Open, EMFILE); }},
         FaultCase{"best_io_error", UnreadableBest},
-        FaultCase{"impossible_undo_steps", ImpossibleUndoSteps}, FaultCase{"busy_lock", BusyLock},
-        FaultCase{"fifo_lock", [](Faults& f) { BrokenLock(f, true); }},
-        FaultCase{"folder_lock", [](Faults& f) { BrokenLock(f, false); }},
-        FaultCase{"no_room_for_the_file",
-                  [](Faults& f) { FailedAddLeavesNoFolders(f, CFileStep::Create, ENOSPC); }},
-        FaultCase{"rename_fails",
-                  [](Faults& f) { FailedAddLeavesNoFolders(f, CFileStep::Rename, EIO); }},
+        FaultCase{"impossible_undo_steps", ImpossibleUndoSteps},
+        FaultCase{"busy_history", BusyHistory},
+        FaultCase{"full_disk", [](Faults& f) { UnwritableHistory(f, true, "The disk is full."); }},
+        FaultCase{
+            "read_only_history",
+            [](Faults& f) { UnwritableHistory(f, false, "The history cannot be written here."); }},
+        FaultCase{"damaged_history", DamagedHistory},
+        FaultCase{"unreadable_kept_things", UnreadableKeptThings},
         FaultCase{"kept_game_stuck_after_a_turn", [](Faults& f) { KeptGameStuck(f, false); }},
         FaultCase{"kept_game_stuck_at_the_end", [](Faults& f) { KeptGameStuck(f, true); }},
         FaultCase{"row_cut_by_the_bound", RowCutByTheBound},

@@ -104,6 +104,7 @@ TEST(NumberedGameKept, FormRoundTripsAndOldGamesReadAsOrdinaryOnes) {
          {replaced("number 20261215", "number 0"), replaced("number 20261215", "number 1000000000"),
           replaced("number 20261215", "number x"), replaced("number 20261215\n", ""),
           replaced(spawnsOfNow, "\nundo"), replaced(spawnsOfNow, " -1\nundo"),
+          replaced(spawnsOfNow, " 0\nundo"),  // fewer spawns than the undo step before it
           replaced("Pebrix saved game 2\nnumber 20261215", "Pebrix saved game 1")}) {
         EXPECT_FALSE(ParseSavedGame(damaged)) << damaged;
     }
@@ -208,8 +209,8 @@ TEST_F(NumberedGameView, EndOfANumberedGameShowsSharesAndTablesItsNumber) {
     EXPECT_EQ(host.dialogs[0].texts[IDC_BEST_POINTS], "You have 312 points\nGame 20261215");
     EXPECT_EQ(host.shares, std::vector<std::string>{"Pebrix, game 20261215: 312 points"});
     const auto table = ReadResults();
-    ASSERT_TRUE(table && table->size() == 1u);
-    EXPECT_EQ((*table)[0].game, 20261215u);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].game, 20261215u);
     // The next game is an ordinary one, and says so.
     EXPECT_EQ(g_puzzle->GetGameNumber(), 0u);
     EXPECT_EQ(host.captions.back(), MainCaption());
@@ -225,7 +226,7 @@ TEST_F(NumberedGameView, EndOfANumberedGameShowsSharesAndTablesItsNumber) {
     EXPECT_EQ(host.dialogs[0].id, IDD_GAMEOVER);
     EXPECT_EQ(host.dialogs[0].texts[IDC_POINTS], "You have 5 points");
     EXPECT_TRUE(host.shares.empty());
-    EXPECT_EQ(ReadResults()->at(1).game, 0u);
+    EXPECT_EQ(ReadResults().at(1).game, 0u);
 }
 
 TEST_F(NumberedGameView, AddressedGameStartsOrSaysWhy) {

@@ -52,7 +52,7 @@ struct EndCase {
     int points;
     std::optional<std::string> typed;  // OK with this name in the best-result dialog; else Esc
     int dialog;
-    std::optional<std::vector<CResult>> tableAfter;
+    std::vector<CResult> tableAfter;
 };
 
 class EndOfGame : public AppTest, public testing::WithParamInterface<EndCase> {};
@@ -67,9 +67,10 @@ TEST_P(EndOfGame, AddsTheResultBesideTheDialogs) {
         ASSERT_TRUE(WriteSetting("Best\\Name", *c.bestName));
     }
     if (c.tableBefore) {
-        ASSERT_TRUE(ClearResults());
+        // A table of results already in the history: nothing more is taken in.
+        history.ImportOnce([] { return std::optional(std::vector<CGameSummary>{}); });
         for (const CResult& r : *c.tableBefore) {
-            ASSERT_TRUE(AddResult(r, std::nullopt));
+            ASSERT_EQ(AddResult(r), CHistoryStatus::Stored);
         }
     }
     MakeView();
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt, IDD_GAMEOVER,
                 std::vector<CResult>{{50, kNow - 1000, "Bo"}, {50, kNow, "Bo"}}},
         EndCase{"not in the ten", 1009, "J", kTen, 50, std::nullopt, IDD_GAMEOVER, TableOf(kTen)},
-        EndCase{"no points: no result and no table", std::nullopt, std::nullopt, std::nullopt, 0,
-                std::nullopt, IDD_GAMEOVER, std::nullopt}),
+        EndCase{"no points: no result", std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt,
+                IDD_GAMEOVER, std::vector<CResult>{}}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::to_string(param.index); });
 
 // Opens File > Best Results... and answers it with `answer`; returns what it showed.
@@ -134,8 +135,8 @@ apptest::ShownDialog OpenTable(AppTest& test, apptest::RecordingHost& host, CPeb
 using Lines = std::vector<std::vector<std::string>>;
 
 TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
-    ASSERT_TRUE(AddResult({30, kNow - 86400, "Bo", 20261215}, std::nullopt));
-    ASSERT_TRUE(AddResult({10, kNow - 86400, "Cy"}, std::nullopt));
+    ASSERT_EQ(AddResult({30, kNow - 86400, "Bo", 20261215}), CHistoryStatus::Stored);
+    ASSERT_EQ(AddResult({10, kNow - 86400, "Cy"}), CHistoryStatus::Stored);
     ASSERT_TRUE(WriteSetting("Best\\Rez", "30"));
     MakeView();
     const auto close = [](CDialog& d) { d.OnOK(); };
@@ -164,7 +165,7 @@ TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
 }
 
 TEST_F(AppTest, ClearAsksFirstAndSetsTheBestScoreBack) {
-    ASSERT_TRUE(AddResult({30, kNow, "Bo"}, std::nullopt));
+    ASSERT_EQ(AddResult({30, kNow, "Bo"}), CHistoryStatus::Stored);
     ASSERT_TRUE(WriteSetting("Best\\Rez", "30"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Bo"));
     MakeView();

@@ -268,7 +268,7 @@ TEST(SavedGameForm, RoundTripAndEveryCutIsRefused) {
 
 TEST(SavedGameForm, DamagedAndHostileTextsAreRefused) {
     const std::string cells(64, '.');
-    const std::string state = "7 " + cells + " 1 2 3 4 5 6 0 0 0";
+    const std::string state = "8 " + cells + " 1 2 3 4 5 6 0 0 0";
     const std::string good = "Pebrix saved game 1\ngame " + state + "\nundo " + state + "\nend 1\n";
     ASSERT_TRUE(ParseSavedGame(good));
     const auto with = [&](const std::string& from, const std::string& to) {
@@ -287,16 +287,17 @@ TEST(SavedGameForm, DamagedAndHostileTextsAreRefused) {
     } cases[] = {
         {"another version", with("game 1", "game 2")},
         {"no version line", good.substr(good.find('\n') + 1)},
-        {"negative score", with("game 7", "game -7")},
-        {"overflowing score", with("game 7", "game 2147483648")},
-        {"huge score", with("game 7", "game 99999999999999999999")},
-        {"score with a sign", with("game 7", "game +7")},
+        {"negative score", with("game 8", "game -8")},
+        {"overflowing score", with("game 8", "game 2147483648")},
+        {"huge score", with("game 8", "game 99999999999999999999")},
+        {"score with a sign", with("game 8", "game +8")},
+        {"points no run gives", with("game 8", "game 41")},
         {"colour out of range", with(cells + " 1", cells + " 6")},
         {"cell out of range", with(" 1 2 3", " 1 8 3")},
         {"half a cell", with(" 1 2 3", " 1 -1 3")},
-        {"bad board character", with("game 7 .", "game 7 x")},
-        {"NUL in the board", with("game 7 .", std::string("game 7 \0", 8))},
-        {"short board", with("game 7 ..", "game 7 .")},
+        {"bad board character", with("game 8 .", "game 8 x")},
+        {"NUL in the board", with("game 8 .", std::string("game 8 \0", 8))},
+        {"short board", with("game 8 ..", "game 8 .")},
         {"missing number", with(" 0 0 0\nundo", " 0 0\nundo")},
         {"extra number", with(" 0 0 0\nundo", " 0 0 0 0\nundo")},
         {"end count too high", with("end 1", "end 2")},
@@ -304,9 +305,9 @@ TEST(SavedGameForm, DamagedAndHostileTextsAreRefused) {
         {"text after the end", good + "more\n"},
         {"unknown line", with("undo", "redo")},
         {"no room left on the board",
-         with("game 7 " + cells, "game 7 " + std::string(62, '1') + "..")},
+         with("game 8 " + cells, "game 8 " + std::string(62, '1') + "..")},
         {"more undo steps than kept", manyUndo},
-        {"a line of a million characters", with("game 7 ", "game 7 " + std::string(1000000, '.'))},
+        {"a line of a million characters", with("game 8 ", "game 8 " + std::string(1000000, '.'))},
         {"binary", std::string("\x7F"
                                "ELF\0\1\2\3",
                                8)},
@@ -317,7 +318,7 @@ TEST(SavedGameForm, DamagedAndHostileTextsAreRefused) {
         EXPECT_EQ(ParseSavedGame(c.text), std::nullopt);
     }
     // Three empty cells are still a game in progress.
-    EXPECT_TRUE(ParseSavedGame(with("game 7 " + cells, "game 7 " + std::string(61, '1') + "...")));
+    EXPECT_TRUE(ParseSavedGame(with("game 8 " + cells, "game 8 " + std::string(61, '1') + "...")));
 }
 
 // The kept game of a 1 GB file is read within its bound and refused quickly.

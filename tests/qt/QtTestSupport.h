@@ -21,6 +21,7 @@
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "res/Resources.h"
+#include "store/GameHistory.h"
 
 // Keeps every sound it is given instead of playing it.
 class CRecordingSoundOut : public CSoundOut {
@@ -55,10 +56,12 @@ protected:
         setenv("XDG_DATA_HOME", (m_config.path() + "/data").toLocal8Bit().constData(), 1);
         setenv("XDG_STATE_HOME", (m_config.path() + "/state").toLocal8Bit().constData(), 1);
         SetTimeSource(&FixedTime);
+        SetGameHistory(&m_history);
     }
 
     void TearDown() override {
         m_frame.reset();
+        SetGameHistory(nullptr);
         SetTimeSource(nullptr);
     }
 
@@ -123,4 +126,5 @@ protected:
     QTemporaryDir m_config;
     std::vector<std::string> m_sounds;
     std::unique_ptr<CMainFrame> m_frame;
+    CMemoryHistory m_history;  // every game of the test
 };

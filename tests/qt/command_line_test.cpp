@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QThread>
+#include <filesystem>
+
 #include "app/qt/CommandLine.h"
+#include "store/SqliteHistory.h"
 #include "tests/qt/QtTestSupport.h"
 
 namespace {
@@ -88,6 +93,11 @@ TEST(CommandLine, AnswersAndFaultsOfTheRealProgram) {
         {{"-style", ""}, 2, "", "pebrix: option '-style' needs a value"},
         {{"-style="}, 2, "", "pebrix: odd value in '-style='"},
         {{"-reverse=1"}, 2, "", "pebrix: odd value in '-reverse=1'"},
+        {{"--export-history"}, 2, "", "pebrix: option '--export-history' needs a file"},
+        {{"--export-history", "games.txt"},
+         2,
+         "",
+         "pebrix: the history is exported to a .csv or a .json file, not 'games.txt'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string() : c.args[0].substr(0, 40));
@@ -129,4 +139,69 @@ TEST(CommandLine, ParsedWithoutTheToolkit) {
     EXPECT_EQ(ParseCommandLine({}).launch, CLaunch::Run);
     const char* const withNull[] = {"--help", nullptr};
     EXPECT_EQ(ParseCommandLine(withNull).launch, CLaunch::Error);
+}
+
+// The history leaves through --export-history, and a request to end (SIGTERM) closes the
+// game as File > Exit does: status 0, the window's place kept.
+TEST(CommandLine, ExportsTheHistoryAndEndsAsExitDoesOnARequestToEnd) {
+    QTemporaryDir home;
+    const std::string root = home.path().toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/config");
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/data");
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + "/state");
+    const std::string data = root + "/data/Dovmel/Pebrix";
+    {
+        CSqliteHistory history(data);
+        CGameSummary game;
+        game.score = 12;
+        game.ended = true;
+        game.name = "Ann, \"A\"";
+        game.record = "r1";
+        ASSERT_EQ(history.Add(game), CHistoryStatus::Stored);
+    }
+    const auto run = [&](const QStringList& args) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(PEBRIX_PROGRAM), args);
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return process.exitCode();
+    };
+    const QString csv = home.path() + "/out.csv";
+    const QString json = home.path() + "/out.json";
+    EXPECT_EQ(run({"--export-history", csv}), 0);
+    EXPECT_EQ(run({"--export-history=" + json}), 0);
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csvFile.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);  // the header, the game, and nothing after the last break
+    EXPECT_TRUE(lines[1].endsWith(",true,\"Ann, \"\"A\"\"\",r1\r"));
+    QFile jsonFile(json);
+    ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jsonFile.readAll().contains("\"name\":\"Ann, \\\"A\\\"\",\"record\":\"r1\""));
+    EXPECT_EQ(run({"--export-history", home.path() + "/missing/folder/x.csv"}), 0)
+        << "missing folders are made";
+
+    // The game runs; a request to end closes its window, which keeps its place.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(PEBRIX_PROGRAM), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    // Once the game has opened its history (it catches requests to end before that), the
+    // request may come at any moment: one made before the window is up waits for it.
+    const std::string opened = data + "/history.sqlite-shm";
+    for (int i = 0; i < 400 && !std::filesystem::exists(opened); ++i) {
+        QThread::msleep(50);
+    }
+    ASSERT_TRUE(std::filesystem::exists(opened));
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished(20000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_TRUE(std::filesystem::exists(root + "/state/Dovmel/Pebrix/window"));
 }

@@ -43,8 +43,8 @@ QString ShortDate(long long time) {
 class ResultsDialogTest : public MainFrameTest {};
 
 TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) {
-    ASSERT_TRUE(AddResult({900, 86400 * 400, "Bo", 20261215}, std::nullopt));
-    ASSERT_TRUE(AddResult({5, 86400 * 300, "Cy"}, std::nullopt));
+    ASSERT_EQ(AddResult({900, 86400 * 400, "Bo", 20261215}), CHistoryStatus::Stored);
+    ASSERT_EQ(AddResult({5, 86400 * 300, "Cy"}), CHistoryStatus::Stored);
     ASSERT_TRUE(WriteSetting("Best\\Rez", "900"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Ann"));
     Start();

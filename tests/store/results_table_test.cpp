@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -12,19 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "store/GameHistory.h"
+#include "store/RecordStore.h"
 #include "store/ResultsTable.h"
 #include "tests/store/store_support.h"
 
 using storetest::MakeSparseFile;
 using storetest::ReadBytes;
-using storetest::Snapshot;
 using storetest::TempConfig;
 using storetest::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Results = TempConfig;
 
 constexpr long long kDay = 86400;
 constexpr long long kT0 = 1765800000;  // 2025-12-15T12:00:00Z
@@ -211,66 +208,103 @@ TEST(ResultsRanking, NamesAreCleanedWhenStored) {
     EXPECT_EQ(text.substr(text.find('\n') + 1), "3\t2025-12-15T12:00:00Z\tABC\n");
 }
 
-TEST_F(Results, NoTableUntilTheFirstResult) {
-    EXPECT_EQ(ReadResults(), std::nullopt);
-    EXPECT_FALSE(fs::exists(Root() / "data"));
-    const auto stored = AddResult(R(12, kT0, "Ann"), std::nullopt);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, std::vector<CResult>{R(12, kT0, "Ann")});
-    EXPECT_EQ(ReadResults(), stored);
-    EXPECT_EQ(ReadBytes(DataStore() / "results"),
-              "# Pebrix best results: points, date and time (UTC), name; separated by tabs\n"
-              "12\t2025-12-15T12:00:00Z\tAnn\n");
-    EXPECT_EQ(fs::status(DataStore() / "results").permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(AddResult(R(0, kT0, "Zero"), std::nullopt), std::nullopt) << "0 points are no result";
-    EXPECT_EQ(ReadResults(), stored);
-}
-
-// The result of an earlier version's single best joins only a table that does not exist yet.
-TEST_F(Results, CarriedBestJoinsOnlyANewTable) {
-    const CResult old = R(500, CResult::kNoTime, "Old\x01");
-    auto stored = AddResult(R(20, kT0, "New"), old);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"500@-", "20@0"}));
-    EXPECT_EQ((*stored)[0].name, "Old");
-    stored = AddResult(R(30, kT0 + 1, "Next"), R(900, CResult::kNoTime, "Other"));
-    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"500@-", "30@1", "20@0"}));
-
-    ASSERT_TRUE(ClearResults());
-    EXPECT_EQ(ReadResults(), std::vector<CResult>{}) << "a cleared table exists and is empty";
-    stored = AddResult(R(7, kT0 + 2, "After"), old);
-    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"7@2"}));
-}
-
-// Each change merges with what is stored at that moment, e.g. another copy's results.
-TEST_F(Results, AddMergesWithTheStoredTable) {
-    ASSERT_TRUE(AddResult(R(10, kT0, "Mine"), std::nullopt));
-    WriteBytes(DataStore() / "results", ReadBytes(DataStore() / "results") +
-                                            "40\t2025-12-14T12:00:00Z\tOther copy\n"
-                                            "garbage line\n");
-    const auto stored = AddResult(R(20, kT0 + 1, "Mine again"), std::nullopt);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"40@-86400", "20@1", "10@0"}));
-    EXPECT_EQ(ReadResults(), stored);
-    EXPECT_EQ(ReadBytes(DataStore() / "results").find("garbage"), std::string::npos);
-}
-
-TEST_F(Results, ResultOutsideTheTenLeavesTheFileAlone) {
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(AddResult(R(100 + i, kT0 + i), std::nullopt));
+// Marks that turn the text's direction go with the control characters; other letters stay.
+TEST(ResultsRanking, DirectionMarksLeaveNames) {
+    const struct {
+        const char* name;
+        const char* clean;
+    } cases[] = {
+        {"A\u200EB", "AB"},     {"A\u200FB", "AB"},
+        {"A\u061CB", "AB"},     {"\u202Eevil\u202C", "evil"},
+        {"\u2067x\u2069", "x"}, {"\u200D\u0627\u061B", "\u200D\u0627\u061B"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CleanResultName(c.name), c.clean) << c.name;
     }
-    WriteBytes(DataStore() / "results", ReadBytes(DataStore() / "results") + "# a note\n");
-    const auto before = Snapshot(Root());
-    const auto stored = AddResult(R(50, kT0 + 20), std::nullopt);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), kResultsMax);
-    EXPECT_EQ(stored->back().points, 100);
-    EXPECT_EQ(Snapshot(Root()), before);
 }
 
-// Hostile files are read within bounds and quickly, and their good lines survive a write.
-TEST_F(Results, HostileFilesKeepTheirGoodLines) {
+// The table is the installed history's best ten ended games with points.
+class Results : public TempConfig {
+protected:
+    void SetUp() override {
+        TempConfig::SetUp();
+        SetGameHistory(&m_history);
+    }
+    void TearDown() override {
+        SetGameHistory(nullptr);
+        TempConfig::TearDown();
+    }
+
+    CMemoryHistory m_history;
+};
+
+TEST_F(Results, TheTableIsTheHistorysBestTen) {
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{});
+    EXPECT_EQ(AddResult(R(12, kT0, "Ann\x01", 20261215)), CHistoryStatus::Stored);
+    EXPECT_EQ(AddResult(R(0, kT0, "Zero")), CHistoryStatus::Failed) << "0 points are no result";
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{R(12, kT0, "Ann", 20261215)});
+    // A game left unfinished, or ended without points, is no row.
+    CGameSummary left = GameOf(R(90, kT0, "Left"));
+    left.ended = false;
+    m_history.Add(left);
+    m_history.Add(GameOf(R(0, kT0, "None")));
+    for (int i = 0; i < 10; ++i) {
+        AddResult(R(100 + i, kT0 + i));
+    }
+    const auto table = ReadResults();
+    ASSERT_EQ(table.size(), kResultsMax);
+    EXPECT_EQ(table.front().points, 109);
+    EXPECT_EQ(table.back().points, 100);
+
+    EXPECT_EQ(ClearResults(), CHistoryStatus::Stored);
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{});
+    EXPECT_EQ(m_history.All().size(), 13u) << "the games stay in the history";
+}
+
+// Where the history is only the table (the browser's): it is the record "results", merged
+// with what is stored at each change.
+TEST_F(Results, AHistoryOfTheTableAloneKeepsItAsTheRecord) {
+    CResultsRecordHistory table;
+    SetGameHistory(&table);
+    EXPECT_EQ(AddResult(R(10, kT0, "Mine")), CHistoryStatus::Stored);
+    WriteBytes(DataStore() / "results",
+               ReadBytes(DataStore() / "results") + "40\t2025-12-14T12:00:00Z\tOther page\n");
+    CGameSummary left = GameOf(R(90, kT0, "Left"));
+    left.ended = false;
+    table.Add(left);
+    EXPECT_EQ(AddResult(R(20, kT0 + 1, "Mine again")), CHistoryStatus::Stored);
+    EXPECT_EQ(Shape(ReadResults()), (std::vector<std::string>{"40@-86400", "20@1", "10@0"}));
+    EXPECT_EQ(ParseResults(ReadBytes(DataStore() / "results")), ReadResults());
+    EXPECT_EQ(table.All().size(), 3u);
+    EXPECT_EQ(ClearResults(), CHistoryStatus::Stored);
+    EXPECT_EQ(ReadResults(), std::vector<CResult>{});
+    EXPECT_EQ(ReadBytes(DataStore() / "results"), FormatResults({}));
+    SetGameHistory(&m_history);
+}
+
+TEST(EarlierResults, TheOldTableOrElseTheCarriedBestBecomeGamesOldestFirst) {
+    const std::string table = FormatResults(std::vector<CResult>{
+        R(50, kT0, "Late"), R(50, kT0 - kDay, "Early", 20251214), R(7, CResult::kNoTime, "Old")});
+    const auto games = EarlierResults(table, R(999, CResult::kNoTime, "Carried"));
+    std::vector<CResult> results;
+    for (const CGameSummary& game : games) {
+        EXPECT_TRUE(game.ended);
+        results.push_back(ResultOf(game));
+    }
+    EXPECT_EQ(results,
+              (std::vector<CResult>{R(7, CResult::kNoTime, "Old"),
+                                    R(50, kT0 - kDay, "Early", 20251214), R(50, kT0, "Late")}))
+        << "a table that exists leaves the carried best out";
+
+    const auto carried = EarlierResults(std::nullopt, R(500, CResult::kNoTime, "Old\xE2\x80\x8F"));
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(ResultOf(carried[0]), R(500, CResult::kNoTime, "Old"));
+    EXPECT_TRUE(EarlierResults(std::nullopt, R(0, CResult::kNoTime, "None")).empty());
+    EXPECT_TRUE(EarlierResults(std::nullopt, std::nullopt).empty());
+}
+
+// Hostile old tables are read within bounds, and their good lines are taken in.
+TEST_F(Results, HostileOldTablesGiveTheirGoodLines) {
     const std::string good = "77\t2025-12-15T12:00:00Z\tGood\n";
     struct Case {
         const char* what;
@@ -297,99 +331,13 @@ TEST_F(Results, HostileFilesKeepTheirGoodLines) {
         } else {
             WriteBytes(DataStore() / "results", c.bytes);
         }
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(ReadResults(), std::vector<CResult>{R(77, kT0, "Good")});
-        const auto stored = AddResult(R(5, kT0 + 1, "New"), std::nullopt);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(Shape(*stored), (std::vector<std::string>{"77@0", "5@1"}));
-        EXPECT_EQ(ReadResults(), stored);
-        EXPECT_LT(fs::file_size(DataStore() / "results"), 1000u);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    }
-}
-
-// Whatever stands where the table or its folders should be, nothing breaks or waits.
-TEST_F(Results, BlockedPlacesFailQuietly) {
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path& data);
-    };
-    const Case cases[] = {
-        {"a folder in place of the file",
-         [](const fs::path& data) { fs::create_directories(data / "results"); }},
-        {"a FIFO in place of the file",
-         [](const fs::path& data) {
-             fs::create_directories(data);
-             ASSERT_EQ(::mkfifo((data / "results").c_str(), 0600), 0);
-         }},
-        {"a file in place of the folder",
-         [](const fs::path& data) { WriteBytes(data, "not a folder"); }},
-        {"a folder in place of the lock",
-         [](const fs::path& data) { fs::create_directories(data / ".results.lock"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(Root() / "data");
-        c.make(DataStore());
-        EXPECT_EQ(ReadResults(), std::nullopt);
-        (void)AddResult(R(5, kT0, "x"), std::nullopt);
-        (void)ClearResults();
-    }
-    // Without a lock the table is never written: another copy could be writing it.
-    for (const bool fifo : {false, true}) {
-        fs::remove_all(Root() / "data");
-        fs::create_directories(DataStore());
-        if (fifo) {
-            ASSERT_EQ(::mkfifo((DataStore() / ".results.lock").c_str(), 0600), 0);
-        } else {
-            fs::create_directories(DataStore() / ".results.lock");
-        }
-        EXPECT_FALSE(AddResult(R(5, kT0, "x"), std::nullopt));
-        EXPECT_FALSE(ClearResults());
-        EXPECT_FALSE(fs::exists(DataStore() / "results"));
-    }
-}
-
-// Two processes adding results at the same moment lose none of them.
-TEST_F(Results, TwoWritersLoseNothing) {
-    constexpr int kPerWriter = 5;
-    for (int round = 0; round < 10; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(ClearResults());
-        int gate[2];
-        ASSERT_EQ(::pipe(gate), 0);
-        pid_t children[2];
-        for (int w = 0; w < 2; ++w) {
-            children[w] = ::fork();
-            ASSERT_GE(children[w], 0);
-            if (children[w] == 0) {
-                ::close(gate[1]);
-                char byte;
-                // Returns when the parent opens the gate (the result is of no use).
-                [[maybe_unused]] const ssize_t opened = ::read(gate[0], &byte, 1);
-                for (int i = 0; i < kPerWriter; ++i) {
-                    if (!AddResult(R(1 + w + 2 * i, kT0 + i, "writer " + std::to_string(w)),
-                                   std::nullopt)) {
-                        ::_exit(1);
-                    }
-                }
-                ::_exit(0);
-            }
-        }
-        ::close(gate[0]);
-        ::close(gate[1]);  // opens the gate for both at once
-        for (const pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        const auto table = ReadResults();
-        ASSERT_TRUE(table);
-        std::vector<int> points;
-        for (const CResult& r : *table) {
-            points.push_back(r.points);
-        }
-        EXPECT_EQ(points, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        const auto text =
+            RecordStore().Read(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1);
+        ASSERT_TRUE(text);
+        EXPECT_LE(text->size(), kResultsMaxFileBytes + 1);
+        const auto games = EarlierResults(text, std::nullopt);
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(ResultOf(games[0]), R(77, kT0, "Good"));
     }
 }
 
