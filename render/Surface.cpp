@@ -456,6 +456,14 @@ CComposing& CDC::Composing(int width, int height) {
     return *m_composing;
 }
 
+void CDC::ShowFrame(int width, int height) {
+    CComposing& composing = FrameTarget(width, height);
+    CDC frame;
+    frame.CreateCompatibleDC(this);
+    frame.SelectObject(&composing.bitmap);
+    BitBlt(0, 0, width, height, &frame, 0, 0);
+}
+
 // --- CWindowDC
 
 CWindowDC::CWindowDC(int width, int height, int scale) {
@@ -464,7 +472,24 @@ CWindowDC::CWindowDC(int width, int height, int scale) {
 
 void CWindowDC::Resize(int width, int height, int scale) {
     SetScale(scale);
-    m_surface.CreateCompatibleBitmap(*this, width, height);
+    m_frame.bitmap.CreateCompatibleBitmap(*this, width, height);
+    m_frame.looks = CFrameLooks{};
+}
+
+CComposing& CWindowDC::FrameTarget(int width, int height) {
+    // Whatever the frame's size: the parts outside the surface are clipped away, as
+    // they would be by a copy.
+    (void)width;
+    (void)height;
+    return m_frame;
+}
+
+void CWindowDC::ShowFrame(int width, int height) {
+    // What a copy of the frame from (0, 0) would have written.
+    const CRect shown{0, 0, std::min(width, Width()), std::min(height, Height())};
+    if (shown.right > 0 && shown.bottom > 0) {
+        Tell(shown, true);
+    }
 }
 
 void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
@@ -472,6 +497,12 @@ void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
 }
 
 void CWindowDC::Changed(const CRect& rect, bool isCopy) {
+    // Drawn into other than by a composer: its notes no longer hold.
+    m_frame.looks = CFrameLooks{};
+    Tell(rect, isCopy);
+}
+
+void CWindowDC::Tell(const CRect& rect, bool isCopy) {
     if (isCopy) {
         ++m_frames;
     }
