@@ -434,11 +434,14 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
         return;
     }
     const std::size_t stride = static_cast<std::size_t>(dst->Width());
-    Color* out = dst->Pixels();
-    const ColorRun run(brush.GetColor());
-    for (std::int64_t r = y0; r < y1; ++r) {
-        run.Fill(out + static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(x0),
-                 static_cast<std::size_t>(x1 - x0));
+    const std::size_t width = static_cast<std::size_t>(x1 - x0);
+    Color* first =
+        dst->Pixels() + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0);
+    ColorRun(brush.GetColor()).Fill(first, width);
+    // Every other row is a copy of the first, in the library's widest copies.
+    for (std::int64_t r = y0 + 1; r < y1; ++r) {
+        std::memcpy(first + static_cast<std::size_t>(r - y0) * stride, first,
+                    width * sizeof(Color));
     }
     Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                   static_cast<int>(y1)},
