@@ -58,7 +58,7 @@ public:
 
     CFrameLooks& Looks() { return m_composing->looks; }
     // The window sees only the finished frame: its top left width x height, in one copy.
-    void Show(int width, int height) { m_dc.ShowFrame(width, height); }
+    void Show(int width, int height) { m_dc.ShowFrame(frame, width, height); }
 
     CDC frame;
     CDC source;

@@ -459,14 +459,6 @@ CComposing& CDC::Composing(int width, int height) {
     return *m_composing;
 }
 
-void CDC::ShowFrame(int width, int height) {
-    CComposing& composing = FrameTarget(width, height);
-    CDC frame;
-    frame.CreateCompatibleDC(this);
-    frame.SelectObject(&composing.bitmap);
-    BitBlt(0, 0, width, height, &frame, 0, 0);
-}
-
 // --- CWindowDC
 
 CWindowDC::CWindowDC(int width, int height, int scale) {
@@ -487,7 +479,8 @@ CComposing& CWindowDC::FrameTarget(int width, int height) {
     return m_frame;
 }
 
-void CWindowDC::ShowFrame(int width, int height) {
+void CWindowDC::ShowFrame(const CDC& frame, int width, int height) {
+    (void)frame;  // composed in the surface itself
     // What a copy of the frame from (0, 0) would have written.
     const CRect shown{0, 0, std::min(width, Width()), std::min(height, Height())};
     if (shown.right > 0 && shown.bottom > 0) {

@@ -151,8 +151,11 @@ public:
     // ShowFrame copies to this surface in one piece. A window composes in its own
     // pixels instead (CWindowDC).
     virtual CComposing& FrameTarget(int width, int height) { return Composing(width, height); }
-    // Shows the top left width x height of the frame composed in FrameTarget.
-    virtual void ShowFrame(int width, int height);
+    // Shows the top left width x height of the frame composed in FrameTarget, which
+    // `frame` holds: a copy of it to this surface.
+    virtual void ShowFrame(const CDC& frame, int width, int height) {
+        BitBlt(0, 0, width, height, &frame, 0, 0);
+    }
 
     // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
     // every length of the frame is multiplied by it. A surface made compatible with
@@ -198,7 +201,7 @@ public:
     const CBitmap& Surface() const { return m_frame.bitmap; }
 
     CComposing& FrameTarget(int width, int height) override;
-    void ShowFrame(int width, int height) override;
+    void ShowFrame(const CDC& frame, int width, int height) override;
 
 protected:
     CBitmap* Target() const override { return &m_frame.bitmap; }

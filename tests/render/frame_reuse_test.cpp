@@ -266,8 +266,34 @@ TEST(ComposingBitmap, FrameWholeAfterTheWindowIsDrawnInto) {
     }
 }
 
-// The window's frame bitmap is kept: drawing allocates it only when the frame's size
-// changes.
+// A surface that is not a window composes off screen and receives the finished frame
+// in one copy: the same frame, full and pulse, as a window's at every scale.
+TEST(ComposingBitmap, MemorySurfaceReceivesTheWindowsFrame) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    StartEmptyGame(game, 4);
+    for (int i = 0; i < 20; ++i) {
+        game.SetCell((i * 5) % 8, (i * 3 + i / 8) % 8, i % 6);
+    }
+    game.SetAnimation(1);
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE("scale " + std::to_string(s));
+        Memory memory(600 * s, 400 * s, Rgb(9, 9, 9));
+        memory.dc.SetScale(s);
+        game.Draw(memory.dc, 2);
+        CWindowDC window(600 * s, 401 * s, s);
+        game.Draw(window, 2);
+        EXPECT_TRUE(RegionEquals(memory.dc, 0, 0, 600 * s, 400 * s, window, 0, 0));
+        game.DrawPulse(memory.dc);
+        CWindowDC pulse(600 * s, 401 * s, s);
+        game.Draw(pulse, 2);
+        EXPECT_TRUE(RegionEquals(memory.dc, 0, 0, 400 * s, 400 * s, pulse, 0, 0));
+    }
+}
+
+// The bitmap a surface keeps for composing its frames off screen (where the surface is
+// not a window, which composes in its own pixels) is kept: it is made anew only when the
+// frame's size changes.
 TEST(ComposingBitmap, KeptWhileTheSizeStays) {
     CWindowDC window(600, 401);
     CComposing& first = window.Composing(600, 400);
