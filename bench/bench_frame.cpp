@@ -172,8 +172,8 @@ BENCHMARK(BM_ReferenceCopy);
 
 // Argument: the scale. The pictures are decoded by the first frame, before timing. The
 // same frame each time: what a redraw with nothing changed costs.
-// Reported beside it: the memory of the cached pictures, of the reduced balls made from
-// them, and of the bitmap the window composes its frames in.
+// Reported beside it: the memory of the cached pictures and of the reduced balls made
+// from them (the window composes its frames in its own pixels).
 void BM_Draw(benchmark::State& state) {
     const CFrameGeometry g(static_cast<int>(state.range(0)));
     CPuzzle game;
@@ -184,17 +184,13 @@ void BM_Draw(benchmark::State& state) {
         state, [&] { game.Draw(window, 1); }, g.Scale());
     state.counters["cache_kb"] = static_cast<double>(PictureCacheBytes()) / 1024;
     state.counters["made_kb"] = static_cast<double>(MadePictureBytes()) / 1024;
-    const CBitmap& composing = window.Composing(g.FrameWidth(), g.FrameHeight()).bitmap;
-    state.counters["composing_kb"] =
-        static_cast<double>(composing.Width()) * composing.Height() * sizeof(Color) / 1024;
 }
 BENCHMARK(BM_Draw)->DenseRange(1, 3)->Apply(BestOfFive);
 
 // A full frame in which every part differs from the frame before (the background and
 // the scheme change each time): every cell and the panel are composed anew, the most a
-// full frame costs. BM_Draw above repeats one frame, so that the window's composing
-// bitmap keeps every part and the frame costs the copy to the window and the reading
-// of the best result.
+// full frame costs. BM_Draw above repeats one frame, so that the window keeps every
+// part and the frame costs little more than the reading of the best result.
 void BM_DrawAllChanged(benchmark::State& state) {
     const CFrameGeometry g(static_cast<int>(state.range(0)));
     CPuzzle game;

@@ -35,16 +35,17 @@ static_assert(frame_geometry::kBallInset + frame_geometry::kMaxPulse + frame_geo
 
 namespace {
 
-// One composition of the window's frame: `frame` holds the bitmap the window keeps for
-// its frames, with the looks of its parts as last drawn, and `source` is a scratch
-// surface for the pictures. Both surfaces are let go at the end of the composition.
+// One composition of the window's frame: `frame` holds the bitmap the window's frames
+// are composed in (CDC::FrameTarget), with the looks of its parts as last drawn, and
+// `source` is a scratch surface for the pictures. Both surfaces are let go at the end
+// of the composition.
 class CComposition {
 public:
     explicit CComposition(CDC& dc) : m_dc(dc) {
         const CFrameGeometry g = dc.Geometry();
         frame.CreateCompatibleDC(&dc);
         source.CreateCompatibleDC(&dc);
-        m_composing = &dc.Composing(g.FrameWidth(), g.FrameHeight());
+        m_composing = &dc.FrameTarget(g.FrameWidth(), g.FrameHeight());
         m_previous = frame.SelectObject(&m_composing->bitmap);
     }
     ~CComposition() {
@@ -57,7 +58,7 @@ public:
 
     CFrameLooks& Looks() { return m_composing->looks; }
     // The window sees only the finished frame: its top left width x height, in one copy.
-    void Show(int width, int height) { m_dc.BitBlt(0, 0, width, height, &frame, 0, 0); }
+    void Show(int width, int height) { m_dc.ShowFrame(frame, width, height); }
 
     CDC frame;
     CDC source;

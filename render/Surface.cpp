@@ -435,11 +435,14 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
         return;
     }
     const std::size_t stride = static_cast<std::size_t>(dst->Width());
-    Color* out = dst->Pixels();
-    const ColorRun run(brush.GetColor());
-    for (std::int64_t r = y0; r < y1; ++r) {
-        run.Fill(out + static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(x0),
-                 static_cast<std::size_t>(x1 - x0));
+    const std::size_t width = static_cast<std::size_t>(x1 - x0);
+    Color* first =
+        dst->Pixels() + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0);
+    ColorRun(brush.GetColor()).Fill(first, width);
+    // Every other row is a copy of the first, in the library's widest copies.
+    for (std::int64_t r = y0 + 1; r < y1; ++r) {
+        std::memcpy(first + static_cast<std::size_t>(r - y0) * stride, first,
+                    width * sizeof(Color));
     }
     Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                   static_cast<int>(y1)},
@@ -466,7 +469,25 @@ CWindowDC::CWindowDC(int width, int height, int scale, FrameLayout layout) {
 void CWindowDC::Resize(int width, int height, int scale, FrameLayout layout) {
     SetScale(scale);
     SetLayout(layout);
-    m_surface.CreateCompatibleBitmap(*this, width, height);
+    m_frame.bitmap.CreateCompatibleBitmap(*this, width, height);
+    m_frame.looks = CFrameLooks{};
+}
+
+CComposing& CWindowDC::FrameTarget(int width, int height) {
+    // Whatever the frame's size: the parts outside the surface are clipped away, as
+    // they would be by a copy.
+    (void)width;
+    (void)height;
+    return m_frame;
+}
+
+void CWindowDC::ShowFrame(const CDC& frame, int width, int height) {
+    (void)frame;  // composed in the surface itself
+    // What a copy of the frame from (0, 0) would have written.
+    const CRect shown{0, 0, std::min(width, Width()), std::min(height, Height())};
+    if (shown.right > 0 && shown.bottom > 0) {
+        Tell(shown, true);
+    }
 }
 
 void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
@@ -474,6 +495,12 @@ void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
 }
 
 void CWindowDC::Changed(const CRect& rect, bool isCopy) {
+    // Drawn into other than by a composer: its notes no longer hold.
+    m_frame.looks = CFrameLooks{};
+    Tell(rect, isCopy);
+}
+
+void CWindowDC::Tell(const CRect& rect, bool isCopy) {
     if (isCopy) {
         ++m_frames;
     }

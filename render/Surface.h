@@ -148,6 +148,15 @@ public:
     // black, without notes, when first asked for at that size; after that it holds
     // whatever the last frame left in it.
     CComposing& Composing(int width, int height);
+    // Where a frame of width x height is composed: the bitmap of Composing, which
+    // ShowFrame copies to this surface in one piece. A window composes in its own
+    // pixels instead (CWindowDC).
+    virtual CComposing& FrameTarget(int width, int height) { return Composing(width, height); }
+    // Shows the top left width x height of the frame composed in FrameTarget, which
+    // `frame` holds: a copy of it to this surface.
+    virtual void ShowFrame(const CDC& frame, int width, int height) {
+        BitBlt(0, 0, width, height, &frame, 0, 0);
+    }
 
     // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
     // every length of the frame is multiplied by it. A surface made compatible with
@@ -181,6 +190,11 @@ private:
 // of every change (copy or fill) with the changed rectangle, clipped to the surface, so
 // that a front end can show it at once. A fill notifies but counts no frame. Surfaces
 // made compatible with it are ordinary memory surfaces.
+//
+// Frames are composed in the surface's own pixels, through a memory surface, so that no
+// copy is needed: the player sees them only when ShowFrame tells of the finished frame,
+// as one copy. The looks of the parts composed there hold while nothing else draws into
+// the surface; any other change, and a new size, empties them.
 class CWindowDC : public CDC {
 public:
     CWindowDC(int width, int height, int scale = 1, FrameLayout layout = FrameLayout::Landscape);
@@ -192,14 +206,19 @@ public:
     int FrameCount() const { return m_frames; }
     void ResetFrameCount() { m_frames = 0; }
     void SetListener(std::function<void(const CRect&)> listener);
-    const CBitmap& Surface() const { return m_surface; }
+    const CBitmap& Surface() const { return m_frame.bitmap; }
+
+    CComposing& FrameTarget(int width, int height) override;
+    void ShowFrame(const CDC& frame, int width, int height) override;
 
 protected:
-    CBitmap* Target() const override { return &m_surface; }
+    CBitmap* Target() const override { return &m_frame.bitmap; }
     void Changed(const CRect& rect, bool isCopy) override;
 
 private:
-    mutable CBitmap m_surface;
+    void Tell(const CRect& rect, bool isCopy);
+
+    mutable CComposing m_frame;  // the surface, and the looks of the frame composed in it
     int m_frames = 0;
     std::function<void(const CRect&)> m_listener;
 };

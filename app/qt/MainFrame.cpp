@@ -6,14 +6,18 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Commands.h"
@@ -35,23 +39,88 @@ CDesktopArea AreaOf(const QRect& rect) {
 
 }  // namespace
 
+namespace {
+
+// The program's icon in the sizes embedded, each decoded from its PNG only when the
+// toolkit asks for a picture and not kept: a desktop asks once, when the window is
+// shown, and the pictures of every size would otherwise stay in memory twice (the
+// application's icon and the window's).
+class CEmbeddedIconEngine : public QIconEngine {
+public:
+    using Sizes = std::vector<std::pair<int, ResourceBytes>>;  // by size, smallest first
+    explicit CEmbeddedIconEngine(Sizes sizes) : m_sizes(std::move(sizes)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        (void)mode;
+        (void)state;
+        // The pictures are square.
+        const int side = std::min({Nearest(size).first, size.width(), size.height()});
+        return {side, side};
+    }
+    // The smallest embedded size that is at least `size` (else the largest), reduced to
+    // fit `size` when it is larger.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        (void)mode;
+        (void)state;
+        const ResourceBytes bytes = Nearest(size).second;
+        QPixmap picture;
+        if (!picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
+            return {};
+        }
+        if (picture.width() > size.width() || picture.height() > size.height()) {
+            return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        return picture;
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        (void)mode;
+        (void)state;
+        QList<QSize> sizes;
+        for (const auto& entry : m_sizes) {
+            sizes.append(QSize(entry.first, entry.first));
+        }
+        return sizes;
+    }
+    bool isNull() override { return m_sizes.empty(); }
+    QIconEngine* clone() const override { return new CEmbeddedIconEngine(*this); }
+
+private:
+    const std::pair<int, ResourceBytes>& Nearest(const QSize& size) const {
+        for (const auto& entry : m_sizes) {
+            if (entry.first >= size.width() && entry.first >= size.height()) {
+                return entry;
+            }
+        }
+        return m_sizes.back();
+    }
+
+    Sizes m_sizes;
+};
+
+}  // namespace
+
 QIcon LoadAppIcon() {
-    QIcon icon;
     static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    CEmbeddedIconEngine::Sizes sizes;
     for (const int size : kSizes) {
         for (const std::string& name :
              {"pebrix-" + std::to_string(size),
               std::to_string(IDR_MAINFRAME) + "_" + std::to_string(size)}) {
             const ResourceBytes bytes = FindResource(name.c_str(), "ICON");
-            QPixmap pixmap;
-            if (!bytes.empty() &&
-                pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()))) {
-                icon.addPixmap(pixmap);
+            if (!bytes.empty()) {
+                sizes.emplace_back(size, bytes);
                 break;
             }
         }
     }
-    return icon;
+    if (sizes.empty()) {
+        return {};
+    }
+    return QIcon(new CEmbeddedIconEngine(std::move(sizes)));
 }
 
 CMainFrame::CMainFrame(std::unique_ptr<CSoundOut> sound, QWidget* parent)

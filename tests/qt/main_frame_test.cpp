@@ -12,7 +12,9 @@
 
 #include "app/HomePage.h"
 #include "app/ResourceTables.h"
+#include "app/qt/MainFrame.h"
 #include "app/qt/QtHost.h"
+#include "res/Resources.h"
 #include "store/RecordStore.h"
 #include "tests/qt/QtTestSupport.h"
 
@@ -308,6 +310,29 @@ TEST_F(MainWindowTest, WindowHasTheProgramIcon) {
     }
     Start();
     EXPECT_FALSE(m_frame->windowIcon().isNull());
+}
+
+// The icon's pictures are decoded when asked for: every size gives a picture of the
+// nearest embedded size, never larger than asked, and the embedded sizes are listed.
+TEST(ProgramIcon, GivesAPictureOfEverySizeAskedFor) {
+    if (FindResource("pebrix-256", "ICON").empty() || FindResource("pebrix-16", "ICON").empty()) {
+        GTEST_SKIP() << "no icon embedded";
+    }
+    const QIcon icon = LoadAppIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    struct Case {
+        int asked;
+        int given;
+    };
+    for (const Case c : {Case{16, 16}, Case{20, 20}, Case{256, 256}, Case{512, 256}, Case{8, 8}}) {
+        SCOPED_TRACE(c.asked);
+        const QPixmap picture = icon.pixmap(QSize(c.asked, c.asked));
+        EXPECT_EQ(picture.size(), QSize(c.given, c.given));
+        EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.given, c.given));
+    }
 }
 
 }  // namespace

@@ -214,8 +214,86 @@ TEST(ComposingBitmap, EveryChangeShowsInTheNextFrame) {
     game.SetMarks(nullptr);
 }
 
-// The window's frame bitmap is kept: drawing allocates it only when the frame's size
-// changes.
+// The window composes its frames in its own pixels: whatever else draws into it
+// between two frames (the spare row's fill of a paint, a fill over part of the board, a
+// copy over the panel, a resize to the same size) is drawn over by the next full frame,
+// and over the board by the next pulse frame. The full frame is shown as one copy of
+// the frame.
+TEST(ComposingBitmap, FrameWholeAfterTheWindowIsDrawnInto) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    StartEmptyGame(game, 9);
+    for (int i = 0; i < 20; ++i) {
+        game.SetCell((i * 3) % 8, (i * 5 + i / 8) % 8, i % 6);
+    }
+    game.SetAnimation(1);
+    const Memory picture(300, 300, Rgb(40, 50, 60));
+    const std::vector<std::pair<std::string, std::function<void(CWindowDC&)>>> drawings = {
+        {"WholeWindowFilled",
+         [](CWindowDC& w) {
+             w.FillRect(CRect{0, 0, w.Width(), w.Height()}, CBrush(Rgb(1, 2, 3)));
+         }},
+        {"CellFilled",
+         [](CWindowDC& w) {
+             w.FillRect(CRect{100, 150, 150, 200}, CBrush(Rgb(250, 0, 0)));
+         }},
+        {"PictureOverPanel", [&](CWindowDC& w) { w.BitBlt(350, 50, 300, 300, &picture.dc, 0, 0); }},
+        {"SameSizeAgain", [](CWindowDC& w) { w.Resize(w.Width(), w.Height(), w.GetScale()); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        SCOPED_TRACE(name);
+        CWindowDC window(600, 401);
+        game.Draw(window, 1);
+        draw(window);
+        std::vector<CRect> shown;
+        window.SetListener([&](const CRect& r) { shown.push_back(r); });
+        window.ResetFrameCount();
+        game.Draw(window, 1);
+        window.SetListener(nullptr);
+        CWindowDC own(600, 401);
+        game.Draw(own, 1);
+        EXPECT_TRUE(RegionEquals(window, 0, 0, 600, 400, own, 0, 0));
+        EXPECT_EQ(window.FrameCount(), 1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].right, 600);
+        EXPECT_EQ(shown[0].bottom, 400);
+
+        draw(window);
+        game.DrawPulse(window);
+        CWindowDC ownPulse(600, 401);
+        game.Draw(ownPulse, 1);
+        EXPECT_TRUE(RegionEquals(window, 0, 0, 400, 400, ownPulse, 0, 0));
+    }
+}
+
+// A surface that is not a window composes off screen and receives the finished frame
+// in one copy: the same frame, full and pulse, as a window's at every scale.
+TEST(ComposingBitmap, MemorySurfaceReceivesTheWindowsFrame) {
+    PrivateSettings::Forget();
+    CPuzzle game;
+    StartEmptyGame(game, 4);
+    for (int i = 0; i < 20; ++i) {
+        game.SetCell((i * 5) % 8, (i * 3 + i / 8) % 8, i % 6);
+    }
+    game.SetAnimation(1);
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE("scale " + std::to_string(s));
+        Memory memory(600 * s, 400 * s, Rgb(9, 9, 9));
+        memory.dc.SetScale(s);
+        game.Draw(memory.dc, 2);
+        CWindowDC window(600 * s, 401 * s, s);
+        game.Draw(window, 2);
+        EXPECT_TRUE(RegionEquals(memory.dc, 0, 0, 600 * s, 400 * s, window, 0, 0));
+        game.DrawPulse(memory.dc);
+        CWindowDC pulse(600 * s, 401 * s, s);
+        game.Draw(pulse, 2);
+        EXPECT_TRUE(RegionEquals(memory.dc, 0, 0, 400 * s, 400 * s, pulse, 0, 0));
+    }
+}
+
+// The bitmap a surface keeps for composing its frames off screen (where the surface is
+// not a window, which composes in its own pixels) is kept: it is made anew only when the
+// frame's size changes.
 TEST(ComposingBitmap, KeptWhileTheSizeStays) {
     CWindowDC window(600, 401);
     CComposing& first = window.Composing(600, 400);
