@@ -150,6 +150,10 @@ std::string PanelItemName(CPanelItem item) {
     return Tr(kPanelNames[static_cast<int>(item)]);
 }
 
+std::string PanelValueName(CPanelItem item, int value) {
+    return PanelItemName(item) + ' ' + std::to_string(value);
+}
+
 CRect PanelItemRect(CPanelItem item) {
     using namespace frame_geometry;
     const auto rows = [](int top, int bottom) {
