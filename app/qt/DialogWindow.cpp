@@ -17,6 +17,7 @@
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "app/qt/AtspiEvents.h"
+#include "app/qt/EditAccessible.h"
 #include "app/qt/Translation.h"
 #include "res/Resources.h"
 
@@ -63,6 +64,7 @@ CDialogWindow::CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ToPixelsX(tmpl.cx), ToPixelsY(tmpl.cy));
     m_dialog.OnInitDialog();
+    edit_accessible::Install();
     BuildControls(icon);
 }
 
