@@ -20,3 +20,14 @@ public:
 // Makes Qt ask `factory` for accessible interfaces; the second call with the same
 // factory does nothing.
 void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
+
+// A factory that presents each widget of class `Widget` (not of a class derived from it)
+// with a new `Interface(widget)`.
+template <class Widget, class Interface>
+QAccessibleInterface* PresentWidget(const QString& className, QObject* object) {
+    if (object != nullptr && object->isWidgetType() &&
+        className == QLatin1String(Widget::staticMetaObject.className())) {
+        return new Interface(static_cast<Widget*>(object));
+    }
+    return nullptr;
+}

@@ -613,13 +613,6 @@ private:
     std::unique_ptr<CStatusAccessible> m_status;
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("CViewWidget") && object != nullptr && object->isWidgetType()) {
-        return new CViewAccessible(static_cast<CViewWidget*>(object));
-    }
-    return nullptr;
-}
-
 // The view's interface while assistive technology listens; null otherwise.
 CViewAccessible* Listening(CViewWidget& widget) {
     if (!QAccessible::isActive()) {
@@ -640,7 +633,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 namespace board_accessible {
 
 void Install() {
-    InstallAccessibleFactory(Factory);
+    InstallAccessibleFactory(PresentWidget<CViewWidget, CViewAccessible>);
 }
 
 void CellChanged(CViewWidget& widget, int x, int y) {

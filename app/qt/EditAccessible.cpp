@@ -104,19 +104,12 @@ private:
     int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType()) {
-        return new CEditAccessible(static_cast<QLineEdit*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 namespace edit_accessible {
 
 void Install() {
-    InstallAccessibleFactory(Factory);
+    InstallAccessibleFactory(PresentWidget<QLineEdit, CEditAccessible>);
 }
 
 }  // namespace edit_accessible

@@ -156,19 +156,12 @@ private:
     }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("CHelpBrowser") && object != nullptr && object->isWidgetType()) {
-        return new CHelpTextAccessible(static_cast<CHelpBrowser*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 namespace help_accessible {
 
 void Install() {
-    InstallAccessibleFactory(Factory);
+    InstallAccessibleFactory(PresentWidget<CHelpBrowser, CHelpTextAccessible>);
 }
 
 }  // namespace help_accessible
