@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/qt/AtspiEvents.h"
 #include "app/qt/HelpAccessible.h"
 
 namespace {
@@ -91,6 +92,16 @@ bool CHelpBrowser::GoToHeading(bool forward) {
         return false;
     }
     PlaceCaret(block.position());
+    // A screen reader reads the line the caret moves to only after keys that move it
+    // by themselves (the arrows, Home, End, Page Up, Page Down); the heading is told as
+    // the pane's new description, which it speaks at once.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(this);
+        int start = 0;
+        int end = 0;
+        atspi_events::SendDescription(pane, QString());
+        atspi_events::SendDescription(pane, LineAt(block.position(), &start, &end));
+    }
     return true;
 }
 
