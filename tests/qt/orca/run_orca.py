@@ -1,6 +1,6 @@
 # Runs the system's Orca unchanged, but with its debug file written line by line, so
 # that each "SPEECH OUTPUT" line is on disk as soon as Orca speaks (Orca does not flush
-# that file). Usage: run_orca.py ORCA_PROGRAM ORCA_ARGUMENTS...
+# that file), and beside other tests' Orcas. Usage: run_orca.py ORCA_PROGRAM ORCA_ARGUMENTS...
 import builtins
 import sys
 
@@ -18,4 +18,9 @@ program = sys.argv[1]
 sys.argv = [program] + sys.argv[2:]
 with _open(program, encoding="utf-8") as source:
     code = compile(source.read(), program, "exec")
-exec(code, {"__name__": "__main__", "__file__": program})
+launcher = {"__name__": "orca_launcher", "__file__": program}
+exec(code, launcher)
+# Orca refuses to start while another Orca of the same user runs anywhere on the machine;
+# this one has buses of its own, so another test's Orca is no concern of it.
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
