@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -129,6 +130,7 @@ QTreeWidget* CDialogWindow::MakeList(const CControlTemplate& control, const QStr
     list->setAccessibleName(windowTitle());
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
+    list->installEventFilter(this);
     m_lists[control.id] = list;
     return list;
 }
@@ -234,6 +236,24 @@ void CDialogWindow::ShowLists() {
             list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         }
     }
+}
+
+bool CDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A list that gets the focus tells its current row as the focus, which a screen
+    // reader reads (it says only the list's name otherwise).
+    auto* list = qobject_cast<QTreeWidget*>(watched);
+    if (event->type() == QEvent::FocusIn && list != nullptr) {
+        QTimer::singleShot(0, list, [list] {
+            const QModelIndex current = list->currentIndex();
+            if (QAccessible::isActive() && list->hasFocus() && current.isValid()) {
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                // The list's accessible children: the header's cells, then row by row.
+                focus.setChild((current.row() + 1) * list->columnCount());
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDialogWindow::SpeakChangedTexts() {

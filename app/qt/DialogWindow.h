@@ -31,6 +31,9 @@ public:
     // The widget made for a control id (the last one for a repeated id); null if none.
     QWidget* Control(int id) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // Esc and the close box.
     void reject() override;

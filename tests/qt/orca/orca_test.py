@@ -419,7 +419,7 @@ def play(launch, speech, root):
     wait_speech("in the name box", mark, "Ann Marie Lindqvist")
     press("Return", "New game.", state=lambda: status.name == "New game.")
     wait_for("the focus back on the board", lambda: focused_cell() is not None)
-    # Best Results: Tab reaches the table by its name.
+    # Best Results: Tab reaches the table by its name, and its current row is read.
     open_menu("F10", "File")
     press("Down", "New Ctrl+N")
     press("Down", "Play Game Number")
@@ -427,7 +427,10 @@ def play(launch, speech, root):
     press("Down", "Best Results")
     press("Return", "Best Results dialog", state=lambda: find(application, "dialog") is not None)
     press("Tab", "Clear")
-    press("Tab", "Best Results tree")
+    mark = speech.mark()
+    press("Tab", "50 points")
+    if not hears(mark, "Best Results tree"):
+        fail("the table of results not named")
     press("Escape", "Row ", state=lambda: focused_cell() is not None)
 
     show_heard()
