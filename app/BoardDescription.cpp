@@ -150,6 +150,10 @@ std::string PanelItemName(CPanelItem item) {
     return Tr(kPanelNames[static_cast<int>(item)]);
 }
 
+std::string PanelValueName(CPanelItem item, int value) {
+    return PanelItemName(item) + ' ' + std::to_string(value);
+}
+
 CRect PanelItemRect(CPanelItem item, FrameLayout layout) {
     const FrameRect zone = frame_geometry::PanelItemZone(layout, item);
     return CRect{zone.left, zone.top, zone.right, zone.bottom};

@@ -38,6 +38,8 @@ std::string CellName(CPuzzle& game, int x, int y);
 
 // The side panel as assistive technology sees it (CPanelItem: model/FrameGeometry.h).
 std::string PanelItemName(CPanelItem item);
+// Points and Best as the panel shows them, the name before the number: "Points 14".
+std::string PanelValueName(CPanelItem item, int value);
 // Where an item lies in a frame of `layout`, in pixels at scale 1: a button's click
 // zone, or the rows of a number's glyphs down to the next item.
 CRect PanelItemRect(CPanelItem item, FrameLayout layout = FrameLayout::Landscape);

@@ -10,10 +10,13 @@ class CHost;
 struct CStatistics;
 
 // The content of a list control: a row of texts per line, one text per column, and the
-// line that is marked (-1: none).
+// line that is marked (-1: none). `spoken` has, row by row, what assistive technology
+// reads of the cells where that says more than the cell shows ("50 points" for "50");
+// a row it does not have reads as shown.
 struct CListRows {
     std::vector<std::vector<std::string>> rows;
     int marked = -1;
+    std::vector<std::vector<std::string>> spoken;
     bool operator==(const CListRows&) const = default;
 };
 

@@ -19,6 +19,8 @@ constexpr std::string_view kBusy =
     PX_TRANSLATE_NOOP("Dialog", "Another running Pebrix is writing the history.");
 constexpr std::string_view kUnavailable =
     PX_TRANSLATE_NOOP("Dialog", "The history cannot be opened.");
+constexpr std::string_view kPointsCell = PX_TRANSLATE_N_NOOP("Accessible", "%d points");
+constexpr std::size_t kPointsColumn = 2;  // in the row of ResultRowTexts
 
 std::string_view ProblemText(CHistoryProblem problem) {
     switch (problem) {
@@ -57,6 +59,14 @@ std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CRe
     return {std::to_string(rank), result.name, std::to_string(result.points),
             result.time == CResult::kNoTime ? std::string() : host.ShortDate(result.time),
             result.game == 0 ? std::string() : std::to_string(result.game)};
+}
+
+std::vector<std::string> ResultRowSpoken(CHost& host, std::size_t rank, const CResult& result) {
+    std::vector<std::string> row = ResultRowTexts(host, rank, result);
+    row[kPointsColumn] =
+        FormatNumber(TranslateCount(tr_context::kAccessible, kPointsCell, result.points),
+                     result.points, kPointsCell);
+    return row;
 }
 
 CResultsDlg::CResultsDlg(CHost& host, std::optional<CResult> marked)
@@ -99,6 +109,7 @@ void CResultsDlg::Fill() {
     CListRows list;
     for (std::size_t i = 0; i < table.size(); ++i) {
         list.rows.push_back(ResultRowTexts(m_host, i + 1, table[i]));
+        list.spoken.push_back(ResultRowSpoken(m_host, i + 1, table[i]));
         if (list.marked < 0 && m_marked && table[i] == *m_marked) {
             list.marked = static_cast<int>(i);
         }

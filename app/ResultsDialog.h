@@ -12,6 +12,8 @@ class CHost;
 // The texts of one table row: rank, name, points, date (the desktop's short format; empty
 // for a result without a date), game number (empty for a game seeded by the clock).
 std::vector<std::string> ResultRowTexts(CHost& host, std::size_t rank, const CResult& result);
+// The same row as a screen reader reads it: the points with their word ("50 points").
+std::vector<std::string> ResultRowSpoken(CHost& host, std::size_t rank, const CResult& result);
 
 // Dialog 134: the table of the best results (File > Best Results...). The row of `marked`,
 // the game just finished, is marked. When no table exists yet but a best result is stored,

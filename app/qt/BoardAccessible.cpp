@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include "app/BoardDescription.h"
 #include "app/PebrixView.h"
+#include "app/qt/AccessibleLeaf.h"
 #include "app/qt/AtspiEvents.h"
 #include "app/qt/ViewWidget.h"
 #include "model/Board.h"
@@ -41,7 +43,7 @@ class CViewAccessible;
 
 // A part of the view that is no widget of its own: the board, a cell, a panel item or
 // the status line. The view's interface owns its parts.
-class CPartAccessible : public QAccessibleInterface {
+class CPartAccessible : public CLeafAccessible {
 public:
     CPartAccessible(CViewWidget* widget, QAccessibleInterface* parent)
         : m_widget(widget), m_parent(parent) {}
@@ -50,24 +52,6 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_parent->window(); }
     QAccessibleInterface* parent() const override { return m_parent; }
-    QAccessibleInterface* child(int index) const override {
-        (void)index;
-        return nullptr;
-    }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        (void)child;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        (void)x;
-        (void)y;
-        return nullptr;
-    }
-    void setText(QAccessible::Text t, const QString& text) override {
-        (void)t;
-        (void)text;
-    }
 
 protected:
     CPebrixView* View() const {
@@ -98,8 +82,8 @@ public:
         s.focusable = true;
         s.selectable = true;
         const CPebrixView* view = View();
-        s.focused =
-            view != nullptr && view->GetFocusCell() == CCell{m_x, m_y} && m_widget->hasFocus();
+        s.focused = view != nullptr && view->GetFocusCell() == CCell{m_x, m_y} &&
+                    m_widget->hasFocus() && !HasFocusBeside();
         s.selected = isSelected();
         return s;
     }
@@ -147,6 +131,8 @@ public:
     }
 
 private:
+    bool HasFocusBeside() const;
+
     CBoardAccessible* m_board;
     int m_x;
     int m_y;
@@ -193,7 +179,26 @@ public:
     void FocusOut() {
         m_focusHeld = false;
         m_focused = nullptr;  // the screen reader's focus goes elsewhere
+        m_beside = nullptr;
     }
+
+    // Tab and Shift+Tab take the screen reader's focus from the cell to a part beside
+    // the board (Points, Best) and back, while the keyboard stays with the view; a key
+    // of the board brings it back to the cell. Null `part`: back to the cell.
+    void FocusBeside(QAccessibleInterface* part) {
+        if (!m_focusHeld) {
+            return;
+        }
+        Unsay();
+        m_beside = part;
+        m_focused = nullptr;
+        if (part != nullptr) {
+            Send(part, QAccessible::Focus);
+        } else {
+            MoveFocus(false);
+        }
+    }
+    QAccessibleInterface* Beside() const { return m_beside; }
 
     // The focus goes to the focus cell. When it is there already (the cursor showed on
     // it), `sayAgain` has its name spoken. Announcements that waited for the focus go
@@ -206,6 +211,7 @@ public:
             return;
         }
         Unsay();
+        m_beside = nullptr;
         if (target != m_focused) {
             if (!m_pending.isEmpty()) {
                 m_spoken = target;
@@ -363,8 +369,9 @@ private:
 
     std::array<std::unique_ptr<CCellAccessible>, kCells> m_cells;
     bool m_focusHeld = !m_widget.isNull() && m_widget->hasFocus();
-    CCellAccessible* m_focused = nullptr;  // the cell last given the focus
-    CCellAccessible* m_spoken = nullptr;   // the cell carrying an announcement
+    CCellAccessible* m_focused = nullptr;      // the cell last given the focus
+    CCellAccessible* m_spoken = nullptr;       // the cell carrying an announcement
+    QAccessibleInterface* m_beside = nullptr;  // the part beside the board with the focus
     QString m_speech;
     QString m_pending;  // announcements waiting for the view's focus
     CCell m_selected{-1, -1};
@@ -375,6 +382,10 @@ CCellAccessible::CCellAccessible(CViewWidget* widget, CBoardAccessible* board, i
 
 QAccessibleInterface* CCellAccessible::table() const {
     return m_board;
+}
+
+bool CCellAccessible::HasFocusBeside() const {
+    return m_board->Beside() != nullptr;
 }
 
 QString CCellAccessible::text(QAccessible::Text t) const {
@@ -394,14 +405,18 @@ class CPanelAccessible : public CPartAccessible,
                          public QAccessibleActionInterface,
                          public QAccessibleValueInterface {
 public:
-    CPanelAccessible(CViewWidget* widget, QAccessibleInterface* parent, CPanelItem item)
-        : CPartAccessible(widget, parent), m_item(item) {}
+    CPanelAccessible(CViewWidget* widget, QAccessibleInterface* parent,
+                     const CBoardAccessible* board, CPanelItem item)
+        : CPartAccessible(widget, parent), m_board(board), m_item(item) {}
 
     bool IsValue() const { return m_item == CPanelItem::Points || m_item == CPanelItem::Best; }
 
     QString text(QAccessible::Text t) const override {
+        // Points and Best are named with their numbers, as the panel shows them: the
+        // name is what a screen reader reads of a label ("Points 14").
         if (t == QAccessible::Name) {
-            return FromStd(PanelItemName(m_item));
+            return FromStd(IsValue() ? PanelValueName(m_item, currentValue().toInt())
+                                     : PanelItemName(m_item));
         }
         if (t == QAccessible::Value && IsValue()) {
             return currentValue().toString();
@@ -425,6 +440,8 @@ public:
         QAccessible::State s;
         s.readOnly = IsValue();
         s.linked = m_item == CPanelItem::HomePage;
+        s.focusable = IsValue();
+        s.focused = m_board->Beside() == this && !m_widget.isNull() && m_widget->hasFocus();
         return s;
     }
     QRect rect() const override {
@@ -465,6 +482,7 @@ public:
     QVariant minimumStepSize() const override { return {}; }
 
 private:
+    const CBoardAccessible* m_board;  // which knows where the screen reader's focus is
     CPanelItem m_item;
 };
 
@@ -504,7 +522,8 @@ public:
           m_status(std::make_unique<CStatusAccessible>(widget, this)) {
         QAccessible::uniqueId(m_board.get());
         for (CPanelItem item : kPanelItems) {
-            m_panel.push_back(std::make_unique<CPanelAccessible>(widget, this, item));
+            m_panel.push_back(
+                std::make_unique<CPanelAccessible>(widget, this, m_board.get(), item));
             QAccessible::uniqueId(m_panel.back().get());
         }
         QAccessible::uniqueId(m_status.get());
@@ -524,6 +543,17 @@ public:
     CStatusAccessible* Status() const { return m_status.get(); }
     CPanelAccessible* Panel(CPanelItem item) const {
         return m_panel[static_cast<std::size_t>(item)].get();
+    }
+
+    // The next stop of Tab (`forward`) or Shift+Tab: the focus cell, Points, Best.
+    void Tab(bool forward) {
+        const std::array<QAccessibleInterface*, 3> stops = {nullptr, Panel(CPanelItem::Points),
+                                                            Panel(CPanelItem::Best)};
+        const auto at = std::find(stops.begin(), stops.end(), m_board->Beside());
+        const std::size_t here =
+            at == stops.end() ? 0 : static_cast<std::size_t>(at - stops.begin());
+        const std::size_t next = (here + (forward ? 1 : stops.size() - 1)) % stops.size();
+        m_board->FocusBeside(stops[next]);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -561,7 +591,7 @@ public:
     // The keyboard focus of the view is on its focus cell, not on the view itself.
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (m_board->focusChild() != nullptr) {
+        if (m_board->focusChild() != nullptr || m_board->Beside() != nullptr) {
             s.focused = false;
         }
         return s;
@@ -569,6 +599,9 @@ public:
     QAccessibleInterface* focusChild() const override {
         if (!widget()->hasFocus()) {
             return nullptr;
+        }
+        if (QAccessibleInterface* beside = m_board->Beside()) {
+            return beside;
         }
         QAccessibleInterface* cell = m_board->focusChild();
         return cell != nullptr ? cell : m_board.get();
@@ -579,13 +612,6 @@ private:
     std::vector<std::unique_ptr<CPanelAccessible>> m_panel;
     std::unique_ptr<CStatusAccessible> m_status;
 };
-
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("CViewWidget") && object != nullptr && object->isWidgetType()) {
-        return new CViewAccessible(static_cast<CViewWidget*>(object));
-    }
-    return nullptr;
-}
 
 // The view's interface while assistive technology listens; null otherwise.
 CViewAccessible* Listening(CViewWidget& widget) {
@@ -607,11 +633,7 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 namespace board_accessible {
 
 void Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(PresentWidget<CViewWidget, CViewAccessible>);
 }
 
 void CellChanged(CViewWidget& widget, int x, int y) {
@@ -635,6 +657,21 @@ void FocusIn(CViewWidget& widget) {
     }
 }
 
+bool Tab(CViewWidget& widget, bool forward) {
+    CViewAccessible* view = Listening(widget);
+    if (view == nullptr) {
+        return false;
+    }
+    view->Tab(forward);
+    return true;
+}
+
+void BackToBoard(CViewWidget& widget) {
+    if (CViewAccessible* view = Listening(widget); view != nullptr && view->Board()->Beside()) {
+        view->Board()->FocusBeside(nullptr);
+    }
+}
+
 void FocusOut(CViewWidget& widget) {
     if (CViewAccessible* view = Listening(widget)) {
         view->Board()->FocusOut();
@@ -647,6 +684,7 @@ void PanelChanged(CViewWidget& widget) {
             CPanelAccessible* panel = view->Panel(item);
             QAccessibleValueChangeEvent event(panel, panel->currentValue());
             QAccessible::updateAccessibility(&event);
+            Send(panel, QAccessible::NameChanged);
         }
     }
 }

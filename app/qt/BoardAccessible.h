@@ -24,6 +24,13 @@ void Announce(CViewWidget& widget, const std::string& text);
 // The view got or lost the keyboard focus (to a menu, a dialog, another window).
 void FocusIn(CViewWidget& widget);
 void FocusOut(CViewWidget& widget);
+// Tab (`forward`) or Shift+Tab on the view: the screen reader's focus goes from the cell
+// to Points, to Best and back to the cell; the keyboard stays with the view. False while
+// no assistive technology listens (the key then does what it always did).
+bool Tab(CViewWidget& widget, bool forward);
+// A key of the board was handled: the screen reader's focus is back on the cell, with
+// what the key announced.
+void BackToBoard(CViewWidget& widget);
 
 // The text of the status line: the last announcement.
 std::string LastAnnouncement(CViewWidget& widget);

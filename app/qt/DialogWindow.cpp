@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
 #include "app/qt/AtspiEvents.h"
+#include "app/qt/EditAccessible.h"
 #include "app/qt/StatisticsChart.h"
 #include "app/qt/Translation.h"
 #include "res/Resources.h"
@@ -64,6 +66,7 @@ CDialogWindow::CDialogWindow(CDialog& dialog, const QIcon& icon, QWidget* parent
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ToPixelsX(tmpl.cx), ToPixelsY(tmpl.cy));
     m_dialog.OnInitDialog();
+    edit_accessible::Install();
     BuildControls(icon);
 }
 
@@ -78,88 +81,106 @@ QString CDialogWindow::TextOf(const CControlTemplate& control) const {
                : QString::fromStdString(current);
 }
 
+QWidget* CDialogWindow::MakeIcon(const CControlTemplate& control, QSize size, const QIcon& icon) {
+    auto* label = new QLabel(this);
+    label->setPixmap(IconPixmap(control.text, icon, size));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* CDialogWindow::MakeStatic(const CControlTemplate& control, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((control.style & SS_CENTER) != 0 ? Qt::AlignHCenter | Qt::AlignTop
+                                                         : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* CDialogWindow::MakeButton(const CControlTemplate& control, const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setDefault(control.kind == CControlKind::DefPushButton);
+    const int id = control.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+    return button;
+}
+
+QLineEdit* CDialogWindow::MakeEdit(const CControlTemplate& control, const QString& text,
+                                   QLabel* name) {
+    auto* edit = new QLineEdit(text, this);
+    if ((control.style & ES_CENTER) != 0) {
+        edit->setAlignment(Qt::AlignHCenter);
+    }
+    edit->setFrame((control.style & WS_BORDER) != 0);
+    if (name != nullptr) {
+        name->setBuddy(edit);
+    }
+    m_edits[control.id] = edit;
+    return edit;
+}
+
+QTreeWidget* CDialogWindow::MakeList(const CControlTemplate& control, const QString& text) {
+    auto* list = new QTreeWidget(this);
+    list->setHeaderLabels(text.split(QLatin1Char('\t')));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFrameShape((control.style & WS_BORDER) != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    // Named as its dialog, for assistive technology.
+    list->setAccessibleName(windowTitle());
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->installEventFilter(this);
+    m_lists[control.id] = list;
+    return list;
+}
+
+QWidget* CDialogWindow::MakeChart(const QString& text) {
+    const CStatistics* stats = m_dialog.GetStatistics();
+    return stats != nullptr ? new CStatisticsChart(*stats, text, this) : nullptr;
+}
+
+QWidget* CDialogWindow::MakeControl(const CControlTemplate& control, QSize size, const QIcon& icon,
+                                    QLabel*& lastLabel) {
+    const QString text = TextOf(control);
+    switch (control.kind) {
+        case CControlKind::Icon:
+            return MakeIcon(control, size, icon);
+        case CControlKind::Static: {
+            QLabel* label = MakeStatic(control, text);
+            if (!text.isEmpty()) {
+                lastLabel = label;  // the text before a field names it
+            }
+            return label;
+        }
+        case CControlKind::DefPushButton:
+        case CControlKind::PushButton:
+            return MakeButton(control, text);
+        case CControlKind::Edit:
+            return MakeEdit(control, text, lastLabel);
+        case CControlKind::List:
+            return MakeList(control, text);
+        case CControlKind::Chart:
+            return MakeChart(text);
+    }
+    return nullptr;
+}
+
 void CDialogWindow::BuildControls(const QIcon& icon) {
-    const CDialogTemplate& tmpl = m_dialog.GetTemplate();
     QWidget* firstTabStop = nullptr;
-    QLabel* lastLabel = nullptr;  // the text before a field names it
-    for (const CControlTemplate& control : tmpl.controls) {
+    QLabel* lastLabel = nullptr;
+    for (const CControlTemplate& control : m_dialog.GetTemplate().controls) {
         const QRect place(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
                           ToPixelsY(control.cy));
-        const QString text = TextOf(control);
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-            case CControlKind::Icon: {
-                auto* label = new QLabel(this);
-                label->setPixmap(IconPixmap(control.text, icon, place.size()));
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                widget = label;
-                break;
-            }
-            case CControlKind::Static: {
-                auto* label = new QLabel(text, this);
-                label->setTextFormat(Qt::PlainText);
-                label->setAlignment((control.style & SS_CENTER) != 0
-                                        ? Qt::AlignHCenter | Qt::AlignTop
-                                        : Qt::AlignLeft | Qt::AlignTop);
-                if (!text.isEmpty()) {
-                    lastLabel = label;
-                }
-                widget = label;
-                break;
-            }
-            case CControlKind::DefPushButton:
-            case CControlKind::PushButton: {
-                auto* button = new QPushButton(text, this);
-                button->setDefault(control.kind == CControlKind::DefPushButton);
-                const int id = control.id;
-                connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
-                widget = button;
-                break;
-            }
-            case CControlKind::Edit: {
-                auto* edit = new QLineEdit(text, this);
-                if ((control.style & ES_CENTER) != 0) {
-                    edit->setAlignment(Qt::AlignHCenter);
-                }
-                edit->setFrame((control.style & WS_BORDER) != 0);
-                if (lastLabel != nullptr) {
-                    lastLabel->setBuddy(edit);
-                }
-                m_edits[control.id] = edit;
-                widget = edit;
-                break;
-            }
-            case CControlKind::List: {
-                auto* list = new QTreeWidget(this);
-                list->setHeaderLabels(text.split(QLatin1Char('\t')));
-                list->setRootIsDecorated(false);
-                list->setItemsExpandable(false);
-                list->setUniformRowHeights(true);
-                list->setSelectionMode(QAbstractItemView::SingleSelection);
-                list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                list->setFrameShape((control.style & WS_BORDER) != 0 ? QFrame::StyledPanel
-                                                                     : QFrame::NoFrame);
-                // Named as its dialog, for assistive technology.
-                list->setAccessibleName(windowTitle());
-                list->header()->setSectionsMovable(false);
-                list->header()->setStretchLastSection(false);
-                m_lists[control.id] = list;
-                widget = list;
-                break;
-            }
-            case CControlKind::Chart: {
-                if (const CStatistics* stats = m_dialog.GetStatistics()) {
-                    widget = new CStatisticsChart(*stats, text, this);
-                }
-                break;
-            }
-        }
+        QWidget* widget = MakeControl(control, place.size(), icon, lastLabel);
         if (widget == nullptr) {
             continue;
         }
         widget->setGeometry(place);
-        widget->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);
-        if (firstTabStop == nullptr && (control.style & WS_TABSTOP) != 0) {
+        const bool tabStop = (control.style & WS_TABSTOP) != 0;
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+        if (firstTabStop == nullptr && tabStop) {
             firstTabStop = widget;
         }
         if (control.id != IDC_STATIC) {
@@ -172,6 +193,10 @@ void CDialogWindow::BuildControls(const QIcon& icon) {
     }
     ShowLists();
     FitTexts();
+    FocusFirst(firstTabStop);
+}
+
+void CDialogWindow::FocusFirst(QWidget* firstTabStop) {
     QWidget* start = Control(m_dialog.GetFocusControl());
     if (start == nullptr) {
         start = firstTabStop;
@@ -191,9 +216,14 @@ void CDialogWindow::ShowLists() {
         for (std::size_t r = 0; r < content.rows.size(); ++r) {
             auto* item = new QTreeWidgetItem(list);
             const std::vector<std::string>& cells = content.rows[r];
+            const std::vector<std::string>* spoken =
+                r < content.spoken.size() ? &content.spoken[r] : nullptr;
             for (int c = 0; c < list->columnCount() && static_cast<std::size_t>(c) < cells.size();
                  ++c) {
                 item->setText(c, QString::fromStdString(cells[c]));
+                if (spoken != nullptr && static_cast<std::size_t>(c) < spoken->size()) {
+                    item->setData(c, Qt::AccessibleTextRole, QString::fromStdString((*spoken)[c]));
+                }
                 item->setTextAlignment(c, IsNumber(cells[c]) ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
             }
@@ -218,6 +248,24 @@ void CDialogWindow::ShowLists() {
             list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         }
     }
+}
+
+bool CDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A list that gets the focus tells its current row as the focus, which a screen
+    // reader reads (it says only the list's name otherwise).
+    auto* list = qobject_cast<QTreeWidget*>(watched);
+    if (event->type() == QEvent::FocusIn && list != nullptr) {
+        QTimer::singleShot(0, list, [list] {
+            const QModelIndex current = list->currentIndex();
+            if (QAccessible::isActive() && list->hasFocus() && current.isValid()) {
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                // The list's accessible children: the header's cells, then row by row.
+                focus.setChild((current.row() + 1) * list->columnCount());
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDialogWindow::SpeakChangedTexts() {

@@ -7,7 +7,9 @@
 
 class CDialog;
 struct CControlTemplate;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -29,13 +31,28 @@ public:
     // The widget made for a control id (the last one for a repeated id); null if none.
     QWidget* Control(int id) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // Esc and the close box.
     void reject() override;
     void accept() override;
 
 private:
+    // The widgets of the template's controls, one maker for each kind of control.
     void BuildControls(const QIcon& icon);
+    QWidget* MakeControl(const CControlTemplate& control, QSize size, const QIcon& icon,
+                         QLabel*& lastLabel);
+    QWidget* MakeIcon(const CControlTemplate& control, QSize size, const QIcon& icon);
+    QLabel* MakeStatic(const CControlTemplate& control, const QString& text);
+    QPushButton* MakeButton(const CControlTemplate& control, const QString& text);
+    // `name` is the text before the field, which names it.
+    QLineEdit* MakeEdit(const CControlTemplate& control, const QString& text, QLabel* name);
+    QTreeWidget* MakeList(const CControlTemplate& control, const QString& text);
+    QWidget* MakeChart(const QString& text);
+    // The focus on the control the dialog names, else on the first tab stop.
+    void FocusFirst(QWidget* firstTabStop);
     void FitTexts();
     // The text a control shows now.
     QString TextOf(const CControlTemplate& control) const;

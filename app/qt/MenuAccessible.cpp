@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QWindow>
 
+#include "app/qt/AccessibleLeaf.h"
+
 namespace {
 
 // The action property that holds an item's key binding.
@@ -28,7 +30,7 @@ QString WithoutMnemonic(const QString& text) {
 
 // A command item of a menu, as Qt's own menu items are presented, but with the keys a
 // screen reader reads and a toggle's checkable state.
-class CMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CMenuItemAccessible : public CLeafAccessible, public QAccessibleActionInterface {
 public:
     explicit CMenuItemAccessible(QAction* action) : m_action(action) {}
 
@@ -40,20 +42,6 @@ public:
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(Menu());
-    }
-    QAccessibleInterface* child(int index) const override {
-        (void)index;
-        return nullptr;
-    }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        (void)child;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        (void)x;
-        (void)y;
-        return nullptr;
     }
     QString text(QAccessible::Text t) const override {
         if (m_action.isNull()) {
@@ -67,10 +55,6 @@ public:
             default:
                 return {};
         }
-    }
-    void setText(QAccessible::Text t, const QString& text) override {
-        (void)t;
-        (void)text;
     }
     QRect rect() const override {
         QMenu* menu = Menu();
@@ -151,11 +135,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 namespace menu_accessible {
 
 void Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(Factory);
 }
 
 void MarkCommand(QAction& action, const QString& mnemonic, const QString& path,

@@ -212,5 +212,12 @@ void CViewWidget::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
     if (!m_view->OnKeyDown(*key, ctrl, event->isAutoRepeat())) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    board_accessible::BackToBoard(*this);
+}
+
+bool CViewWidget::focusNextPrevChild(bool next) {
+    // The keyboard stays on the board; a screen reader's focus visits Points and Best.
+    return board_accessible::Tab(*this, next) || QWidget::focusNextPrevChild(next);
 }

@@ -54,6 +54,8 @@ protected:
     // that has the focus.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab take a screen reader to Points and Best and back to the board.
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
 
 private:

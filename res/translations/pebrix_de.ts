@@ -280,6 +280,13 @@
         <source>Points %1, best %2.</source>
         <translation>Punkte %1, Rekord %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d Punkt</numerusform>
+            <numerusform>%d Punkte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -24,6 +24,13 @@
             <numerusform>Game over, %1 points.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d point</numerusform>
+            <numerusform>%d points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -280,6 +280,13 @@
         <source>Points %1, best %2.</source>
         <translation>Punti %1, record %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d punto</numerusform>
+            <numerusform>%d punti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

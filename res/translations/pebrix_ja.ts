@@ -277,6 +277,12 @@
         <source>Points %1, best %2.</source>
         <translation>得点%1、最高記録%2。</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d点</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

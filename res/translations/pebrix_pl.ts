@@ -283,6 +283,14 @@
         <source>Points %1, best %2.</source>
         <translation>Punkty %1, rekord %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d punkt</numerusform>
+            <numerusform>%d punkty</numerusform>
+            <numerusform>%d punktów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

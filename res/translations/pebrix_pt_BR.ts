@@ -280,6 +280,13 @@
         <source>Points %1, best %2.</source>
         <translation>Pontos %1, recorde %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d ponto</numerusform>
+            <numerusform>%d pontos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

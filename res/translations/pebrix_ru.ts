@@ -283,6 +283,14 @@
         <source>Points %1, best %2.</source>
         <translation>Очки %1, рекорд %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%d points</source>
+        <translation>
+            <numerusform>%d очко</numerusform>
+            <numerusform>%d очка</numerusform>
+            <numerusform>%d очков</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -103,9 +103,10 @@ TEST_F(AccessibleViewTest, PanelHasNamedValuesButtonsALinkAndTheStatusLine) {
         bool action;
         bool value;
     };
+    const QByteArray best = QStringLiteral("Best %1").arg(m_frame->View().GetBest()).toUtf8();
     const Case cases[] = {
-        {QAccessible::StaticText, "Points", false, true},
-        {QAccessible::StaticText, "Best", false, true},
+        {QAccessible::StaticText, "Points 16", false, true},
+        {QAccessible::StaticText, best.constData(), false, true},
         {QAccessible::PushButton, "New game", true, false},
         {QAccessible::PushButton, "Undo", true, false},
         {QAccessible::Link, "Home page", true, false},
@@ -118,7 +119,7 @@ TEST_F(AccessibleViewTest, PanelHasNamedValuesButtonsALinkAndTheStatusLine) {
         EXPECT_EQ(item->valueInterface() != nullptr, c.value);
         EXPECT_TRUE(View().rect().contains(View().mapFromGlobal(item->rect().center())));
     }
-    EXPECT_EQ(Child(QAccessible::StaticText, "Points")->valueInterface()->currentValue(), 16);
+    EXPECT_EQ(Child(QAccessible::StaticText, "Points 16")->valueInterface()->currentValue(), 16);
     EXPECT_NE(Child(QAccessible::StatusBar), nullptr);
 }
 

@@ -1,4 +1,5 @@
 // The dialogs as the player meets them: texts, keys, what they store, where they open.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,17 @@ TEST_F(DialogsTest, BestResultNameFieldHasTheFocusWithItsTextSelected) {
                             auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
                             ASSERT_NE(edit, nullptr) << "the focus is not in the name field";
                             EXPECT_EQ(edit->selectedText(), "Ann");
+                            // A screen reader reads the text by the runs of its attributes:
+                            // one run over the whole name, so that it reads all of it.
+                            QAccessibleInterface* field =
+                                QAccessible::queryAccessibleInterface(edit);
+                            ASSERT_NE(field, nullptr);
+                            QAccessibleTextInterface* text = field->textInterface();
+                            ASSERT_NE(text, nullptr);
+                            int start = -1;
+                            int end = -1;
+                            text->attributes(1, &start, &end);
+                            EXPECT_EQ(text->text(start, end), "Ann");
                             QTest::keyClicks(edit, c.typed);
                             QTest::keyClick(edit, static_cast<Qt::Key>(c.enterKey));
                         });

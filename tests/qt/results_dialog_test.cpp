@@ -81,6 +81,10 @@ TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) 
             EXPECT_TRUE(list->topLevelItem(1)->font(1).bold());
             EXPECT_FALSE(list->topLevelItem(0)->font(1).bold());
             EXPECT_TRUE(list->topLevelItem(0)->textAlignment(2) & Qt::AlignRight);
+            // A screen reader reads a row's points with their word, the rest as shown.
+            EXPECT_EQ(list->topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(),
+                      "900 points");
+            EXPECT_EQ(list->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString(), "Bo");
             // Every row and column fits the list.
             EXPECT_LE(list->header()->length(), list->viewport()->width());
             EXPECT_EQ(dialog.focusWidget(), window.Control(IDOK)) << "Close has the focus";

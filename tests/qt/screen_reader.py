@@ -83,10 +83,12 @@ def game_application(pyatspi, game, fail):
 
 
 def find(node, role, name=None, depth=0):
-    """The first object of `role` (and `name`) at or below `node`."""
+    """The first object of `role` (and `name`, or a name that `name` accepts when it is a
+    function) at or below `node`."""
     if node is None or depth > 12:
         return None
-    if node.getRoleName() == role and (name is None or node.name == name):
+    if node.getRoleName() == role and (name is None or (name(node.name) if callable(name)
+                                                        else node.name == name)):
         return node
     for i in range(node.childCount):
         found = find(node.getChildAtIndex(i), role, name, depth + 1)

@@ -195,11 +195,12 @@ def play(game):
     press_keys(SPACE, UP, UP, UP, UP, UP, SPACE)
     wait_for("the removal told", lambda: status.name.startswith(
         "Moved red sun to row 1, column 4. Line of 4 removed: red sun. 4 points, score 4."))
-    points = find(application, "label", "Points")
+    # Points and Best are named with their numbers, as the panel shows them.
+    points = find(application, "label", lambda name: name.startswith("Points"))
     if points is None:
         fail("no Points in the panel")
-    wait_for("Points shows 4", lambda: points.queryValue().currentValue == 4)
-    if find(application, "label", "Best") is None:
+    wait_for("Points shows 4", lambda: points.queryValue().currentValue == 4 and points.name == "Points 4")
+    if find(application, "label", lambda name: name.startswith("Best ")) is None:
         fail("no Best in the panel")
 
     # The run's cells are empty, but for a new ball that dropped there.

@@ -46,8 +46,9 @@ END_ROWS = ["".join("." if (x, y) in END_EMPTY else str((x + 2 * y) % 5) for x i
 END_COMING = [((x + 2 * y) % 5, x, y) for x, y in END_EMPTY[1:]]
 
 
-def store_game(root, rows, coming):
-    write(os.path.join(root, "state", "Dovmel", "Pebrix", "game"), orca_session.saved_game(rows, coming))
+def store_game(root, rows, coming, score=0):
+    write(os.path.join(root, "state", "Dovmel", "Pebrix", "game"),
+          orca_session.saved_game(rows, coming, score))
 
 
 def prepare_home(root):
@@ -166,6 +167,12 @@ def play(launch, speech, root):
           state=lambda: status.name.startswith("Moved red sun to row 1, column 4."))
     # The score key.
     press("s", "Points 4, best ")
+    # Tab takes the screen reader to Points and Best beside the board, and back to the cell.
+    points = find(application, "label", lambda name: name.startswith("Points"))
+    best = find(application, "label", lambda name: name.startswith("Best"))
+    press("Tab", "Points 4", state=lambda: points.getState().contains(pyatspi.STATE_FOCUSED))
+    press("Tab", "Best ", state=lambda: best.getState().contains(pyatspi.STATE_FOCUSED))
+    press("Tab", "Row 1, column 4: ", state=focus_on(1, 4))
     # Undo.
     press("ctrl+z", "Undone.", state=lambda: status.name == "Undone.")
     # The coach's hint.
@@ -191,7 +198,20 @@ def play(launch, speech, root):
     if not find_all(application, "check box", "Animation"):
         fail("the toggle Animation is no check box")
     # Help opens beside the game; Esc closes it and the focus is back on the cell.
-    press("F1", "Pebrix Help")
+    press("F1", "Pebrix Help read only text")
+    # Help: H goes from heading to heading, Down from line to line, a table row by row.
+    press("h", "How to play")
+    press("h", "Playing with the keyboard")
+    for attempt in range(12):
+        mark = speech.mark()
+        press("Down", "")
+        if hears(mark, "key what it does"):
+            break
+    else:
+        fail("the key table's first row not read")
+    press("Down", "← → ↑ ↓ move the cursor one cell; it stops at the edges")
+    press("Down", "Space or Enter the same as a click on the cursor")
+    press("shift+h", "Playing with the keyboard")
     press("Escape", "Row 1, column 4: empty", state=focus_on(1, 4))
     # A new game from its key.
     press("ctrl+n", "New game.", state=lambda: status.name == "New game.")
@@ -200,7 +220,8 @@ def play(launch, speech, root):
     # closed the new game is told on the cell that has the focus.
     press("ctrl+q")
     wait_for("the game ended by Ctrl+Q", lambda: game.poll() is not None)
-    store_game(root, END_ROWS, END_COMING)
+    store_game(root, END_ROWS, END_COMING, 48)
+    write(os.path.join(root, "config", "Dovmel", "Pebrix", "best", "name"), "Ann Marie Lindqvist")
     start_mark = speech.mark()
     game = launch()
     application = wait_for("the second game on the accessibility bus",
@@ -214,9 +235,25 @@ def play(launch, speech, root):
     press("Right", "Row 4, column 4: ")
     press("space", "selected", state=lambda: cell(4, 4).getState().contains(pyatspi.STATE_SELECTED))
     press("Right", "Row 4, column 5: empty", state=focus_on(4, 5))
-    press("space", "Game over, 0 points.", state=lambda: find(application, "dialog") is not None)
+    # A new best: the name box has the stored name, read in full.
+    mark = speech.mark()
+    press("space", "Game over, 48 points.", state=lambda: find(application, "dialog") is not None)
+    wait_speech("in the name box", mark, "Ann Marie Lindqvist")
     press("Return", "New game.", state=lambda: status.name == "New game.")
     wait_for("the focus back on the board", lambda: focused_cell() is not None)
+    # Best Results: Tab reaches the table by its name, and its current row is read.
+    open_menu("F10", "File")
+    press("Down", "New Ctrl+N")
+    press("Down", "Play Game Number")
+    press("Down", "Today")
+    press("Down", "Best Results")
+    press("Return", "Best Results dialog", state=lambda: find(application, "dialog") is not None)
+    press("Tab", "Clear")
+    mark = speech.mark()
+    press("Tab", "48 points")
+    if not hears(mark, "Best Results tree"):
+        fail("the table of results not named")
+    press("Escape", "Row ", state=lambda: focused_cell() is not None)
 
     show_heard()
     print("PASS", flush=True)
