@@ -569,13 +569,13 @@ TEST_F(KeysTest, AFlurryOfKeysNeverOverlapsTwoTurns) {
     int moves = 0;
     for (int round = 0; round < 10; ++round) {
         for (int i = 0; i < 100; ++i) {
-            const int history = g_puzzle->GetHistorySize();
+            const int undoSteps = g_puzzle->GetHistorySize();
             Key(keys[rng() % std::size(keys)], false, rng() % 4 == 0);
             const CCell cursor = view->GetCursor();
             EXPECT_TRUE(cursor.x >= 0 && cursor.x < 8 && cursor.y >= 0 && cursor.y < 8);
             // One key adds at most one move, and only one travel runs at a time.
-            EXPECT_LE(g_puzzle->GetHistorySize(), history + 1);
-            moves += g_puzzle->GetHistorySize() > history ? 1 : 0;
+            EXPECT_LE(g_puzzle->GetHistorySize(), undoSteps + 1);
+            moves += g_puzzle->GetHistorySize() > undoSteps ? 1 : 0;
             if (rng() % 5 == 0) {
                 view->OnTimer(rng() % 2 == 0 ? CPebrixView::kTravelTimerId : CPebrixView::kTimerId);
             }

@@ -25,6 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The rows and the marked row as the table shows them; what a screen reader hears of
+// them is tested with the dialog.
+CListRows Shown(CListRows rows) {
+    rows.spoken.clear();
+    return rows;
+}
+
 constexpr long long kNow = 1700000000;  // the pinned clock: 2023-11-14T22:13:20Z
 
 // Ends the current game with `points`: the board fills up and a click selects a ball.
@@ -143,19 +150,21 @@ TEST_F(AppTest, BestResultsShowsTheTableWithTheFinishedGameMarked) {
     apptest::ShownDialog shown = OpenTable(*this, host, *view, close);
     EXPECT_EQ(shown.id, IDD_RESULTS);
     EXPECT_EQ(shown.result, IDOK);
-    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
+    EXPECT_EQ(Shown(shown.lists[IDC_RESULTS_LIST]),
               (CListRows{Lines{{"1", "Bo", "30", "2023-11-13", "20261215"},
                                {"2", "Cy", "10", "2023-11-13", ""}},
-                         -1}));
+                         -1,
+                         {}}));
 
     host.answer = close;
     EndGameWith(*this, 20);
     shown = OpenTable(*this, host, *view, close);
-    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
+    EXPECT_EQ(Shown(shown.lists[IDC_RESULTS_LIST]),
               (CListRows{Lines{{"1", "Bo", "30", "2023-11-13", "20261215"},
                                {"2", "Account Name", "20", "2023-11-14", ""},
                                {"3", "Cy", "10", "2023-11-13", ""}},
-                         1}));
+                         1,
+                         {}}));
     // Another game with the same points, a second later: the newer row is the one marked.
     apptest::g_now = kNow + 1;
     EndGameWith(*this, 20);
@@ -210,8 +219,8 @@ TEST_F(AppTest, WithoutATableTheStoredBestIsTheFirstRow) {
     ASSERT_TRUE(WriteSetting("Best\\Rez", "500"));
     ASSERT_TRUE(WriteSetting("Best\\Name", "Old\x01Timer"));
     shown = OpenTable(*this, host, *view, [](CDialog& d) { d.OnOK(); });
-    EXPECT_EQ(shown.lists[IDC_RESULTS_LIST],
-              (CListRows{Lines{{"1", "OldTimer", "500", "", ""}}, -1}));
+    EXPECT_EQ(Shown(shown.lists[IDC_RESULTS_LIST]),
+              (CListRows{Lines{{"1", "OldTimer", "500", "", ""}}, -1, {}}));
     EXPECT_FALSE(fs::exists(DataFolder() / "results")) << "showing writes nothing";
 }
 

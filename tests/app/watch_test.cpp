@@ -133,7 +133,7 @@ TEST_F(WatchTest, AnyClickKeyOrCommandStopsItAndDoesNothingElse) {
             SCOPED_TRACE(std::string(stop.what) + ", " + when.what);
             SetBoard(*g_puzzle, kFourthRedJoins);
             g_puzzle->DropSelection();
-            const int history = g_puzzle->GetHistorySize();
+            const int undoSteps = g_puzzle->GetHistorySize();
             view->OnCommand(ID_HELP_WATCH);
             for (int i = 0; i < when.ticks; ++i) {
                 TickWatch();
@@ -143,12 +143,12 @@ TEST_F(WatchTest, AnyClickKeyOrCommandStopsItAndDoesNothingElse) {
             EXPECT_FALSE(view->IsTravelling());
             EXPECT_EQ(host.timers.count(CPebrixView::kWatchTimerId), 0u);
             EXPECT_EQ(host.timers.count(CPebrixView::kTravelTimerId), 0u);
-            EXPECT_EQ(g_puzzle->GetHistorySize(), history + when.movesAfter);
+            EXPECT_EQ(g_puzzle->GetHistorySize(), undoSteps + when.movesAfter);
             EXPECT_FALSE(OnBoard(view->GetSelectedCell().x, view->GetSelectedCell().y));
             EXPECT_FALSE(OnBoard(view->GetCursor().x, view->GetCursor().y));
             // The timer has gone: a late tick plays nothing.
             view->OnTimer(CPebrixView::kWatchTimerId);
-            EXPECT_EQ(g_puzzle->GetHistorySize(), history + when.movesAfter);
+            EXPECT_EQ(g_puzzle->GetHistorySize(), undoSteps + when.movesAfter);
             // The player plays on: a click selects a ball.
             CCell ball{0, 0};
             while (g_puzzle->GetCell(ball.x, ball.y) == -1) {
@@ -223,8 +223,11 @@ TEST_F(WatchTest, AGameTheComputerFinishesEntersNeitherTheResultsNorTheBest) {
     ASSERT_EQ(host.dialogs.size(), 1u);
     EXPECT_EQ(host.dialogs[0].id, IDD_GAMEOVER);
     EXPECT_EQ(ReadSetting("Best\\Rez"), "10");
-    const auto table = ReadResults();
-    EXPECT_TRUE(!table || table->empty());
+    EXPECT_TRUE(ReadResults().empty());
+    // The history keeps the game, as one the player left unfinished.
+    const std::vector<CGameSummary> kept = history.All();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept[0].ended);
     EXPECT_TRUE(host.shares.empty());
     // A new game is under way, and it is the player's.
     EXPECT_EQ(g_puzzle->GetScore(), 0);

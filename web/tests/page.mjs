@@ -58,7 +58,9 @@ test('the page paints from index.html alone; its first titles become the menu ba
   await tab.goto(url);
   await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0);
   assert.deepEqual(types.filter(([, type]) => type === 'stylesheet'), [], 'the style sheet is in the page');
-  assert.deepEqual(types.filter(([, type]) => type === 'script').map(([name]) => name), ['/pebrix.js']);
+  // The coach's worker starts once the page is idle after its first frame.
+  assert.deepEqual(types.filter(([name, type]) => type === 'script' && name !== '/coach-worker.js')
+    .map(([name]) => name), ['/pebrix.js']);
   const titles = await tab.evaluate(() => {
     const bar = [...document.querySelectorAll('#menubar .top > button')];
     return window.firstTitles.map((title, i) => [title.isConnected && bar[i] === title, title.getAttribute('role'),
