@@ -23,9 +23,9 @@
 #include "render/PictureCache.h"
 #include "res/Resources.h"
 #include "store/RecordStore.h"
-#include "store/ResultsTable.h"
 #include "web/KeyNames.h"
 #include "web/LocalStorage.h"
+#include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "web/WebJson.h"
 #include "web/WebProgram.h"
@@ -144,8 +144,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
-    static CResultsRecordHistory history;
-    SetGameHistory(&history);
+    SetGameHistory(&WebHistory());
     SetMissingPictureHandler(&FetchPicture);
     SetMissingPanelWordsHandler(&FetchPanelWords);
     g_host = std::make_unique<CWebHost>(ratio);
