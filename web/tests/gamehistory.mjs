@@ -1,9 +1,9 @@
 // The history of games in IndexedDB: kept across visits, written by two tabs, the
-// earlier results table taken in once.
+// earlier results table taken in once; File > Statistics on the page.
 import assert from 'node:assert/strict';
 import {
-  CLOCK, RESULTS_KEY, chooseMove, firstFrameShown, menuEntry, openGame, openTopMenu, playMove, res,
-  settledHistory, state, storedHistory, test,
+  CLOCK, IDOK, RESULTS_KEY, chooseMove, dialogControl, dialogId, firstFrameShown, menuEntry, newPage, openDialog,
+  openGame, openTopMenu, playMove, res, settledHistory, state, storedHistory, test,
 } from './support.mjs';
 
 // Plays a move and leaves the game for a new one: the game is recorded as left.
@@ -73,4 +73,101 @@ test('the earlier results table is taken in once: a reload and a changed table a
   await openGame(page, url);
   assert.deepEqual(await settledHistory(page), taken);
   assert.equal((await storedHistory(page)).games.length, 2);
+});
+
+// Puts `games` (score, ended) into the history the page keeps, oldest first; the game
+// reads them at its next start.
+function seedHistory(page, games) {
+  return page.evaluate((seeded) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('pebrix');
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('games', 'readwrite');
+      seeded.forEach(({ score, ended }, i) => transaction.objectStore('games').add({
+        startedAt: 1765000000 + 600 * i, endedAt: 1765000300 + 600 * i, gameNumber: 0, score, moves: 10,
+        undos: 0, hintsUsed: 0, lines: [1, 0, 0, 0, 0, 0], ended, name: ended ? 'Ada' : '', record: new Uint8Array(0),
+      }));
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve();
+      };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), games);
+}
+
+async function openStatistics(page) {
+  await openTopMenu(page, 'File');
+  await page.click(menuEntry(res.ID_FILE_STATISTICS));
+  await openDialog(page);
+  assert.equal(await dialogId(page), res.IDD_STATISTICS);
+}
+
+// The dialog's figures and chart as the page shows them.
+function shownStatistics(page) {
+  return page.evaluate((textId, chartId) => {
+    const chart = document.querySelector(`dialog[open] [data-id="${chartId}"] svg`);
+    const dialog = document.querySelector('dialog[open]');
+    return {
+      text: document.querySelector(`dialog[open] [data-id="${textId}"]`).textContent.split('\n'),
+      name: chart.querySelector('title').textContent,
+      description: chart.querySelector('desc').textContent.split('\n'),
+      bars: chart.querySelectorAll('rect.bar').length,
+      marked: [...chart.querySelectorAll('text.label.last')].map((label) => label.textContent),
+      points: chart.querySelector('polyline')?.points.length ?? 0,
+      chartSize: [chart.getBoundingClientRect().width, chart.getBoundingClientRect().height],
+      pageWidth: document.documentElement.scrollWidth,
+      dialogRight: dialog.getBoundingClientRect().right,
+      dialogOverflow: dialog.scrollWidth - dialog.clientWidth,
+    };
+  }, res.IDC_STATS_TEXT, res.IDC_STATS_CHART);
+}
+
+const SEEDED = [
+  { score: 10, ended: true }, { score: 30, ended: true }, { score: 5, ended: false }, { score: 20, ended: true },
+];
+
+test('Statistics shows the figures and charts of the history, fits a phone, and Clear History empties it', async (page, url) => {
+  for (const viewport of [{ width: 800, height: 600 }, { width: 320, height: 568 }]) {
+    const tab = viewport.width === 800 ? page : await newPage(page.browserContext().browser(), {
+      ...viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    });
+    const label = `${viewport.width}x${viewport.height}`;
+    await openGame(tab, url);
+    await seedHistory(tab, SEEDED);
+    await openGame(tab, url);
+    await openStatistics(tab);
+    const shown = await shownStatistics(tab);
+    for (const line of ['Games played: 4', 'Games ended: 3', 'Best score: 30']) {
+      assert.ok(shown.text.includes(line), `${label}: ${line} in ${shown.text}`);
+    }
+    assert.ok(shown.text.some((line) => /^Mean score: 20\b/.test(line)), shown.text.join('|'));
+    assert.ok(shown.text.some((line) => /^Median score: 20\b/.test(line)), shown.text.join('|'));
+    assert.equal(shown.name, 'Scores');
+    assert.ok(shown.description.includes('Games played: 4') && shown.description.length > shown.text.length - 1,
+      'the chart is described by every figure');
+    assert.ok(shown.bars >= 4, `${label}: the histogram's bars (${shown.bars})`);
+    assert.equal(shown.marked.length, 1, 'the last game\'s bar is marked');
+    assert.ok(Number(shown.marked[0]) <= 20, `the last ended game scored 20: its bar starts at ${shown.marked[0]}`);
+    assert.equal(shown.points, 3, 'the line goes through the ended games\' scores');
+    assert.ok(shown.chartSize[0] > 100 && shown.chartSize[1] > 50, `${label}: the chart is drawn ${shown.chartSize}`);
+    assert.ok(shown.pageWidth <= viewport.width && shown.dialogRight <= viewport.width && shown.dialogOverflow <= 0,
+      `${label}: no sideways scroll (${JSON.stringify(shown)})`);
+    if (tab !== page) {
+      await tab.closeAll();
+    }
+  }
+  // Clear History asks first (a question over the dialog: the browser's own).
+  await page.bringToFront();
+  const asked = [];
+  page.on('dialog', (question) => {
+    asked.push(question.message());
+    question.accept();
+  });
+  await page.click(dialogControl(res.IDC_CLEAR_HISTORY, 'button'));
+  await page.waitForFunction((id) => document.querySelector(`dialog[open] [data-id="${id}"]`)
+    .textContent.startsWith('Games played: 0'), {}, res.IDC_STATS_TEXT);
+  assert.equal(asked.length, 1, 'asked before the history is cleared');
+  assert.ok((await shownStatistics(page)).text.includes('Games played: 0'));
+  await settledHistory(page);
+  assert.deepEqual((await storedHistory(page)).games, []);
 });
