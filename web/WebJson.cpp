@@ -291,6 +291,13 @@ std::string StateJson(const CPebrixView& view) {
     out.Key("best").Number(ReadBestScore());
     WritePair(out.Key("cursor"), view.GetCursor().x, view.GetCursor().y);
     out.Key("game").Number(game.GetGameNumber());
+    // A replay shown: [its step, how many it has]; null while the game is played.
+    if (view.IsReplaying()) {
+        WritePair(out.Key("replay"), static_cast<int>(view.GetReplayStep()),
+                  static_cast<int>(view.GetReplaySteps()));
+    } else {
+        out.Key("replay").Null();
+    }
     out.Key("next").BeginArray();
     for (int i = 0; i < kComingBalls; ++i) {
         out.BeginArray()

@@ -19,6 +19,7 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "model/GameRecord.h"
 #include "model/Puzzle.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
@@ -264,6 +265,19 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
     const std::string number(text);
     g_view->StartGameFromText(number);
     g_host->Present();
+}
+
+// A replay link's game, `?game=N&moves=…`: the replay of game `number` played with
+// `moves` (GameLinkMoves), over the game in progress; 0 when the link holds no game that
+// can be replayed.
+EMSCRIPTEN_KEEPALIVE int pebrix_replay_link(double number, const char* moves) {
+    if (!g_view || moves == nullptr || !(number >= 1 && number <= UINT32_MAX)) {
+        return 0;
+    }
+    const auto record = RecordFromLink(static_cast<std::uint32_t>(number), moves);
+    const bool shown = record && g_view->StartReplay(*record);
+    g_host->Present();
+    return shown ? 1 : 0;
 }
 
 // The number of the game on the board; 0 for an ordinary game (the page's address shows

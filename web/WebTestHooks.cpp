@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PebrixView.h"
+#include "model/GameRecord.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "store/GameHistory.h"
@@ -57,6 +58,14 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_test_history() {
     out.End().End();
     json = out.Text();
     return json.c_str();
+}
+
+// The moves of the game on the board as a replay link has them (GameLinkMoves); empty
+// for an ordinary game.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_test_link_moves() {
+    static std::string moves;
+    moves = g_puzzle != nullptr ? GameLinkMoves(g_puzzle->GetRecord()).value_or("") : "";
+    return moves.c_str();
 }
 
 // The coach thinks `nodes` simulated turns for a hint or a move of the computer's, so

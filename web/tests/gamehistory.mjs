@@ -171,3 +171,38 @@ test('Statistics shows the figures and charts of the history, fits a phone, and 
   await settledHistory(page);
   assert.deepEqual((await storedHistory(page)).games, []);
 });
+
+test('a replay link round-trips: ?game=N&moves=… replays the game to its final board, over the game in progress', async (page, url) => {
+  await openGame(page, url, `?clock=${CLOCK}&game=42`);
+  assert.equal((await state(page)).game, 42);
+  for (let i = 0; i < 4; ++i) {
+    const before = await state(page);
+    await playMove(page, chooseMove(before.cells));
+    await page.waitForFunction((count) => window.pebrix.state().history > count, {}, before.history);
+  }
+  // An undo is part of the game too.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.pebrix.state().history === 3);
+  const played = await state(page);
+  const moves = await page.evaluate(() => window.pebrix.linkMoves());
+  assert.ok(moves.length > 0 && encodeURIComponent(moves) === moves, `URL-safe: ${moves}`);
+  await openGame(page, url, `?clock=${CLOCK + 1}&game=42&moves=${moves}`);
+  await page.waitForFunction(() => window.pebrix.state().replay !== null);
+  const [first, steps] = (await state(page)).replay;
+  assert.equal(first, 0);
+  await page.keyboard.press('End');
+  await page.waitForFunction((last) => window.pebrix.state().replay[0] === last, {}, steps - 1);
+  const shown = await state(page);
+  assert.deepEqual([shown.cells, shown.score], [played.cells, played.score], 'the replay ends on the game\'s board');
+  await page.keyboard.press('Home');
+  await page.waitForFunction(() => window.pebrix.state().replay[0] === 0);
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => window.pebrix.state().replay[0] === 1);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.pebrix.state().replay === null);
+  // A link whose moves are not a game starts the game itself.
+  await openGame(page, url, `?clock=${CLOCK}&game=42&moves=*`);
+  assert.deepEqual([(await state(page)).game, (await state(page)).replay], [42, null]);
+});
