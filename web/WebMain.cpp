@@ -280,6 +280,11 @@ EMSCRIPTEN_KEEPALIVE int pebrix_replay_link(double number, const char* moves) {
     return shown ? 1 : 0;
 }
 
+// 1 while a replay is shown (the page shows its buttons).
+EMSCRIPTEN_KEEPALIVE int pebrix_replaying() {
+    return g_view && g_view->IsReplaying() ? 1 : 0;
+}
+
 // The number of the game on the board; 0 for an ordinary game (the page's address shows
 // a numbered one).
 EMSCRIPTEN_KEEPALIVE std::uint32_t pebrix_game_number() {

@@ -20,6 +20,7 @@ import createPebrix from './pebrix-wasm.js';
 import { attach, program, programJson } from './program.js';
 import { gameShown, offerShare, startAddressedGame } from './numbered.js';
 import { keepForOffline } from './offline.js';
+import { showReplayButtons } from './replay.js';
 import { playWave } from './sound.js';
 import { claimGame } from './tabs.js';
 
@@ -51,6 +52,7 @@ function exit() {
 function showCaption(text) {
   setCaption(text);
   gameShown();
+  showReplayButtons();
 }
 
 const page = {

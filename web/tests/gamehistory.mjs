@@ -200,8 +200,15 @@ test('a replay link round-trips: ?game=N&moves=… replays the game to its final
   await page.waitForFunction(() => window.pebrix.state().replay[0] === 0);
   await page.keyboard.press('ArrowRight');
   await page.waitForFunction(() => window.pebrix.state().replay[0] === 1);
-  await page.keyboard.press('Escape');
+  // The same by the buttons under the frame, which a phone taps.
+  const button = (key) => `#replay:not([hidden]) button[data-key="${key}"]`;
+  for (const [key, step] of [['End', steps - 1], ['ArrowLeft', steps - 2], ['Home', 0], ['ArrowRight', 1]]) {
+    await page.click(button(key));
+    await page.waitForFunction((at) => window.pebrix.state().replay[0] === at, {}, step);
+  }
+  await page.click(button('Escape'));
   await page.waitForFunction(() => window.pebrix.state().replay === null);
+  assert.equal(await page.$eval('#replay', (bar) => bar.hidden), true, 'the buttons go with the replay');
   // A link whose moves are not a game starts the game itself.
   await openGame(page, url, `?clock=${CLOCK}&game=42&moves=*`);
   assert.deepEqual([(await state(page)).game, (await state(page)).replay], [42, null]);
