@@ -125,7 +125,8 @@ CHistoryStatus CWebHistory::ImportOnce(const EarlierGames& games) {
     }
     m_games.insert(m_games.begin(), std::make_move_iterator(taken.begin()),
                    std::make_move_iterator(taken.end()));
-    // An empty table is taken in too, so that it is never read again.
+    // An empty table is taken in too, so that it is never read again; should that mark
+    // not be stored, the next start reads the (still empty) table once more.
     Write(tickets, true);
     if (tickets.empty()) {
         page_history_write("[]", nullptr, nullptr, 1, static_cast<int>(kHistoryKeptRecords));
