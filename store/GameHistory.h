@@ -16,6 +16,8 @@
 // bucket counts that length and every longer one.
 inline constexpr int kHistoryShortestLine = 4;
 inline constexpr std::size_t kHistoryLineLengths = 6;  // 4, 5, 6, 7, 8, 9 or more
+// How many of the newest games keep their full records; older ones keep their summary.
+inline constexpr std::size_t kHistoryKeptRecords = 10000;
 
 // One game, as it ended.
 struct CGameSummary {
@@ -103,7 +105,7 @@ public:
     CHistoryStatus ClearBest() override;
     CHistoryStatus ImportOnce(const EarlierGames& games) override;
 
-private:
+protected:
     std::vector<CGameSummary> m_games;  // oldest first
     std::int64_t m_lastId = 0;
     std::int64_t m_bestAfter = 0;  // Best counts only games with a greater id

@@ -26,8 +26,7 @@ struct sqlite3;
 class CSqliteHistory : public CGameHistory {
 public:
     static constexpr const char* kFileName = "history.sqlite";
-    // How many of the newest games keep their full records; older ones keep their summary.
-    static constexpr std::size_t kKeptRecords = 10000;
+    static constexpr std::size_t kKeptRecords = kHistoryKeptRecords;
     // How long a change waits for another copy's transaction.
     static constexpr int kBusyWaitMs = 1000;
 

@@ -50,8 +50,22 @@ inline constexpr PageText kPageTexts[] = {
     //: The button that takes the game over from the other browser tab and plays it in this
     //: one.
     {tr_context::kTabs, PX_TRANSLATE_NOOP("Tabs", "Play here")},
+    //: The replay's button (under the game on the page) that shows the first position.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "First step")},
+    //: The replay's button that steps back one turn.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "Previous step")},
+    //: The replay's button that plays the replay on, a turn at a time.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "Play")},
+    //: The replay's button that steps on one turn.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "Next step")},
+    //: The replay's button that shows the last position.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "Last step")},
+    //: The replay's button that ends the replay and gives back the game in progress.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "End replay")},
     {tr_context::kDialog, "OK"},
     {tr_context::kDialog, "Close"},
+    // The name of the replay's buttons as a group: the Statistics box's button.
+    {tr_context::kDialog, "Replay"},
 };
 
 // The modifiers a shortcut text may name ("Ctrl+N").

@@ -1,6 +1,7 @@
 #include "web/WebJson.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/BoardDescription.h"
@@ -8,6 +9,7 @@
 #include "app/HomePage.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
+#include "app/Statistics.h"
 #include "app/Translate.h"
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
@@ -72,6 +74,64 @@ void WriteRect(CJsonWriter& out, const CRect& rect) {
         .Number(rect.right - rect.left)
         .Number(rect.bottom - rect.top)
         .End();
+}
+
+// The statistics' charts in units of their own, kChartUnits to a dialog unit: the
+// histogram over the last scores' line, each half of the height less the margins, as
+// the desktop draws them.
+constexpr double kChartUnits = 2;
+constexpr double kChartMargin = 8;
+constexpr double kChartLabels = 24;
+
+void WriteChartRect(CJsonWriter& out, const CChartRect& rect, double top) {
+    out.BeginArray()
+        .Raw(std::to_string(rect.x + kChartMargin))
+        .Raw(std::to_string(rect.y + top))
+        .Raw(std::to_string(rect.width))
+        .Raw(std::to_string(rect.height))
+        .End();
+}
+
+// {width, height, bars: [[x, y, width, height]], last: index of the bar with the last
+// score or -1, labels (below the axis, labelHeight high), axis: y, line: {box: [x, y, width,
+// height], points: [[x, y]]}, description: the figures as lines}.
+void WriteChart(CJsonWriter& out, const CStatistics& stats, int cx, int cy) {
+    const double width = cx * kChartUnits;
+    const double height = cy * kChartUnits;
+    const double inner = width - 2 * kChartMargin;
+    const double half = (height - 3 * kChartMargin) / 2;
+    const CHistogramChart histogram = LayOutHistogram(stats, inner, half, kChartLabels);
+    out.BeginObject();
+    out.Key("width").Raw(std::to_string(width)).Key("height").Raw(std::to_string(height));
+    out.Key("bars").BeginArray();
+    int last = -1;
+    for (std::size_t i = 0; i < histogram.bars.size(); ++i) {
+        WriteChartRect(out, histogram.bars[i], kChartMargin);
+        if (i < stats.histogram.size() && stats.histogram[i].holdsLast) {
+            last = static_cast<int>(i);
+        }
+    }
+    out.End().Key("last").Number(last).Key("labels").BeginArray();
+    for (const std::string& label : histogram.labels) {
+        out.String(label);
+    }
+    out.End().Key("axis").Raw(std::to_string(kChartMargin + histogram.plot.height));
+    out.Key("labelHeight").Raw(std::to_string(kChartLabels));
+    const double below = 2 * kChartMargin + half;
+    out.Key("line").BeginObject().Key("box");
+    WriteChartRect(out, CChartRect{0, 0, inner, half}, below);
+    out.Key("points").BeginArray();
+    for (const CChartPoint& point : LayOutScoreLine(stats, inner, half)) {
+        out.BeginArray()
+            .Raw(std::to_string(point.x + kChartMargin))
+            .Raw(std::to_string(point.y + below))
+            .End();
+    }
+    out.End().End().Key("description").BeginArray();
+    for (const std::string& line : StatisticsLines(stats)) {
+        out.String(line);
+    }
+    out.End().End();
 }
 
 }  // namespace
@@ -157,6 +217,9 @@ std::string DialogJson(const CDialog& dialog) {
             }
             out.End();
         }
+        if (control.kind == CControlKind::Chart && dialog.GetStatistics() != nullptr) {
+            WriteChart(out.Key("chart"), *dialog.GetStatistics(), control.cx, control.cy);
+        }
         out.End();
     }
     return out.End().End().Text();
@@ -228,6 +291,13 @@ std::string StateJson(const CPebrixView& view) {
     out.Key("best").Number(ReadBestScore());
     WritePair(out.Key("cursor"), view.GetCursor().x, view.GetCursor().y);
     out.Key("game").Number(game.GetGameNumber());
+    // A replay shown: [its step, how many it has]; null while the game is played.
+    if (view.IsReplaying()) {
+        WritePair(out.Key("replay"), static_cast<int>(view.GetReplayStep()),
+                  static_cast<int>(view.GetReplaySteps()));
+    } else {
+        out.Key("replay").Null();
+    }
     out.Key("next").BeginArray();
     for (int i = 0; i < kComingBalls; ++i) {
         out.BeginArray()

@@ -19,13 +19,14 @@
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app/Translate.h"
+#include "model/GameRecord.h"
 #include "model/Puzzle.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
 #include "store/RecordStore.h"
-#include "store/ResultsTable.h"
 #include "web/KeyNames.h"
 #include "web/LocalStorage.h"
+#include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "web/WebJson.h"
 #include "web/WebProgram.h"
@@ -144,8 +145,7 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start(double ratio, double clockSeconds) {
     }
     static CLocalStorage storage;
     SetRecordStore(&storage);
-    static CResultsRecordHistory history;
-    SetGameHistory(&history);
+    SetGameHistory(&WebHistory());
     SetMissingPictureHandler(&FetchPicture);
     SetMissingPanelWordsHandler(&FetchPanelWords);
     g_host = std::make_unique<CWebHost>(ratio);
@@ -265,6 +265,24 @@ EMSCRIPTEN_KEEPALIVE void pebrix_start_game(const char* text) {
     const std::string number(text);
     g_view->StartGameFromText(number);
     g_host->Present();
+}
+
+// A replay link's game, `?game=N&moves=…`: the replay of game `number` played with
+// `moves` (GameLinkMoves), over the game in progress; 0 when the link holds no game that
+// can be replayed.
+EMSCRIPTEN_KEEPALIVE int pebrix_replay_link(double number, const char* moves) {
+    if (!g_view || moves == nullptr || !(number >= 1 && number <= UINT32_MAX)) {
+        return 0;
+    }
+    const auto record = RecordFromLink(static_cast<std::uint32_t>(number), moves);
+    const bool shown = record && g_view->StartReplay(*record);
+    g_host->Present();
+    return shown ? 1 : 0;
+}
+
+// 1 while a replay is shown (the page shows its buttons).
+EMSCRIPTEN_KEEPALIVE int pebrix_replaying() {
+    return g_view && g_view->IsReplaying() ? 1 : 0;
 }
 
 // The number of the game on the board; 0 for an ordinary game (the page's address shows

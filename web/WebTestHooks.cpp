@@ -7,8 +7,11 @@
 #include <string>
 
 #include "app/PebrixView.h"
+#include "model/GameRecord.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "store/GameHistory.h"
+#include "store/Json.h"
 #include "web/WebHost.h"
 #include "web/WebJson.h"
 #include "web/WebProgram.h"
@@ -36,6 +39,33 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
     const CPebrixView* view = ProgramView();
     json = view != nullptr ? StateJson(*view) : "null";
     return json.c_str();
+}
+
+// The installed history as JSON: {"waiting": N, "games": [...]}, oldest first, each game
+// with its id, number, score, moves, whether it ended, its name and its record's size.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_test_history() {
+    static std::string json;
+    CJsonWriter out;
+    out.BeginObject().Key("waiting").Number(static_cast<long long>(GameHistory().WaitingCount()));
+    out.Key("games").BeginArray();
+    for (const CGameSummary& game : GameHistory().All()) {
+        const auto record = GameHistory().Record(game.id);
+        out.BeginObject().Key("id").Number(game.id).Key("game").Number(game.gameNumber);
+        out.Key("score").Number(game.score).Key("moves").Number(game.moves);
+        out.Key("ended").Bool(game.ended).Key("name").String(game.name);
+        out.Key("record").Number(record ? static_cast<long long>(record->size()) : 0).End();
+    }
+    out.End().End();
+    json = out.Text();
+    return json.c_str();
+}
+
+// The moves of the game on the board as a replay link has them (GameLinkMoves); empty
+// for an ordinary game.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_test_link_moves() {
+    static std::string moves;
+    moves = g_puzzle != nullptr ? GameLinkMoves(g_puzzle->GetRecord()).value_or("") : "";
+    return moves.c_str();
 }
 
 // The coach thinks `nodes` simulated turns for a hint or a move of the computer's, so

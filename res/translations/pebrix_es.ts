@@ -763,6 +763,36 @@ juegos!</translation>
         <source>%1 – replay, step %2 of %3</source>
         <translation>%1 – repetición, paso %2 de %3</translation>
     </message>
+    <message>
+        <source>First step</source>
+        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <translation>Primer paso</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <extracomment>The replay's button that shows the last position.</extracomment>
+        <translation>Último paso</translation>
+    </message>
+    <message>
+        <source>End replay</source>
+        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <translation>Terminar la repetición</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -771,6 +771,36 @@ gier!</translation>
         <source>%1 – replay, step %2 of %3</source>
         <translation>%1 – powtórka, krok %2 z %3</translation>
     </message>
+    <message>
+        <source>First step</source>
+        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <translation>Pierwszy krok</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <translation>Poprzedni krok</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <translation>Następny krok</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <extracomment>The replay's button that shows the last position.</extracomment>
+        <translation>Ostatni krok</translation>
+    </message>
+    <message>
+        <source>End replay</source>
+        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <translation>Zakończ powtórkę</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -771,6 +771,36 @@ games!</source>
         <source>%1 – replay, step %2 of %3</source>
         <translation>%1 – повтор, шаг %2 из %3</translation>
     </message>
+    <message>
+        <source>First step</source>
+        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <translation>Первый шаг</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <translation>Предыдущий шаг</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <translation>Следующий шаг</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <extracomment>The replay's button that shows the last position.</extracomment>
+        <translation>Последний шаг</translation>
+    </message>
+    <message>
+        <source>End replay</source>
+        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <translation>Закончить повтор</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

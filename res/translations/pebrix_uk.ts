@@ -771,6 +771,36 @@ games!</source>
         <source>%1 – replay, step %2 of %3</source>
         <translation>%1 – повтор, крок %2 з %3</translation>
     </message>
+    <message>
+        <source>First step</source>
+        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <translation>Перший крок</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <translation>Попередній крок</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <translation>Наступний крок</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <extracomment>The replay's button that shows the last position.</extracomment>
+        <translation>Останній крок</translation>
+    </message>
+    <message>
+        <source>End replay</source>
+        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <translation>Завершити повтор</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -755,6 +755,36 @@ games!</source>
         <source>%1 – replay, step %2 of %3</source>
         <translation>%1 – 回放，第 %2 步，共 %3 步</translation>
     </message>
+    <message>
+        <source>First step</source>
+        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <translation>第一步</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <extracomment>The replay's button that shows the last position.</extracomment>
+        <translation>最后一步</translation>
+    </message>
+    <message>
+        <source>End replay</source>
+        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <translation>结束回放</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -182,10 +182,8 @@ function controlElement(control, press) {
     element.tabIndex = control.tabStop ? 0 : -1;
     fillList(element, control);
   } else if (control.kind === 'chart') {
-    // The statistics' charts: not drawn on the page yet; the figures stand beside them.
     element = document.createElement('div');
-    element.setAttribute('role', 'img');
-    element.setAttribute('aria-label', control.text);
+    drawChart(element, control);
   } else if (control.kind === 'edit') {
     element = document.createElement('input');
     element.type = 'text';
@@ -263,6 +261,57 @@ function fillBody(body, description, press) {
   return parts;
 }
 
+const SVG = 'http://www.w3.org/2000/svg';
+
+function svgElement(name, attributes) {
+  const element = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) {
+    element.setAttribute(key, String(value));
+  }
+  return element;
+}
+
+// The statistics' charts as SVG, from the geometry the program laid out: the histogram
+// of scores (the bar of the last game marked) over the line of the last scores. The
+// picture is named by the control's text and described by the figures, which a screen
+// reader reads instead.
+function drawChart(element, control) {
+  const chart = control.chart;
+  if (!chart) {
+    element.replaceChildren();
+    return;
+  }
+  const svg = svgElement('svg', {
+    viewBox: `0 0 ${chart.width} ${chart.height}`, role: 'img', preserveAspectRatio: 'xMidYMid meet',
+  });
+  // Its shape kept where a narrow dialog reflows its controls.
+  element.style.aspectRatio = `${chart.width} / ${chart.height}`;
+  const title = svgElement('title', {});
+  title.textContent = control.text;
+  const desc = svgElement('desc', {});
+  desc.textContent = chart.description.join('\n');
+  svg.append(title, desc);
+  chart.bars.forEach(([x, y, width, height], i) => {
+    const last = i === chart.last;
+    svg.append(svgElement('rect', { x, y, width, height, class: last ? 'bar last' : 'bar' }));
+    const label = svgElement('text', {
+      x: x + width / 2, y: chart.axis + chart.labelHeight * 0.7, class: last ? 'label last' : 'label',
+    });
+    label.textContent = chart.labels[i];
+    svg.append(label);
+  });
+  const [left, top, width, height] = chart.line.box;
+  svg.append(svgElement('line', { x1: left, y1: chart.axis, x2: left + width, y2: chart.axis, class: 'axis' }));
+  svg.append(svgElement('rect', { x: left, y: top, width, height, class: 'frame' }));
+  const points = chart.line.points;
+  if (points.length > 0) {
+    svg.append(svgElement('polyline', { points: points.map((p) => p.join(',')).join(' '), class: 'scores' }));
+    const [endX, endY] = points[points.length - 1];
+    svg.append(svgElement('circle', { cx: endX, cy: endY, r: 4, class: 'end' }));
+  }
+  element.replaceChildren(svg);
+}
+
 // Shows the texts and rows a command left in the dialog, fitted anew: a new text may
 // need more room.
 function refresh(body, now, description) {
@@ -276,6 +325,8 @@ function refresh(body, now, description) {
     }
     if (control.kind === 'list') {
       fillList(element, control);
+    } else if (control.kind === 'chart') {
+      drawChart(element, control);
     } else if (control.kind === 'static' || control.kind === 'default' || control.kind === 'button') {
       element.textContent = control.text;
     }

@@ -76,3 +76,12 @@ document.addEventListener('keydown', (event) => {
     event.preventDefault();
   }
 });
+
+// Sends the board key `name` (as the program's key names have it) as if it was pressed:
+// for buttons that stand for keys.
+export function pressBoardKey(name) {
+  const index = keyNames.indexOf(name);
+  if (index >= 0) {
+    program._pebrix_key(index, 0, 0);
+  }
+}

@@ -19,6 +19,8 @@ const FIXED_TEXTS = [
   ['#menubar', 'aria-label'],
   ['#frame', 'aria-label'],
   ['#share input', 'aria-label'],
+  ['#replay', 'aria-label'],
+  ['#replay button', 'aria-label'],
   ['#share button', null],
   ['#help .help-box', 'aria-label'],
   ['#help .caption span', null],
@@ -30,14 +32,12 @@ const FIXED_TEXTS = [
 function translatePage() {
   pageTexts = programJson('page_texts');
   for (const [selector, attribute] of FIXED_TEXTS) {
-    const element = document.querySelector(selector);
-    if (!element) {
-      continue;
-    }
-    if (attribute) {
-      element.setAttribute(attribute, pageText(element.getAttribute(attribute)));
-    } else {
-      element.textContent = pageText(element.textContent);
+    for (const element of document.querySelectorAll(selector)) {
+      if (attribute) {
+        element.setAttribute(attribute, pageText(element.getAttribute(attribute)));
+      } else {
+        element.textContent = pageText(element.textContent);
+      }
     }
   }
 }

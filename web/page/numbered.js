@@ -4,13 +4,21 @@
 import { showGameInAddress } from './history.js';
 import { program } from './program.js';
 
-// The game the address asks for, read before the address follows the game on the board.
+// The game the address asks for, read before the address follows the game on the board,
+// and the moves of a replay link.
 const addressed = new URLSearchParams(location.search).get('game');
+const replayed = new URLSearchParams(location.search).get('moves');
 
 // `?game=N` in the address starts game N once the program runs; the program checks
-// the number and says why when it starts an ordinary game instead.
+// the number and says why when it starts an ordinary game instead. With `&moves=…`
+// the link is a numbered game's replay: shown over the game in progress, which goes on
+// when it ends (Esc); a link whose moves cannot be replayed starts the game itself.
 export function startAddressedGame() {
   const number = addressed;
+  if (number !== null && replayed !== null && /^[0-9]{1,9}$/.test(number) &&
+    program.ccall('pebrix_replay_link', 'number', ['number', 'string'], [Number(number), replayed])) {
+    return;
+  }
   if (number !== null) {
     program.ccall('pebrix_start_game', null, ['string'], [number], { async: true });
   }

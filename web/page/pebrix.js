@@ -11,6 +11,7 @@ import {
   canvas, canvasPoint, fetchPanelWords, fetchPicture, focusBoard, killAllTimers, killTimer, onFirstFrame, portrait,
   present, requestPaint, setCaption, setLayout, setTimer, takePreloadedPictures, watchRatio,
 } from './frame.js';
+import { historyPage, loadHistory } from './gamehistory.js';
 import { openUrl, showHelp } from './help.js';
 import { setKeys } from './keys.js';
 import { fetchCatalogue, loadTranslation, siteLanguages } from './language.js';
@@ -19,6 +20,7 @@ import createPebrix from './pebrix-wasm.js';
 import { attach, program, programJson } from './program.js';
 import { gameShown, offerShare, startAddressedGame } from './numbered.js';
 import { keepForOffline } from './offline.js';
+import { showReplayButtons } from './replay.js';
 import { playWave } from './sound.js';
 import { claimGame } from './tabs.js';
 
@@ -50,12 +52,13 @@ function exit() {
 function showCaption(text) {
   setCaption(text);
   gameShown();
+  showReplayButtons();
 }
 
 const page = {
   present, portrait, setLayout, fetchPicture, fetchPanelWords, requestPaint, setTimer, killTimer,
   playWave, openUrl, showHelp, exit, modal, offerShare, cellChanged, cursorMoved, panelChanged,
-  announce, askCoach,
+  announce, askCoach, ...historyPage,
   setCaption: showCaption,
   confirm: confirmQuestion,
   alert: alertMessage,
@@ -92,6 +95,7 @@ setKeys(programJson('accelerators'), programJson('key_names'));
 hooks?.install({ program, programJson, siteLanguages, coachAnswers: () => coachAnswers });
 // One tab plays the game: this one waits while another does, until the player takes it.
 await claimGame();
+await loadHistory(program);
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
 installAccess();
 watchRatio();

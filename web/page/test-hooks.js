@@ -30,6 +30,10 @@ export function watch(onFirstFrame) {
 export function install({ program, programJson, siteLanguages, coachAnswers }) {
   window.pebrix = {
     state: () => programJson('state'),
+    // The game history as the program holds it (pebrix_test_history).
+    history: () => programJson('test_history'),
+    // The game's moves as a replay link has them (?game=N&moves=…).
+    linkMoves: () => program.UTF8ToString(program._pebrix_test_link_moves()),
     // The coach's budget for hints and the computer's moves: a node count, so that the
     // answer is the same everywhere.
     setCoachNodes: (nodes) => program._pebrix_test_coach_nodes(nodes),

@@ -2,9 +2,9 @@
 // once), the Best Results box, About, the help, the home page.
 import assert from 'node:assert/strict';
 import {
-  IDOK, RESULTS_KEY, chooseMove, clickAt, clickCell, dialogControl, dialogId, focusedId, menuEntry,
-  openDialog, openGame, openTopMenu, playMove, playToEnd, readSetting, recordOpenedTabs, res, sleep, state,
-  test, writeSetting,
+  IDOK, chooseMove, clickAt, clickCell, dialogControl, dialogId, focusedId, menuEntry, openDialog, openGame,
+  openTopMenu, playMove, playToEnd, readSetting, recordOpenedTabs, res, settledHistory, sleep, state,
+  storedHistory, test, writeSetting,
 } from './support.mjs';
 
 const {
@@ -62,16 +62,14 @@ test('a whole game ends in the name dialog and the result is kept', async (page,
 });
 
 // Two pages of one profile add their results while a third writer of the same site holds
-// the table's Web Lock between its read and its write, as a slow page would: each page
-// waits for the lock and adds to what the one before it wrote, so no row is lost. A page
-// that wrote without the lock would have its row written over by the third writer's.
-test('two pages of one profile add their results at the same time; no row is lost', async (page, url) => {
-  const HEADER = '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n';
+// a transaction of the history open, as a slow page would: each page's result waits
+// until it is stored, after the third writer's, and no result is lost.
+test('two pages of one profile add their results at the same time; no result is lost', async (page, url) => {
   const other = await page.browserContext().newPage();
   await other.evaluateOnNewDocument(() => {
     window.pebrixTestHooks = true;
     // Two games at once: the second page plays as if the first held no game (one tab
-    // plays at a time, web/tests/tabs.mjs); the results table's lock is as ever.
+    // plays at a time, web/tests/tabs.mjs).
     const request = navigator.locks.request.bind(navigator.locks);
     navigator.locks.request = (name, ...rest) => (name === 'pebrix-game'
       ? Promise.resolve(rest[rest.length - 1]({ name })) : request(name, ...rest));
@@ -85,15 +83,23 @@ test('two pages of one profile add their results at the same time; no row is los
     assert.equal(await playToEnd(tab), 'dialog');
     assert.equal(await dialogId(tab), IDD_BESTRESULT);
   }
-  await other.evaluate((key) => {
-    window.heldTable = new Promise((read) => {
-      window.writeHeld = navigator.locks.request(key, () => new Promise((done) => {
-        read(localStorage.getItem(key));
-        window.releaseHeld = done;
-      }));
-    });
-    return window.heldTable;
-  }, RESULTS_KEY);
+  await other.evaluate(() => new Promise((held) => {
+    const request = indexedDB.open('pebrix');
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('games', 'readwrite');
+      const games = transaction.objectStore('games');
+      games.add({ startedAt: 0, endedAt: 0, gameNumber: 0, score: 7, moves: 0, undos: 0, hintsUsed: 0,
+        lines: [0, 0, 0, 0, 0, 0], ended: true, name: 'Xena', record: new Uint8Array(0) });
+      const keepOpen = () => {
+        if (!window.letGo) {
+          games.count().onsuccess = keepOpen;
+        }
+      };
+      keepOpen();
+      window.writeHeld = new Promise((done) => { transaction.oncomplete = done; });
+      held();
+    };
+  }));
   for (const [tab, name] of [[page, 'Ada'], [other, 'Bea']]) {
     await tab.bringToFront();
     await tab.keyboard.type(name);
@@ -101,27 +107,22 @@ test('two pages of one profile add their results at the same time; no row is los
     await tab.waitForFunction(() => !document.querySelector('dialog[open]'));
   }
   await sleep(300);
-  await other.evaluate(async (key, header) => {
-    const before = await window.heldTable;
-    localStorage.setItem(key, (before ?? header) + '7\t-\tXena\n');
-    // Kept as the game keeps it, until the other page's copy of the storage has the write.
-    setTimeout(window.releaseHeld, 100);
-    await window.writeHeld;
-  }, RESULTS_KEY, HEADER);
-  const names = (text) => (text ?? '').split('\n').filter((line) => line && !line.startsWith('#'))
-    .map((line) => line.split('\t')[2]).sort();
-  await page.waitForFunction((key) => (localStorage.getItem(key) ?? '').split('\n').length > 4, { timeout: 5000 },
-    RESULTS_KEY)
-    .catch(() => {});
   for (const tab of pages) {
-    const table = await tab.evaluate((key) => localStorage.getItem(key), RESULTS_KEY);
-    assert.deepEqual(names(table), ['Ada', 'Bea', 'Xena']);
+    assert.equal(await tab.evaluate(() => window.pebrix.history().waiting), 1, 'not stored while the history is held');
   }
+  await other.evaluate(async () => {
+    window.letGo = true;
+    await window.writeHeld;
+  });
+  for (const [tab, name] of [[page, 'Ada'], [other, 'Bea']]) {
+    assert.deepEqual((await settledHistory(tab)).map((game) => game.name), [name]);
+  }
+  assert.deepEqual((await storedHistory(page)).games.map((game) => game.name).sort(), ['Ada', 'Bea', 'Xena']);
 });
 
 // With Web Locks and in a browser without them, a result is stored at the end of a game,
-// and Clear in the Best Results box (a change made while the program waits for the box,
-// so it cannot wait for a lock as well) empties the table; the game goes on.
+// and Clear in the Best Results box (a change made while the program waits for the box)
+// empties the table; the game goes on.
 for (const locks of [true, false]) {
   test(`a result is added and the table cleared ${locks ? 'under a Web Lock' : 'without Web Locks'}`, async (page, url) => {
     if (!locks) {
@@ -134,14 +135,20 @@ for (const locks of [true, false]) {
     assert.equal(await playToEnd(page), 'dialog');
     await page.keyboard.type('Ada');
     await page.keyboard.press('Enter');
-    await page.waitForFunction((key) => /\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, RESULTS_KEY);
+    const [ada] = await settledHistory(page);
+    assert.equal(ada.name, 'Ada');
     page.on('dialog', (question) => question.accept());
     await openTopMenu(page, 'File');
     await page.click(menuEntry(ID_FILE_RESULTS));
     await openDialog(page);
     assert.equal(await dialogId(page), IDD_RESULTS);
     await page.click(dialogControl(IDC_CLEAR_RESULTS));
-    await page.waitForFunction((key) => !/\tAda\n/.test(localStorage.getItem(key) ?? ''), {}, RESULTS_KEY);
+    // The table starts afresh after the game; the game stays in the history.
+    for (let i = 0; i < 50 && !((await storedHistory(page)).bestAfter >= ada.id); ++i) {
+      await sleep(100);
+    }
+    assert.ok((await storedHistory(page)).bestAfter >= ada.id, 'the table starts after the game');
+    assert.deepEqual((await storedHistory(page)).games.map((game) => game.name), ['Ada']);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     const before = await state(page);

@@ -27,7 +27,8 @@ const { server, url } = await serve(site);
 const browser = await launch();
 for (const [width, height] of SCREENS) {
   const page = await newPage(browser, { width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-  await page.goto(url + 'index.html?empty');
+  // Seeded from a page of the site that is not the game, before the game takes it in.
+  await page.goto(url + 'home.html');
   await page.evaluate((key) => localStorage.setItem(key,
     '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n' +
     '412\t2026-12-01T10:00:00Z\tAda\t20261201\n87\t2026-12-02T11:30:00Z\tBo\n'), RESULTS_KEY);

@@ -22,6 +22,7 @@ import './coach.mjs';
 import './screens.mjs';
 import './offline.mjs';
 import './history.mjs';
+import './gamehistory.mjs';
 import './home.mjs';
 import './tabs.mjs';
 import './touch.mjs';

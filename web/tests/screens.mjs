@@ -413,7 +413,8 @@ test('phone first: the page is the viewport, portrait fills the width, targets f
     const label = `${c.width}x${c.height}`;
     const tab = await screenTab(page.browserContext().browser(), c);
     // Best Results with a few rows, long names among them.
-    await tab.goto(url + 'index.html?empty');
+    // Seeded from a page of the site that is not the game, before the game takes it in.
+    await tab.goto(url + 'home.html');
     await tab.evaluate((key) => localStorage.setItem(key,
       '# Pebrix best results: points, date and time (UTC), name; separated by tabs\n' +
       '4321\t2026-12-01T10:00:00Z\tAlexandra Konstantinopolskaya-Wiśniewska\t123456789\n' +

@@ -409,6 +409,34 @@ export async function playToEnd(page, score = 1, maxMoves = 200) {
   throw new Error('the game did not end');
 }
 
+// The history as the program holds it, once nothing waits to be stored.
+export async function settledHistory(page) {
+  await page.waitForFunction(() => window.pebrix.history().waiting === 0);
+  return (await page.evaluate(() => window.pebrix.history())).games;
+}
+
+// The games as IndexedDB keeps them, oldest first, and its notes.
+export function storedHistory(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('pebrix');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction(['games', 'meta']);
+      const out = {};
+      transaction.objectStore('games').getAll().onsuccess = (event) => {
+        out.games = event.target.result.map((g) => ({ id: g.id, name: g.name, score: g.score, ended: g.ended,
+          moves: g.moves, record: g.record.length }));
+      };
+      transaction.objectStore('meta').get('imported').onsuccess = (event) => { out.imported = event.target.result; };
+      transaction.objectStore('meta').get('bestAfter').onsuccess = (event) => { out.bestAfter = event.target.result; };
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve(out);
+      };
+    };
+  }));
+}
+
 // Presses arrows until the keyboard cursor is on (x, y).
 export async function cursorTo(page, x, y) {
   let now = (await state(page)).cursor;
