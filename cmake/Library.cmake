@@ -1,3 +1,7 @@
+# The test programs list their tests when ctest runs, not right after they are linked: a
+# program run while another job of a parallel build still holds it open fails to start.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
 # pebrix_library(name dir deps...): a static library of every .cpp in `dir`.
 function(pebrix_library name)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
