@@ -9,26 +9,12 @@
 #include "app/ResourceTables.h"
 #include "app_support.h"
 #include "coach/Coach.h"
+#include "coach_fixture.h"
 #include "render/BoardMarks.h"
 
 namespace {
 
 using namespace apptest;
-
-// Three red balls at the top left and a fourth that can join them: the move that
-// completes the line stands out.
-const Rows kFourthRedJoins = {
-    "000.....",  //
-    "........",  //
-    "...0....",  //
-    "........",  //
-    "....1...",  //
-    "........",  //
-    "......2.",  //
-    "........",
-};
-
-constexpr CCoachBudget kNodes{.nodes = 4000, .milliseconds = 0};
 
 class HintTest : public AppTest {
 public:

@@ -10,27 +10,13 @@
 #include "app/ResourceTables.h"
 #include "app_support.h"
 #include "coach/Coach.h"
+#include "coach_fixture.h"
 #include "model/FrameGeometry.h"
 #include "store/ResultsTable.h"
 
 namespace {
 
 using namespace apptest;
-
-// Three red balls at the top left and a fourth two cells below the gap: the coach's
-// move (completing the line) travels a way of three cells.
-const Rows kFourthRedJoins = {
-    "000.....",  //
-    "........",  //
-    "...0....",  //
-    "........",  //
-    "....1...",  //
-    "........",  //
-    "......2.",  //
-    "........",
-};
-
-constexpr CCoachBudget kNodes{.nodes = 4000, .milliseconds = 0};
 
 class WatchTest : public AppTest {
 public:
