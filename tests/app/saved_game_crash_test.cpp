@@ -39,13 +39,13 @@ protected:
     }
 };
 
-// Keeps game after game, the score counting up from `first`, with undo histories of
-// changing length; sends a byte after every game that is stored.
+// Keeps game after game, the score counting up from `first` in steps a line can make,
+// with undo histories of changing length; sends a byte after every game that is stored.
 [[noreturn]] void KeepForever(int first, int progress) {
     CPuzzle game;
     game.NewGame();
     CBackOne now = game.GetSnapshot();
-    for (int score = first;; ++score) {
+    for (int score = first;; score += 4) {
         now.m_score = score;
         std::vector<CBackOne> history(static_cast<std::size_t>(score % 200), now);
         game.RestoreGame(now, history);
