@@ -296,7 +296,8 @@ TEST(GameRecordReplay, RefusesWhatCannotBePlayed) {
     CGameRecord undoFirst = *valid;
     CRecordedTurn undo;
     undo.undo = true;
-    undoFirst.turns.insert(undoFirst.turns.begin(), undo);
+    undoFirst.turns.assign(1, undo);
+    undoFirst.turns.insert(undoFirst.turns.end(), valid->turns.begin(), valid->turns.end());
     EXPECT_FALSE(ReplayGame(undoFirst).has_value()) << "an undo before any move";
 
     CGameRecord dropOnBall = *valid;
