@@ -409,9 +409,10 @@ export async function playToEnd(page, score = 1, maxMoves = 200) {
   throw new Error('the game did not end');
 }
 
-// The history as the program holds it, once nothing waits to be stored.
+// The history as the program holds it, once nothing waits to be stored. Polled by time,
+// not by animation frames: a tab in the background draws no frames.
 export async function settledHistory(page) {
-  await page.waitForFunction(() => window.pebrix.history().waiting === 0);
+  await page.waitForFunction(() => window.pebrix.history().waiting === 0, { polling: 50 });
   return (await page.evaluate(() => window.pebrix.history())).games;
 }
 
