@@ -38,6 +38,25 @@ Qt::Key ToQtKey(CKey key) {
     return Qt::Key_unknown;
 }
 
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<CKey> FromQtKey(int key) {
     if (key == Qt::Key_Enter) {
         return CKey::Enter;  // the keypad's

@@ -196,9 +196,11 @@ void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CViewWidget::keyPressEvent(QKeyEvent* event) {
+    // Any key stops the computer playing, and does nothing else. A modifier alone is not
+    // one: Ctrl+N stops it at the N, which the shortcut would otherwise take for New.
     if (m_view != nullptr && QApplication::activeModalWidget() == nullptr &&
-        m_view->InterruptWatching()) {
-        event->accept();  // any key stops the computer playing, and does nothing else
+        !IsModifierKey(event->key()) && m_view->InterruptWatching()) {
+        event->accept();
         return;
     }
     const std::optional<CKey> key = FromQtKey(event->key());

@@ -121,11 +121,13 @@ TEST_F(KeysWindowTest, WhileTheComputerPlaysAnyKeyOrButtonOnlyStopsIt) {
         SCOPED_TRACE(stop.what);
         m_frame->MenuAction(ID_HELP_WATCH)->trigger();
         ASSERT_TRUE(GameView().IsWatching());
-        const CPuzzle* game = g_puzzle;
+        // A mark on this game object: a new game would start from the player's look. (The
+        // object's address cannot tell: a new game may be allocated where the old one was.)
+        g_puzzle->SetTileset(131);
         stop.act();
         EXPECT_FALSE(GameView().IsWatching());
         EXPECT_FALSE(OnBoard(GameView().GetHintFrom().x, GameView().GetHintFrom().y));
-        EXPECT_EQ(g_puzzle, game);  // no new game object
+        EXPECT_EQ(g_puzzle->GetTileset(), 131);  // the same game
         EXPECT_EQ(g_puzzle->GetHistorySize(), 0);
     }
     // The game is the player's again: H gives a hint.

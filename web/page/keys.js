@@ -6,6 +6,10 @@ import { helpOpen } from './help.js';
 import { activateBar, closeMenus, menuActive, menuKey, openMenu, topWithMnemonic } from './menu.js';
 import { program } from './program.js';
 
+// Keys that only change the others (KeyboardEvent.key).
+const MODIFIERS = new Set(['Control', 'Shift', 'Alt', 'AltGraph', 'Meta', 'OS', 'Super', 'Hyper', 'CapsLock',
+  'NumLock']);
+
 let accelerators = [];
 let keyNames = [];
 
@@ -52,8 +56,9 @@ document.addEventListener('keydown', (event) => {
   if (!program || dialogOpen() || helpOpen()) {
     return;
   }
-  // While the computer plays any key only stops it.
-  if (program._pebrix_interrupt_watching()) {
+  // While the computer plays any key only stops it. A modifier alone is not one: Ctrl+N
+  // stops it at the N, which would otherwise be taken for New.
+  if (!MODIFIERS.has(event.key) && program._pebrix_interrupt_watching()) {
     event.preventDefault();
     return;
   }

@@ -51,10 +51,16 @@ test('the computer plays until a key, which does nothing else; its moves are und
     const s = window.pebrix.state();
     return s.history >= 2 && !s.travelling;
   }, { timeout: 15000 });
-  assert.equal((await state(page)).watching, true);
-  await page.keyboard.press('ArrowRight');
+  const watched = await state(page);
+  assert.equal(watched.watching, true);
+  // Ctrl+N, a key with a command of its own, only stops it: pressed as a person does,
+  // Ctrl first.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('n');
+  await page.keyboard.up('Control');
   const stopped = await state(page);
   assert.equal(stopped.watching, false);
+  assert.ok(stopped.history >= watched.history, 'the same game, not a new one');
   assert.equal(stopped.travelling, false);
   assert.deepEqual(stopped.cursor, [-1, -1]);  // the key showed no cursor
   // No further move of the computer's.
