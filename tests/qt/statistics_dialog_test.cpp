@@ -25,11 +25,15 @@ QPushButton* Button(const QDialog& dialog, const QString& text) {
     return nullptr;
 }
 
-// A few weeks of play: ordinary games and the days' games, one left unfinished.
+// A few weeks of play: ordinary games and the days' games, one left unfinished; a game
+// a day from 2025-12-06 to 2025-12-22.
+constexpr long long kSeededFrom = 1765000000;
+constexpr long long kSeededUntil = kSeededFrom + 16 * 86400 + 3600;
+
 void SeedHistory() {
     GameHistory().Clear();
     const int scores[] = {12, 48, 96, 30, 150, 8, 64, 210, 40, 72, 18, 132, 56, 990, 88, 24, 112};
-    long long time = 1765000000;
+    long long time = kSeededFrom;
     int day = 1;
     for (const int score : scores) {
         CGameSummary game;
@@ -77,6 +81,8 @@ class StatisticsDialogTest : public MainFrameTest {};
 TEST_F(StatisticsDialogTest, ShowsTheHistoryAndClearsItAfterAsking) {
     SeedHistory();
     Start();
+    // Today is the day of the newest game.
+    SetTimeSource([] { return kSeededUntil; });
     WithModalDialog(
         [this] { m_frame->MenuAction(ID_FILE_STATISTICS)->trigger(); },
         [](QDialog& dialog) {
