@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/Puzzle.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
+#include "store/Json.h"
 #include "store/RecordStore.h"
 #include "web/KeyNames.h"
 #include "web/LocalStorage.h"
@@ -278,6 +280,24 @@ EMSCRIPTEN_KEEPALIVE int pebrix_replay_link(double number, const char* moves) {
     const bool shown = record && g_view->StartReplay(*record);
     g_host->Present();
     return shown ? 1 : 0;
+}
+
+// The numbered game replayed, for its link to pass on: {"game": its number, "moves": its
+// moves as the link has them (GameLinkMoves)}; null when no replay is shown or the game
+// replayed is an ordinary one.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_replay_shared() {
+    static std::string json;
+    const auto moves =
+        g_view && g_view->IsReplaying() ? GameLinkMoves(g_view->GetReplayRecord()) : std::nullopt;
+    if (!moves) {
+        json = "null";
+        return json.c_str();
+    }
+    CJsonWriter out;
+    out.BeginObject().Key("game").Number(g_view->GetReplayRecord().opening.m_gameNumber);
+    out.Key("moves").String(*moves).End();
+    json = out.Text();
+    return json.c_str();
 }
 
 // 1 while a replay is shown (the page shows its buttons).
