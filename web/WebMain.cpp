@@ -411,6 +411,13 @@ EMSCRIPTEN_KEEPALIVE void pebrix_dialog_set_text(int id, const char* text) {
     }
 }
 
+// The player chose row `row` of the open dialog's list `id` (by a click or a tap).
+EMSCRIPTEN_KEEPALIVE void pebrix_dialog_choose_row(int id, int row) {
+    if (CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr) {
+        dialog->SetListSelection(id, row);
+    }
+}
+
 // The open dialog as it is now (after a command changed its texts or rows); "null"
 // without one.
 EMSCRIPTEN_KEEPALIVE const char* pebrix_dialog_describe() {

@@ -194,7 +194,7 @@ async function openResults(page) {
   assert.equal(await dialogId(page), res.IDD_RESULTS);
 }
 
-test('Best Results replays the first row\'s game, or says that its moves were not kept; nothing is stored', async (page, url) => {
+test('Best Results replays the chosen row\'s game, the first without a choice, or says that its moves were not kept; nothing is stored', async (page, url) => {
   await openGame(page, url, `?clock=${CLOCK}&game=42`);
   for (let i = 0; i < 3; ++i) {
     const before = await state(page);
@@ -241,6 +241,14 @@ test('Best Results replays the first row\'s game, or says that its moves were no
   assert.deepEqual(told, ['This game cannot be replayed: its moves were not kept.']);
   assert.equal(await dialogId(page), res.IDD_RESULTS, 'the table stays open');
   assert.equal((await state(page)).replay, null);
+  // A tap on the second row chooses it.
+  const second = `${dialogControl(res.IDC_RESULTS_LIST)} tbody tr:nth-child(2)`;
+  await page.click(second);
+  assert.equal(await page.$eval(second, (row) => row.classList.contains('chosen')), true);
+  await page.click(dialogControl(res.IDC_RESULTS_REPLAY, 'button'));
+  await page.waitForFunction(() => window.pebrix.state().replay !== null);
+  assert.deepEqual((await state(page)).replay, [0, 4]);
+  assert.equal(told.length, 1);
 });
 
 test('a replay link round-trips: ?game=N&moves=… replays the game to its final board, over the game in progress', async (page, url) => {
