@@ -1,5 +1,5 @@
-// Numbered games on the page: a game number in the address, and the line a finished
-// numbered game offers to pass on.
+// Numbered games on the page: a game number in the address, and the lines to pass on: a
+// finished numbered game's result and a numbered game's replay link.
 
 import { showGameInAddress } from './history.js';
 import { pageText } from './language.js';
@@ -40,8 +40,8 @@ function copyShown(field) {
   }
 }
 
-// A numbered game ended: its line, ready to copy and pass on, below the frame. `name`
-// tells a screen reader what the line is.
+// A line ready to copy and pass on, below the frame: by default a finished numbered game's
+// result. `name` tells a screen reader what the line is.
 export function offerShare(line, name = 'Your result to pass on') {
   const share = document.getElementById('share');
   const field = share.querySelector('input');
