@@ -9,8 +9,10 @@
 #include "app/StatisticsDialog.h"
 
 bool CPebrixView::OnCommand(int id) {
-    if (IsReplaying() && id != ID_FILE_STATISTICS) {
-        EndReplay();  // the command is for the game in progress
+    // The command is for the game in progress; the statistics and the table, which may
+    // start another replay, leave the one shown until they do.
+    if (IsReplaying() && id != ID_FILE_STATISTICS && id != ID_FILE_RESULTS) {
+        EndReplay();
     }
     // Any command takes the game back from the computer; Watch does nothing more.
     if (m_watching) {
@@ -41,7 +43,9 @@ bool CPebrixView::OnCommand(int id) {
             ShowHelpPage(m_host);
             return true;
         case ID_FILE_RESULTS:
-            m_records.ShowTable();
+            if (const auto record = m_records.ShowTable()) {
+                StartReplay(*record);
+            }
             return true;
         case ID_FILE_GAMENUMBER: {
             CGameNumberDlg dialog;

@@ -40,6 +40,7 @@ bool CPebrixView::StartReplay(const CGameRecord& record) {
     g_puzzle->SetBackground(m_playing->GetBackground());
     g_puzzle->SetHideNext(m_playing->GetHideNext());
     g_puzzle->SetAnimation(m_playing->GetAnimation());
+    m_replayRecord = record;
     m_replay = std::move(*steps);
     m_replayRunning = false;
     ShowReplayStep(0, false);
@@ -55,6 +56,7 @@ void CPebrixView::EndReplay() {
     g_puzzle = m_playing;
     m_playing = nullptr;
     m_replay.clear();
+    m_replayRecord = {};
     m_replayAt = 0;
     m_host.Invalidate();
     ShowCaption();

@@ -162,6 +162,8 @@ public:
     // The position shown (0: the opening) and the number of positions.
     std::size_t GetReplayStep() const { return m_replayAt; }
     std::size_t GetReplaySteps() const { return m_replay.size(); }
+    // The record replayed (a link to pass on is made of it).
+    const CGameRecord& GetReplayRecord() const { return m_replayRecord; }
     bool IsReplayRunning() const { return m_replayRunning; }
 
     // The keyboard cursor's cell; off the board while it is hidden.
@@ -271,6 +273,7 @@ private:
     int m_modal = 0;  // end-of-game dialogs open
 
     CPuzzle* m_playing = nullptr;  // the game in progress, aside during a replay
+    CGameRecord m_replayRecord;
     std::vector<CReplayStep> m_replay;
     std::size_t m_replayAt = 0;
     bool m_replayRunning = false;

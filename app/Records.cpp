@@ -20,8 +20,22 @@ constexpr std::string_view kMovedAside = PX_TRANSLATE_NOOP(
     "The history of your games was damaged. It was set aside, and a new one was started.");
 constexpr std::string_view kUnstored = PX_TRANSLATE_N_NOOP(
     "Message", "Games that could not be stored in the history and are lost: %d");
+constexpr std::string_view kNoRecord =
+    PX_TRANSLATE_NOOP("Message", "This game cannot be replayed: its moves were not kept.");
 
 }  // namespace
+
+std::optional<CGameRecord> RecordToReplay(CHost& host, std::int64_t id) {
+    std::optional<CGameRecord> record;
+    if (const auto bytes = GameHistory().Record(id)) {
+        record = DecodeGameRecord(*bytes);
+    }
+    if (!record || !ReplayGame(*record)) {
+        host.MessageBox(Translate(tr_context::kMessage, kNoRecord));
+        return std::nullopt;
+    }
+    return record;
+}
 
 CRecords::CRecords(CHost& host)
     : m_host(host),
@@ -152,9 +166,12 @@ void CRecords::TellMovedAside() {
     }
 }
 
-void CRecords::ShowTable() {
+std::optional<CGameRecord> CRecords::ShowTable() {
     CResultsDlg dialog(m_host, m_lastResult);
-    dialog.DoModal(m_host);
+    if (dialog.DoModal(m_host) == IDC_RESULTS_REPLAY) {
+        return dialog.ChosenRecord();
+    }
+    return std::nullopt;
 }
 
 void CRecords::SetResume(bool on, const CPuzzle* game) {

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "model/GameRecord.h"
 #include "store/GameHistory.h"
 #include "store/ResultsTable.h"
 
 class CHost;
 class CPuzzle;
+
+// The record of history game `id`, to replay. When the history keeps none for it (only the
+// newest kHistoryKeptRecords games keep theirs, and results of earlier versions never had
+// one) or it does not replay, the player is told so and nothing is given.
+std::optional<CGameRecord> RecordToReplay(CHost& host, std::int64_t id);
 
 // The player's records beside the single best result: every game played (the history,
 // store/GameHistory.h, whose ten best ended games are the table of results) and the game
@@ -47,8 +53,9 @@ public:
     // At exit: tries the waiting games once more and tells the player how many could not
     // be stored.
     void TellUnstored();
-    // Opens the table (File > Best Results...).
-    void ShowTable();
+    // Opens the table (File > Best Results...); the record of the game chosen there to
+    // replay, if one was.
+    std::optional<CGameRecord> ShowTable();
 
     // Options > Continue Last Game.
     bool IsResumeOn() const { return m_resume; }

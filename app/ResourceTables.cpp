@@ -126,7 +126,8 @@ constexpr CControlTemplate kBestResultControls[] = {
      kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
 };
 
-// The table of the best results; the buttons first, so that Close has the focus.
+// The table of the best results, whose games can be replayed; Close and Clear… first, so
+// that Close has the focus.
 constexpr CControlTemplate kResultsControls[] = {
     {IDOK, CControlKind::DefPushButton, PX_TRANSLATE_NOOP("Dialog", "Close"), 201, 170, 60, 18,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -135,6 +136,9 @@ constexpr CControlTemplate kResultsControls[] = {
     {IDC_RESULTS_LIST, CControlKind::List,
      PX_TRANSLATE_NOOP("Dialog", "Rank\tName\tPoints\tDate\tGame"), 7, 7, 254, 144,
      kChild | WS_BORDER | WS_TABSTOP},
+    // After the table in the tab order: a row is chosen, then replayed.
+    {IDC_RESULTS_REPLAY, CControlKind::PushButton, PX_TRANSLATE_NOOP("Dialog", "Replay"), 74, 170,
+     60, 18, kChild | BS_PUSHBUTTON | WS_TABSTOP},
     // Empty unless the table cannot be read or results wait to be stored.
     {IDC_RESULTS_STATUS, CControlKind::Static, "", 7, 155, 254, 10, kChild | WS_GROUP},
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Host.h"
+#include "app/Records.h"
 #include "app/SettingKeys.h"
 #include "app/Translate.h"
 #include "store/SettingsStore.h"
@@ -78,6 +79,10 @@ bool CResultsDlg::OnInitDialog() {
 }
 
 void CResultsDlg::OnCommand(int id) {
+    if (id == IDC_RESULTS_REPLAY) {
+        ChooseReplay();
+        return;
+    }
     if (id != IDC_CLEAR_RESULTS) {
         return;
     }
@@ -94,7 +99,12 @@ void CResultsDlg::OnCommand(int id) {
 
 void CResultsDlg::Fill() {
     SetDlgItemText(IDC_RESULTS_STATUS, StatusText());
-    std::vector<CResult> table = ReadResults();
+    std::vector<CResult> table;
+    m_ids.clear();
+    for (const CGameSummary& game : ResultGames()) {
+        table.push_back(ResultOf(game));
+        m_ids.push_back(game.id);
+    }
     if (table.empty()) {
         // A best result the history does not hold (it could not take it in yet) stands
         // in for the table, named as a result is.
@@ -104,6 +114,7 @@ void CResultsDlg::Fill() {
                 name = CleanResultName(m_host.AccountName());
             }
             table.push_back({best, CResult::kNoTime, name});
+            m_ids.push_back(0);
         }
     }
     CListRows list;
@@ -115,4 +126,18 @@ void CResultsDlg::Fill() {
         }
     }
     SetListRows(IDC_RESULTS_LIST, std::move(list));
+}
+
+void CResultsDlg::ChooseReplay() {
+    if (m_ids.empty()) {
+        return;
+    }
+    const int chosen = GetListSelection(IDC_RESULTS_LIST);
+    const std::size_t row = chosen >= 0 && static_cast<std::size_t>(chosen) < m_ids.size()
+                                ? static_cast<std::size_t>(chosen)
+                                : 0;
+    m_chosen = RecordToReplay(m_host, m_ids[row]);
+    if (m_chosen) {
+        EndDialog(IDC_RESULTS_REPLAY);
+    }
 }

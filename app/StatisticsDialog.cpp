@@ -5,14 +5,7 @@
 
 #include "app/GameNumber.h"
 #include "app/Host.h"
-#include "app/Translate.h"
-
-namespace {
-
-constexpr std::string_view kNoRecord =
-    PX_TRANSLATE_NOOP("Message", "This game cannot be replayed: its moves were not kept.");
-
-}  // namespace
+#include "app/Records.h"
 
 CStatisticsDlg::CStatisticsDlg(CHost& host) : CDialog(IDD_STATISTICS), m_host(host) {}
 
@@ -61,15 +54,8 @@ void CStatisticsDlg::ChooseReplay() {
     if (row < 0 || static_cast<std::size_t>(row) >= m_recent.size()) {
         return;
     }
-    const auto bytes = GameHistory().Record(m_recent[static_cast<std::size_t>(row)].id);
-    std::optional<CGameRecord> record;
-    if (bytes) {
-        record = DecodeGameRecord(*bytes);
+    m_chosen = RecordToReplay(m_host, m_recent[static_cast<std::size_t>(row)].id);
+    if (m_chosen) {
+        EndDialog(IDC_STATS_REPLAY);
     }
-    if (!record || !ReplayGame(*record)) {
-        m_host.MessageBox(Translate(tr_context::kMessage, kNoRecord));
-        return;
-    }
-    m_chosen = std::move(record);
-    EndDialog(IDC_STATS_REPLAY);
 }

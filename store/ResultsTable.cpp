@@ -282,13 +282,16 @@ CGameSummary GameOf(const CResult& result) {
     return game;
 }
 
+std::vector<CGameSummary> ResultGames() {
+    std::vector<CGameSummary> games = GameHistory().Best(kResultsMax);
+    std::erase_if(games, [](const CGameSummary& game) { return game.score <= 0; });
+    return games;
+}
+
 std::vector<CResult> ReadResults() {
+    const std::vector<CGameSummary> games = ResultGames();
     std::vector<CResult> table;
-    for (const CGameSummary& game : GameHistory().Best(kResultsMax)) {
-        if (game.score > 0) {
-            table.push_back(ResultOf(game));
-        }
-    }
+    std::transform(games.begin(), games.end(), std::back_inserter(table), ResultOf);
     return table;
 }
 
@@ -317,53 +320,4 @@ std::vector<CGameSummary> EarlierResults(const std::optional<std::string>& text,
     std::vector<CGameSummary> games;
     std::transform(table.begin(), table.end(), std::back_inserter(games), GameOf);
     return games;
-}
-
-CHistoryStatus CResultsRecordHistory::Add(CGameSummary game) {
-    const bool result = game.ended && game.score > 0;
-    const CResult added = ResultOf(game);
-    CMemoryHistory::Add(std::move(game));
-    if (!result) {
-        return CHistoryStatus::Stored;
-    }
-    const CStoreStatus status = RecordStore().Update(
-        CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
-        [&added](const std::optional<std::string>& current) -> std::optional<std::string> {
-            const std::vector<CResult> table =
-                current ? ParseResults(*current) : std::vector<CResult>{};
-            const std::vector<CResult> merged = MergeResult(table, added);
-            if (current && merged == table) {
-                return std::nullopt;  // not among the ten: the table stays as it is
-            }
-            return FormatResults(merged);
-        });
-    return status == CStoreStatus::Done ? CHistoryStatus::Stored : CHistoryStatus::Failed;
-}
-
-std::vector<CGameSummary> CResultsRecordHistory::Best(std::size_t limit) {
-    std::vector<CGameSummary> best;
-    if (const auto text =
-            RecordStore().Read(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1)) {
-        for (const CResult& result : ParseResults(*text)) {
-            if (best.size() < limit) {
-                best.push_back(GameOf(result));
-            }
-        }
-    }
-    return best;
-}
-
-CHistoryStatus CResultsRecordHistory::ClearBest() {
-    CMemoryHistory::ClearBest();
-    const CStoreStatus status =
-        RecordStore().Update(CStoreArea::Data, kResultsRecord, kResultsMaxFileBytes + 1,
-                             [](const std::optional<std::string>&) -> std::optional<std::string> {
-                                 return FormatResults({});
-                             });
-    return status == CStoreStatus::Done ? CHistoryStatus::Stored : CHistoryStatus::Failed;
-}
-
-CHistoryStatus CResultsRecordHistory::Clear() {
-    CMemoryHistory::Clear();
-    return ClearBest();
 }

@@ -67,7 +67,9 @@ CResult ResultOf(const CGameSummary& game);
 CGameSummary GameOf(const CResult& result);
 
 // The table: the best ten ended games of the installed history with points, ranked,
-// those that wait to be stored included.
+// those that wait to be stored included; as the history's games (their ids lead to their
+// records) and as rows.
+std::vector<CGameSummary> ResultGames();
 std::vector<CResult> ReadResults();
 // Adds a result (its points above 0, its name cleaned) to the installed history as an
 // ended game.
@@ -80,18 +82,3 @@ CHistoryStatus ClearResults();
 // single best result `carried` of a still earlier version (when it has points).
 std::vector<CGameSummary> EarlierResults(const std::optional<std::string>& text,
                                          const std::optional<CResult>& carried);
-
-// A history that keeps only the table of results, as the record "results" of the data area
-// in the installed record store, each change an Update merged with the table as stored
-// (the browser's pages share it under a lock): ended games with points join it; the rest
-// of the history lives in memory for the run. The web version's, until the browser keeps
-// the whole history.
-class CResultsRecordHistory : public CMemoryHistory {
-public:
-    CHistoryStatus Add(CGameSummary game) override;
-    std::vector<CGameSummary> Best(std::size_t limit) override;
-    CHistoryStatus ClearBest() override;
-    CHistoryStatus Clear() override;
-    // The record is the earlier versions' table itself: nothing to take in.
-    CHistoryStatus ImportOnce(const EarlierGames&) override { return CHistoryStatus::Stored; }
-};

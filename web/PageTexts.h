@@ -62,6 +62,11 @@ inline constexpr PageText kPageTexts[] = {
     {"Replay", PX_TRANSLATE_NOOP("Replay", "Last step")},
     //: The replay's button that ends the replay and gives back the game in progress.
     {"Replay", PX_TRANSLATE_NOOP("Replay", "End replay")},
+    //: The replay's button that passes on a link to the numbered game replayed (the
+    //: system's share sheet, else the link copied and shown below the game).
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "Share the replay's link")},
+    //: For screen readers: the name of the field below the game that holds that link.
+    {"Replay", PX_TRANSLATE_NOOP("Replay", "The replay's link to pass on")},
     {tr_context::kDialog, "OK"},
     {tr_context::kDialog, "Close"},
     // The name of the replay's buttons as a group: the Statistics box's button.

@@ -207,6 +207,7 @@ std::string DialogJson(const CDialog& dialog) {
         if (control.kind == CControlKind::List) {
             const CListRows& content = dialog.GetListRows(control.id);
             out.Key("marked").Number(content.marked);
+            out.Key("chosen").Number(dialog.GetListSelection(control.id));
             out.Key("rows").BeginArray();
             for (const auto& row : content.rows) {
                 out.BeginArray();

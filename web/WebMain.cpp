@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/Puzzle.h"
 #include "render/PictureCache.h"
 #include "res/Resources.h"
+#include "store/Json.h"
 #include "store/RecordStore.h"
 #include "web/KeyNames.h"
 #include "web/LocalStorage.h"
@@ -280,6 +282,24 @@ EMSCRIPTEN_KEEPALIVE int pebrix_replay_link(double number, const char* moves) {
     return shown ? 1 : 0;
 }
 
+// The numbered game replayed, for its link to pass on: {"game": its number, "moves": its
+// moves as the link has them (GameLinkMoves)}; null when no replay is shown or the game
+// replayed is an ordinary one.
+EMSCRIPTEN_KEEPALIVE const char* pebrix_replay_shared() {
+    static std::string json;
+    const auto moves =
+        g_view && g_view->IsReplaying() ? GameLinkMoves(g_view->GetReplayRecord()) : std::nullopt;
+    if (!moves) {
+        json = "null";
+        return json.c_str();
+    }
+    CJsonWriter out;
+    out.BeginObject().Key("game").Number(g_view->GetReplayRecord().opening.m_gameNumber);
+    out.Key("moves").String(*moves).End();
+    json = out.Text();
+    return json.c_str();
+}
+
 // 1 while a replay is shown (the page shows its buttons).
 EMSCRIPTEN_KEEPALIVE int pebrix_replaying() {
     return g_view && g_view->IsReplaying() ? 1 : 0;
@@ -388,6 +408,13 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_accelerators() {
 EMSCRIPTEN_KEEPALIVE void pebrix_dialog_set_text(int id, const char* text) {
     if (CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr) {
         dialog->SetDlgItemText(id, text);
+    }
+}
+
+// The player chose row `row` of the open dialog's list `id` (by a click or a tap).
+EMSCRIPTEN_KEEPALIVE void pebrix_dialog_choose_row(int id, int row) {
+    if (CDialog* dialog = g_host ? g_host->OpenDialog() : nullptr) {
+        dialog->SetListSelection(id, row);
     }
 }
 

@@ -793,6 +793,16 @@ giochi!</translation>
         <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Termina di rivedere</translation>
     </message>
+    <message>
+        <source>Share the replay&apos;s link</source>
+        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <translation>Condividi il link per rivedere la partita</translation>
+    </message>
+    <message>
+        <source>The replay&apos;s link to pass on</source>
+        <extracomment>For screen readers: the name of the field below the game that holds that link.</extracomment>
+        <translation>Link per rivedere la partita, da condividere</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -801,6 +801,16 @@ games!</source>
         <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Завершити повтор</translation>
     </message>
+    <message>
+        <source>Share the replay&apos;s link</source>
+        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <translation>Поділитися посиланням на повтор</translation>
+    </message>
+    <message>
+        <source>The replay&apos;s link to pass on</source>
+        <extracomment>For screen readers: the name of the field below the game that holds that link.</extracomment>
+        <translation>Посилання на повтор, щоб поділитися</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Dialog.h"
 #include "app/PebrixView.h"
 #include "app/ResourceTables.h"
 #include "app_support.h"
@@ -177,6 +178,80 @@ TEST_F(ReplayTest, EscAndCommandsEndIt) {
     broken.turns.front().from = broken.turns.front().to;  // from a cell that was empty
     EXPECT_FALSE(view->StartReplay(broken));
     EXPECT_FALSE(view->IsReplaying());
+}
+
+// The results table replays the chosen row's game (the first row's when none is chosen),
+// and tells the player when the history keeps no record for it; nothing is stored.
+TEST_F(ReplayTest, TheResultsTableReplaysTheChosenRowsGame) {
+    PlayGame();
+    const CGameRecord full = g_puzzle->GetRecord();
+    CGameRecord shorter = full;
+    shorter.turns.resize(3);
+    const auto summary = [](int score, const std::string& record) {
+        CGameSummary game;
+        game.endedAt = 1765000000;
+        game.score = score;
+        game.ended = true;
+        game.name = "Ada";
+        game.record = record;
+        return game;
+    };
+    // Ranked as added: a result of an earlier version, which has no record, last.
+    ASSERT_EQ(GameHistory().Add(summary(50, EncodeGameRecord(shorter))), CHistoryStatus::Stored);
+    ASSERT_EQ(GameHistory().Add(summary(40, EncodeGameRecord(full))), CHistoryStatus::Stored);
+    ASSERT_EQ(GameHistory().Add(summary(30, "")), CHistoryStatus::Stored);
+    CPuzzle* playing = g_puzzle;
+    const std::vector<CGameSummary> historyBefore = GameHistory().All();
+    const auto storedBefore = Files(DataFolder());
+    const auto keptBefore = Files(StateFolder());
+
+    struct Case {
+        const char* what;
+        int chosen;             // the row chosen in the table; -1: none
+        std::size_t steps;      // of the replay shown; 0: none
+        std::size_t lastBoard;  // in `boards`
+    };
+    const Case cases[] = {
+        {"none chosen: the first row", -1, 4, 3},
+        {"the second row", 1, boards.size(), boards.size() - 1},
+        {"a row without a record", 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Clear();
+        bool endedByReplay = false;
+        host.answer = [&](CDialog& dialog) {
+            dialog.SetListSelection(IDC_RESULTS_LIST, c.chosen);
+            dialog.OnCommand(IDC_RESULTS_REPLAY);
+            endedByReplay = dialog.IsEnded();
+            if (!endedByReplay) {
+                dialog.OnOK();
+            }
+        };
+        ASSERT_TRUE(view->OnCommand(ID_FILE_RESULTS));
+        ASSERT_EQ(host.dialogs.size(), 1U);
+        EXPECT_EQ(host.dialogs[0].id, IDD_RESULTS);
+        EXPECT_EQ(host.dialogs[0].lists[IDC_RESULTS_LIST].rows.size(), 3U);
+        if (c.steps == 0) {
+            EXPECT_FALSE(endedByReplay) << "the table stays open";
+            EXPECT_EQ(host.messages.size(), 1U);
+            EXPECT_FALSE(view->IsReplaying());
+            EXPECT_EQ(g_puzzle, playing);
+            continue;
+        }
+        EXPECT_TRUE(host.messages.empty());
+        ASSERT_TRUE(view->IsReplaying());
+        EXPECT_EQ(view->GetReplaySteps(), c.steps);
+        EXPECT_EQ(GetBoard(*g_puzzle), boards.front());
+        view->OnKeyDown(CKey::End, false, false);
+        EXPECT_EQ(GetBoard(*g_puzzle), boards[c.lastBoard]);
+        view->OnKeyDown(CKey::Escape, false, false);
+        EXPECT_FALSE(view->IsReplaying());
+        EXPECT_EQ(g_puzzle, playing);
+    }
+    EXPECT_EQ(GameHistory().All(), historyBefore);
+    EXPECT_EQ(Files(DataFolder()), storedBefore);
+    EXPECT_EQ(Files(StateFolder()), keptBefore);
 }
 
 }  // namespace

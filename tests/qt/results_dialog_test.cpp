@@ -1,5 +1,6 @@
-// File > Best Results... as the player meets it: the rows, the finished game marked, and
-// Clear… behind its question.
+// File > Best Results... as the player meets it: the rows, the finished game marked,
+// Clear… behind its question, and the chosen row's game replayed.
+#include <QAccessible>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,7 +8,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "app/PebrixView.h"
 #include "app/qt/DialogWindow.h"
+#include "model/Puzzle.h"
 #include "store/ResultsTable.h"
 #include "store/SettingsStore.h"
 #include "tests/qt/QtTestSupport.h"
@@ -111,6 +114,43 @@ TEST_F(ResultsDialogTest, ShowsTheRowsMarksTheFinishedGameAndClearsAfterAsking) 
         });
     EXPECT_EQ(ReadResults(), std::vector<CResult>{});
     EXPECT_EQ(ReadSetting("Best\\Rez"), "0") << "the panel's Best goes with the table";
+}
+
+// Replay, named for a screen reader, replays the chosen row's game.
+TEST_F(ResultsDialogTest, ReplaysTheChosenRowsGame) {
+    ASSERT_EQ(AddResult({900, 86400 * 400, "Bo"}), CHistoryStatus::Stored);  // no record
+    CPuzzle played;
+    played.SetGameNumber(7);
+    played.NewGame();
+    CGameSummary game;
+    game.endedAt = 86400 * 500;
+    game.gameNumber = 7;
+    game.score = 40;
+    game.ended = true;
+    game.name = "Cy";
+    game.record = played.EncodedGameRecord();
+    ASSERT_EQ(GameHistory().Add(game), CHistoryStatus::Stored);
+    Start();
+    WithModalDialog([this] { m_frame->MenuAction(ID_FILE_RESULTS)->trigger(); },
+                    [](QDialog& dialog) {
+                        auto& window = dynamic_cast<CDialogWindow&>(dialog);
+                        auto* list = qobject_cast<QTreeWidget*>(window.Control(IDC_RESULTS_LIST));
+                        ASSERT_NE(list, nullptr);
+                        QPushButton* replay = Button(dialog, "Replay");
+                        ASSERT_NE(replay, nullptr);
+                        EXPECT_EQ(window.Control(IDC_RESULTS_REPLAY), replay);
+                        EXPECT_EQ(
+                            QAccessible::queryAccessibleInterface(replay)->text(QAccessible::Name),
+                            "Replay");
+                        list->setCurrentItem(list->topLevelItem(1));
+                        replay->click();
+                    });
+    CPebrixView& view = m_frame->View();
+    ASSERT_TRUE(view.IsReplaying());
+    EXPECT_EQ(view.GetReplaySteps(), 1U);
+    EXPECT_EQ(view.GetReplayRecord().opening.m_gameNumber, 7U);
+    QTest::keyClick(&View(), Qt::Key_Escape);
+    EXPECT_FALSE(view.IsReplaying());
 }
 
 }  // namespace

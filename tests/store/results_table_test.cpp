@@ -261,27 +261,6 @@ TEST_F(Results, TheTableIsTheHistorysBestTen) {
     EXPECT_EQ(m_history.All().size(), 13u) << "the games stay in the history";
 }
 
-// Where the history is only the table (the browser's): it is the record "results", merged
-// with what is stored at each change.
-TEST_F(Results, AHistoryOfTheTableAloneKeepsItAsTheRecord) {
-    CResultsRecordHistory table;
-    SetGameHistory(&table);
-    EXPECT_EQ(AddResult(R(10, kT0, "Mine")), CHistoryStatus::Stored);
-    WriteBytes(DataStore() / "results",
-               ReadBytes(DataStore() / "results") + "40\t2025-12-14T12:00:00Z\tOther page\n");
-    CGameSummary left = GameOf(R(90, kT0, "Left"));
-    left.ended = false;
-    table.Add(left);
-    EXPECT_EQ(AddResult(R(20, kT0 + 1, "Mine again")), CHistoryStatus::Stored);
-    EXPECT_EQ(Shape(ReadResults()), (std::vector<std::string>{"40@-86400", "20@1", "10@0"}));
-    EXPECT_EQ(ParseResults(ReadBytes(DataStore() / "results")), ReadResults());
-    EXPECT_EQ(table.All().size(), 3u);
-    EXPECT_EQ(ClearResults(), CHistoryStatus::Stored);
-    EXPECT_EQ(ReadResults(), std::vector<CResult>{});
-    EXPECT_EQ(ReadBytes(DataStore() / "results"), FormatResults({}));
-    SetGameHistory(&m_history);
-}
-
 TEST(EarlierResults, TheOldTableOrElseTheCarriedBestBecomeGamesOldestFirst) {
     const std::string table = FormatResults(std::vector<CResult>{
         R(50, kT0, "Late"), R(50, kT0 - kDay, "Early", 20251214), R(7, CResult::kNoTime, "Old")});

@@ -132,7 +132,8 @@ function growForTouch(controls) {
   });
 }
 
-// A list control: a table under its column headings, the marked row in bold.
+// A list control: a table under its column headings, the marked row in bold, the chosen
+// one highlighted; a click or a tap chooses a row.
 function fillList(element, control) {
   const table = document.createElement('table');
   const head = table.createTHead().insertRow();
@@ -144,9 +145,14 @@ function fillList(element, control) {
   const rows = table.createTBody();
   control.rows.forEach((cells, index) => {
     const row = rows.insertRow();
-    if (index === control.marked) {
-      row.className = 'marked';
-    }
+    row.classList.toggle('marked', index === control.marked);
+    row.classList.toggle('chosen', index === control.chosen);
+    row.addEventListener('click', () => {
+      program._pebrix_dialog_choose_row(control.id, index);
+      for (const other of rows.rows) {
+        other.classList.toggle('chosen', other === row);
+      }
+    });
     for (const text of cells) {
       const cell = row.insertCell();
       cell.textContent = text;

@@ -1,8 +1,9 @@
-// Numbered games on the page: a game number in the address, and the line a finished
-// numbered game offers to pass on.
+// Numbered games on the page: a game number in the address, and the lines to pass on: a
+// finished numbered game's result and a numbered game's replay link.
 
 import { showGameInAddress } from './history.js';
-import { program } from './program.js';
+import { pageText } from './language.js';
+import { program, programJson } from './program.js';
 
 // The game the address asks for, read before the address follows the game on the board,
 // and the moves of a replay link.
@@ -29,21 +30,50 @@ export function gameShown() {
   showGameInAddress(program._pebrix_game_number());
 }
 
-// A numbered game ended: its line, ready to copy and pass on, below the frame.
-export function offerShare(line) {
+// The text of the share line's field, selected, onto the clipboard.
+function copyShown(field) {
+  field.select();
+  if (navigator.clipboard) {
+    navigator.clipboard.writeText(field.value).catch(() => document.execCommand('copy'));
+  } else {
+    document.execCommand('copy');
+  }
+}
+
+// A line ready to copy and pass on, below the frame: by default a finished numbered game's
+// result. `name` tells a screen reader what the line is.
+export function offerShare(line, name = 'Your result to pass on') {
   const share = document.getElementById('share');
   const field = share.querySelector('input');
   const copy = share.querySelector('button');
   field.value = line;
+  field.setAttribute('aria-label', pageText(name));
   share.hidden = false;
   // Below the window, which fills the viewport on a phone: brought into view.
   share.scrollIntoView({ block: 'nearest' });
-  copy.onclick = () => {
-    field.select();
-    if (navigator.clipboard) {
-      navigator.clipboard.writeText(line).catch(() => document.execCommand('copy'));
-    } else {
-      document.execCommand('copy');
-    }
-  };
+  copy.onclick = () => copyShown(field);
+  return field;
+}
+
+// The link of the numbered game replayed: `?game=N&moves=…` on the page's own address
+// (the moves are URL-safe as they are); null when the replay shown is of no numbered game.
+export function replayLink() {
+  const shared = programJson('replay_shared');
+  return shared && `${location.origin}${location.pathname}?game=${shared.game}&moves=${shared.moves}`;
+}
+
+// Passes the replay's link on: by the system's share sheet where the browser has one,
+// else in the share line below the frame, copied to the clipboard at once.
+export function shareReplayLink() {
+  const link = replayLink();
+  if (!link) {
+    return;
+  }
+  const offer = () => copyShown(offerShare(link, "The replay's link to pass on"));
+  if (navigator.share) {
+    // Closing the sheet is the player's choice; a sheet that cannot open leaves the line.
+    navigator.share({ url: link }).catch((error) => error.name !== 'AbortError' && offer());
+  } else {
+    offer();
+  }
 }

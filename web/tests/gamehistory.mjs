@@ -1,5 +1,6 @@
 // The history of games in IndexedDB: kept across visits, written by two tabs, the
-// earlier results table taken in once; File > Statistics on the page.
+// earlier results table taken in once; File > Statistics and Best Results on the page,
+// their replays, and a replay's link passed on.
 import assert from 'node:assert/strict';
 import {
   CLOCK, IDOK, RESULTS_KEY, chooseMove, dialogControl, dialogId, firstFrameShown, menuEntry, newPage, openDialog,
@@ -75,16 +76,16 @@ test('the earlier results table is taken in once: a reload and a changed table a
   assert.equal((await storedHistory(page)).games.length, 2);
 });
 
-// Puts `games` (score, ended) into the history the page keeps, oldest first; the game
-// reads them at its next start.
+// Puts `games` (score, ended, and a record's bytes or none) into the history the page
+// keeps, oldest first; the game reads them at its next start.
 function seedHistory(page, games) {
   return page.evaluate((seeded) => new Promise((resolve, reject) => {
     const request = indexedDB.open('pebrix');
     request.onsuccess = () => {
       const transaction = request.result.transaction('games', 'readwrite');
-      seeded.forEach(({ score, ended }, i) => transaction.objectStore('games').add({
+      seeded.forEach(({ score, ended, record = [] }, i) => transaction.objectStore('games').add({
         startedAt: 1765000000 + 600 * i, endedAt: 1765000300 + 600 * i, gameNumber: 0, score, moves: 10,
-        undos: 0, hintsUsed: 0, lines: [1, 0, 0, 0, 0, 0], ended, name: ended ? 'Ada' : '', record: new Uint8Array(0),
+        undos: 0, hintsUsed: 0, lines: [1, 0, 0, 0, 0, 0], ended, name: ended ? 'Ada' : '', record: new Uint8Array(record),
       }));
       transaction.oncomplete = () => {
         request.result.close();
@@ -172,6 +173,84 @@ test('Statistics shows the figures and charts of the history, fits a phone, and 
   assert.deepEqual((await storedHistory(page)).games, []);
 });
 
+// The bytes of the record of the newest game IndexedDB keeps.
+function newestStoredRecord(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('pebrix');
+    request.onsuccess = () => {
+      request.result.transaction('games').objectStore('games').getAll().onsuccess = (event) => {
+        request.result.close();
+        resolve(Array.from(event.target.result.at(-1).record));
+      };
+    };
+    request.onerror = () => reject(request.error);
+  }));
+}
+
+async function openResults(page) {
+  await openTopMenu(page, 'File');
+  await page.click(menuEntry(res.ID_FILE_RESULTS));
+  await openDialog(page);
+  assert.equal(await dialogId(page), res.IDD_RESULTS);
+}
+
+test('Best Results replays the chosen row\'s game, the first without a choice, or says that its moves were not kept; nothing is stored', async (page, url) => {
+  await openGame(page, url, `?clock=${CLOCK}&game=42`);
+  for (let i = 0; i < 3; ++i) {
+    const before = await state(page);
+    await playMove(page, chooseMove(before.cells));
+    await page.waitForFunction((count) => window.pebrix.state().history > count, {}, before.history);
+  }
+  const played = await state(page);
+  await openTopMenu(page, 'File');
+  await page.click(menuEntry(res.ID_FILE_NEW));
+  await page.waitForFunction(() => window.pebrix.state().history === 0);
+  await settledHistory(page);
+  // The game left is in the history, not in the table: it comes back as a result.
+  await seedHistory(page, [{ score: 50, ended: true, record: await newestStoredRecord(page) }]);
+  await openGame(page, url);
+  const stored = await storedHistory(page);
+  await openResults(page);
+  assert.equal(await page.$eval(dialogControl(res.IDC_RESULTS_REPLAY, 'button'), (b) => b.textContent), 'Replay');
+  await page.click(dialogControl(res.IDC_RESULTS_REPLAY, 'button'));
+  await page.waitForFunction(() => window.pebrix.state().replay !== null);
+  assert.equal(await dialogId(page), null, 'the table closed for the replay');
+  assert.deepEqual((await state(page)).replay, [0, 4]);
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => window.pebrix.state().replay[0] === 3);
+  const shown = await state(page);
+  assert.deepEqual([shown.cells, shown.score], [played.cells, played.score]);
+  assert.equal(await page.$eval('#replay-link', (b) => b.hidden), false, 'a numbered game\'s link can be passed on');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.pebrix.state().replay === null);
+  assert.deepEqual(await storedHistory(page), stored, 'the replay stored nothing');
+
+  // A better result of an earlier version has no record.
+  await seedHistory(page, [{ score: 90, ended: true }]);
+  await openGame(page, url);
+  await openResults(page);
+  const told = [];
+  page.on('dialog', (message) => {
+    told.push(message.message());
+    message.accept();
+  });
+  await page.click(dialogControl(res.IDC_RESULTS_REPLAY, 'button'));
+  while (told.length === 0) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.deepEqual(told, ['This game cannot be replayed: its moves were not kept.']);
+  assert.equal(await dialogId(page), res.IDD_RESULTS, 'the table stays open');
+  assert.equal((await state(page)).replay, null);
+  // A tap on the second row chooses it.
+  const second = `${dialogControl(res.IDC_RESULTS_LIST)} tbody tr:nth-child(2)`;
+  await page.click(second);
+  assert.equal(await page.$eval(second, (row) => row.classList.contains('chosen')), true);
+  await page.click(dialogControl(res.IDC_RESULTS_REPLAY, 'button'));
+  await page.waitForFunction(() => window.pebrix.state().replay !== null);
+  assert.deepEqual((await state(page)).replay, [0, 4]);
+  assert.equal(told.length, 1);
+});
+
 test('a replay link round-trips: ?game=N&moves=… replays the game to its final board, over the game in progress', async (page, url) => {
   await openGame(page, url, `?clock=${CLOCK}&game=42`);
   assert.equal((await state(page)).game, 42);
@@ -206,9 +285,52 @@ test('a replay link round-trips: ?game=N&moves=… replays the game to its final
     await page.click(button(key));
     await page.waitForFunction((at) => window.pebrix.state().replay[0] === at, {}, step);
   }
+  // The link passed on: by the system's share sheet where the browser has one, else
+  // shown below the frame (and copied); it replays to the same final board.
+  const link = `${url}?game=42&moves=${moves}`;
+  await page.evaluate(() => {
+    window.sharedData = [];
+    navigator.share = (data) => {
+      window.sharedData.push(data);
+      return Promise.resolve();
+    };
+  });
+  const share = '#replay:not([hidden]) #replay-link:not([hidden])';
+  await page.click(share);
+  assert.deepEqual(await page.evaluate(() => window.sharedData), [{ url: link }]);
+  assert.equal(await page.$eval('#share', (line) => line.hidden), true, 'the sheet, not the line');
+  await page.evaluate(() => {
+    navigator.share = undefined;
+  });
+  await page.click(share);
+  const line = await page.waitForSelector('#share:not([hidden]) input');
+  assert.equal(await line.evaluate((field) => field.value), link);
+  assert.equal(await line.evaluate((field) => field.getAttribute('aria-label')), 'The replay\'s link to pass on');
   await page.click(button('Escape'));
   await page.waitForFunction(() => window.pebrix.state().replay === null);
   assert.equal(await page.$eval('#replay', (bar) => bar.hidden), true, 'the buttons go with the replay');
+  await page.goto(link);
+  await firstFrameShown(page);
+  await page.waitForFunction(() => window.pebrix.state().replay !== null);
+  await page.keyboard.press('End');
+  await page.waitForFunction((last) => window.pebrix.state().replay[0] === last, {}, steps - 1);
+  assert.deepEqual((await state(page)).cells, played.cells, 'the shared link ends on the game\'s board');
+  // On a phone every button of the replay, the link's too, is a target for a finger.
+  const phone = await newPage(page.browserContext().browser(), {
+    width: 320, height: 568, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+  });
+  await phone.goto(link);
+  await firstFrameShown(phone);
+  await phone.waitForSelector(share);
+  const targets = await phone.$$eval('#replay button:not([hidden])', (buttons) => buttons.map((b) => {
+    const box = b.getBoundingClientRect();
+    return [box.width, box.height];
+  }));
+  assert.equal(targets.length, 7);
+  for (const [width, height] of targets) {
+    assert.ok(width >= 44 && height >= 44, `a target of ${width}x${height} px`);
+  }
+  await phone.closeAll();
   // A link whose moves are not a game starts the game itself.
   await openGame(page, url, `?clock=${CLOCK}&game=42&moves=*`);
   assert.deepEqual([(await state(page)).game, (await state(page)).replay], [42, null]);
