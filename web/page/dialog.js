@@ -30,7 +30,7 @@ export function setDialogIcon(url) {
 }
 
 function focusableIn(root) {
-  return [...root.querySelectorAll('button, input')].filter((e) => !e.disabled && e.tabIndex >= 0);
+  return [...root.querySelectorAll('button, input, .control.list')].filter((e) => !e.disabled && e.tabIndex >= 0);
 }
 
 // A text longer than its control's place in the template (a translation, say) widens
@@ -132,8 +132,45 @@ function growForTouch(controls) {
   });
 }
 
+// Chooses row `index` of a list's table: the program is told, the row highlighted and,
+// with `focus`, given the focus (a screen reader reads it).
+function chooseRow(control, rows, index, focus) {
+  program._pebrix_dialog_choose_row(control.id, index);
+  for (const other of rows.rows) {
+    other.classList.toggle('chosen', other.sectionRowIndex === index);
+  }
+  if (focus) {
+    rows.rows[index].focus();
+  }
+}
+
+// The keys of a list with the focus: the arrows, Home and End choose a row, as in a
+// desktop's list; the focus entering the list goes to its chosen row.
+function listKeys(element, control) {
+  element.addEventListener('focus', () => {
+    const rows = element.querySelector('tbody');
+    if (rows?.rows.length > 0) {
+      const chosen = [...rows.rows].findIndex((row) => row.classList.contains('chosen'));
+      rows.rows[Math.max(chosen, 0)].focus();
+    }
+  });
+  element.addEventListener('keydown', (event) => {
+    const rows = element.querySelector('tbody');
+    const count = rows?.rows.length || 0;
+    if (count === 0) {
+      return;
+    }
+    const at = [...rows.rows].findIndex((row) => row === document.activeElement);
+    const to = { ArrowUp: at - 1, ArrowDown: at + 1, Home: 0, End: count - 1 }[event.key];
+    if (to !== undefined) {
+      event.preventDefault();
+      chooseRow(control, rows, Math.min(Math.max(to, 0), count - 1), true);
+    }
+  });
+}
+
 // A list control: a table under its column headings, the marked row in bold, the chosen
-// one highlighted; a click or a tap chooses a row.
+// one highlighted; a click, a tap or the arrow keys choose a row.
 function fillList(element, control) {
   const table = document.createElement('table');
   const head = table.createTHead().insertRow();
@@ -147,12 +184,8 @@ function fillList(element, control) {
     const row = rows.insertRow();
     row.classList.toggle('marked', index === control.marked);
     row.classList.toggle('chosen', index === control.chosen);
-    row.addEventListener('click', () => {
-      program._pebrix_dialog_choose_row(control.id, index);
-      for (const other of rows.rows) {
-        other.classList.toggle('chosen', other === row);
-      }
-    });
+    row.tabIndex = -1;
+    row.addEventListener('click', () => chooseRow(control, rows, index, false));
     for (const text of cells) {
       const cell = row.insertCell();
       cell.textContent = text;
@@ -187,6 +220,7 @@ function controlElement(control, press) {
     element = document.createElement('div');
     element.tabIndex = control.tabStop ? 0 : -1;
     fillList(element, control);
+    listKeys(element, control);
   } else if (control.kind === 'chart') {
     element = document.createElement('div');
     drawChart(element, control);
@@ -392,7 +426,7 @@ function handleKeys(dialog, close, body, defaultButton, press) {
       if (order.length === 0) {
         return;
       }
-      const at = order.indexOf(document.activeElement);
+      const at = order.findIndex((e) => e.contains(document.activeElement));
       const step = event.shiftKey ? -1 : 1;
       order[(at + step + order.length) % order.length].focus();
     }

@@ -241,11 +241,19 @@ test('Best Results replays the chosen row\'s game, the first without a choice, o
   assert.deepEqual(told, ['This game cannot be replayed: its moves were not kept.']);
   assert.equal(await dialogId(page), res.IDD_RESULTS, 'the table stays open');
   assert.equal((await state(page)).replay, null);
-  // A tap on the second row chooses it.
-  const second = `${dialogControl(res.IDC_RESULTS_LIST)} tbody tr:nth-child(2)`;
-  await page.click(second);
-  assert.equal(await page.$eval(second, (row) => row.classList.contains('chosen')), true);
-  await page.click(dialogControl(res.IDC_RESULTS_REPLAY, 'button'));
+  // A tap chooses a row, and so do the arrow keys; Tab goes on from the list to Replay.
+  const row = (n) => `${dialogControl(res.IDC_RESULTS_LIST)} tbody tr:nth-child(${n})`;
+  const chosen = (n) => page.$eval(row(n), (r) => r.classList.contains('chosen') && r === document.activeElement);
+  await page.click(row(2));
+  assert.equal(await page.$eval(row(2), (r) => r.classList.contains('chosen')), true);
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await chosen(1), true);
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await chosen(2), true);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate((id) => document.activeElement.dataset.id, res.IDC_RESULTS_REPLAY),
+    String(res.IDC_RESULTS_REPLAY));
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.pebrix.state().replay !== null);
   assert.deepEqual((await state(page)).replay, [0, 4]);
   assert.equal(told.length, 1);
