@@ -22,6 +22,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "tests", "qt", "orca"))
@@ -200,6 +201,7 @@ def play(browser, speech):
         wait_for("Orca taking up the page's load", lambda: logged(speech, LOADED) > loads,
                  show=lambda: speech.since(mark))
         wait_speech("at start", mark, "Row 4, column 4: " + ball)
+        time.sleep(0.3)  # what else Orca says of the cell comes at once
         HEARD.append(("(start)", speech.since(mark)))
         if logged(speech, READ_OUT) != read_before:
             fail("Orca began reading the page out once it had loaded")
