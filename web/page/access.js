@@ -172,14 +172,18 @@ function placeAll() {
 // Builds the mirror of the game once the program has started. The canvas is then only
 // the picture: the grid has the board's focus.
 export function installAccess() {
-  // Until now the page hid itself from assistive technology (index.html): a screen
-  // reader that meets a page with nothing in it when it has loaded has nothing to read
-  // out, and meets the board when it takes the focus, in the mode that passes the keys
-  // to it; had it met the menu bar and the board's picture, Orca would read the whole
-  // page and stay in its browse mode, where the arrows are its own.
-  document.querySelector('main').removeAttribute('aria-hidden');
+  // Until now the window was hidden from assistive technology and the page's focus was
+  // on a stand-in that says the game is starting (index.html). A screen reader decides
+  // when the page has loaded whether to read it out from the top (and keep the arrows
+  // for itself) or to pass the keys to the control that has the focus: Orca reads it
+  // out when the focus is on no control, and once it reads it does not hand the arrows
+  // to the board that takes the focus meanwhile. With the stand-in focused before the
+  // page has loaded, it passes the keys from the start, whenever the board is there.
+  document.getElementById('window').removeAttribute('aria-hidden');
+  const starting = document.getElementById('starting');
   const game = programJson('accessible');
   if (!game) {
+    starting?.remove();
     return;
   }
   status = document.createElement('div');
@@ -193,6 +197,25 @@ export function installAccess() {
   canvas.tabIndex = -1;
   canvas.setAttribute('aria-hidden', 'true');
   setFocusTarget(() => cellAt(cursor.x, cursor.y));
+  if (starting) {
+    if (document.activeElement === starting) {
+      cellAt(cursor.x, cursor.y).focus({ preventScroll: true });
+    }
+    retire(starting);
+  }
+}
+
+// The stand-in goes once the player first uses the keyboard or the pointer. Not at once:
+// Chromium would tell a screen reader of its removal before the board's focus (in one
+// batch, the changes of the tree first), and Orca, whose place it was, would move its
+// place to the cell without naming it.
+function retire(starting) {
+  const events = ['keydown', 'pointerdown'];
+  const drop = () => {
+    starting.remove();
+    events.forEach((type) => window.removeEventListener(type, drop, true));
+  };
+  events.forEach((type) => window.addEventListener(type, drop, true));
 }
 
 // What the program tells (web/WebHost.cpp): a cell's new name and whether it holds the

@@ -162,19 +162,38 @@ test('screen readers: 64 named cells as the board shows; the cursor is the focus
   assert.deepEqual(seen.cells.map((c) => c.name), expectedCellNames(await state(page), { showNext: false }));
 });
 
-test('screen readers: the board has the focus from the start, where the first key shows the cursor; the name box tells the end and the points', async (page, url) => {
+test('screen readers: a stand-in has the focus until the board takes it, where the first key shows the cursor; the name box tells the end and the points', async (page, url) => {
+  // As the page is parsed, before the program starts, the focus is on a stand-in that
+  // says the game is starting, and the window is hidden from assistive technology.
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const focused = document.activeElement;
+      window.atParse = {
+        focused: focused.id,
+        role: focused.getAttribute('role'),
+        name: document.getElementById(focused.getAttribute('aria-labelledby'))?.textContent,
+        windowHidden: document.getElementById('window').getAttribute('aria-hidden'),
+        board: document.querySelector('[role="grid"]') !== null,
+      };
+    });
+  });
   await openGame(page, url);
-  // The page shows itself to assistive technology with the board in it, the focus (and
-  // the page's caret) on the centre cell, where the first arrow shows the cursor.
-  assert.equal(await page.$eval('main', (main) => main.getAttribute('aria-hidden')), null);
+  assert.deepEqual(await page.evaluate(() => window.atParse),
+    { focused: 'starting', role: 'progressbar', name: 'Pebrix', windowHidden: 'true', board: false });
+  // Then the page shows the window with the board in it, the focus (and the page's
+  // caret) on the centre cell, where the first arrow shows the cursor.
+  assert.equal(await page.$eval('#window', (window) => window.getAttribute('aria-hidden')), null);
   const start = await focusedCell(page);
   const expected = expectedCellNames(await state(page))[3 * 8 + 3];
   assert.deepEqual(start, { name: expected, stops: 1 });
   assert.equal(await page.evaluate(() => document.getSelection().anchorNode === document.activeElement), true);
-  // That arrow moves no focus: the cell is told instead.
+  // That arrow moves no focus: the cell is told instead. The stand-in, kept until the
+  // player has used the board, is gone.
+  assert.equal(await page.$eval('#starting', (starting) => starting.tabIndex), -1);
   await page.keyboard.press('ArrowRight');
   assert.deepEqual((await state(page)).cursor, [3, 3]);
   assert.deepEqual(await focusedCell(page), start);
+  assert.equal(await page.$('#starting'), null);
   assert.deepEqual((await accessibleGame(page)).status, [expected]);
   // The next one moves the focus, and tells nothing more.
   await page.keyboard.press('ArrowRight');

@@ -1,21 +1,27 @@
 // The browser of the Orca test (orca_test.py): Debian's Chromium with its window shown
-// and its accessibility on, the game's page with its test hooks, driven over standard
-// input and output, one JSON object a line each way:
-//   {"store": {KEY: TEXT, ...}}  the next page loaded starts with these in localStorage;
-//                               answers the game's address, which the test types into
-//                               the address bar, as a player opens it
-//   {"shown": true}             waits until that page shows its first frame
+// and its accessibility on, driven over standard input and output, one JSON object a
+// line each way:
+//   {"store": {KEY: TEXT, ...}}  the next page loaded starts with these in localStorage
+//   {"open": true}              opens the game's page (with its test hooks) in the tab,
+//                               as a link to it would, and waits for its first frame
 //   {"eval": "EXPRESSION"}      the expression's value in the page
-// Each answers {"value": ...} or {"error": "..."}. The keys themselves come from the X
-// server (xdotool), as a player's do, so that the screen reader hears them.
+// Each answers {"value": ...} or {"error": "..."}. Chromium starts on a page of its own
+// (START_PAGE), named on its command line, so that the page has the keyboard from the
+// start: the game is opened from there, and later from the game's page, never from the
+// address bar. The keys come from the X server (xdotool), as a player's do, so that the
+// screen reader hears them.
 //
 //   node browser.mjs SITE_FOLDER PROFILE_FOLDER
 import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
-import { firstFrameShown, serve } from '../support.mjs';
+import { serve } from '../support.mjs';
+
+// The page Chromium starts on: Orca reads it out once it has loaded (orca_test.py waits
+// for its words).
+const START_PAGE = '<!DOCTYPE html><html lang="en"><title>Start</title><p>Ready to start.</p></html>';
 
 const [site, profile] = process.argv.slice(2);
-const { server, url } = await serve(site);
+const { server, url } = await serve(site, { pages: { '/start.html': START_PAGE } });
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: false,
@@ -25,7 +31,7 @@ const browser = await puppeteer.launch({
   args: [
     '--force-renderer-accessibility', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--password-store=basic', '--window-position=0,0', '--window-size=1000,760',
+    '--password-store=basic', '--window-position=0,0', '--window-size=1000,760', `${url}start.html`,
   ],
 });
 const [page] = await browser.pages();
@@ -37,37 +43,27 @@ page.setDefaultTimeout(20000);
 let seed = null;
 let loads = 0;
 
-async function store(stored) {
+function store(stored) {
   loads += 1;
-  seed = await page.evaluateOnNewDocument((entries, load) => {
+  return page.evaluateOnNewDocument((entries, load) => {
     for (const [key, text] of entries) {
       localStorage.setItem(key, text);
     }
     window.pebrixLoad = load;
-  }, Object.entries(stored), loads);
-  // An address of its own each time: the address bar loads it anew.
-  return `${url}?load=${loads}`;
+  }, Object.entries(stored), loads).then((script) => {
+    seed = script;
+    return true;
+  });
 }
 
-// The page of the last `store` and its first frame (the test waits for it while the
-// navigation may be under way).
-async function shown() {
-  const end = Date.now() + 30000;
-  for (;;) {
-    try {
-      if (await page.evaluate(() => window.pebrixLoad) === loads) {
-        await firstFrameShown(page);
-        break;
-      }
-    } catch (error) {
-      if (Date.now() > end) {
-        throw error;
-      }
-    }
-    if (Date.now() > end) {
-      throw new Error('the page did not load');
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100));
+// The game's page with the storage of the last `store` (an address of its own each time,
+// so that it is loaded anew), until its first frame.
+async function open() {
+  await page.goto(`${url}?load=${loads}`, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.pebrix?.state() != null && window.pebrixFirstFrame !== undefined,
+    { timeout: 30000 });
+  if (await page.evaluate(() => window.pebrixLoad) !== loads) {
+    throw new Error('the page is not the one stored for');
   }
   await page.removeScriptToEvaluateOnNewDocument(seed.identifier);
   return true;
@@ -79,7 +75,7 @@ for await (const line of commands) {
   try {
     const command = JSON.parse(line);
     const value = command.store ? await store(command.store)
-      : command.shown ? await shown() : await page.evaluate(command.eval);
+      : command.open ? await open() : await page.evaluate(command.eval);
     answer = { value: value ?? null };
   } catch (error) {
     answer = { error: String(error.stack || error) };

@@ -2,17 +2,18 @@
 """The web game as a blind player hears it: Debian's Orca reads the page in Chromium.
 
 Runs in a session of its own where Orca speaks (tests/qt/orca/orca_session.py, shared
-with the desktop game's Orca test). Chromium shows the page in a window with its
-accessibility on (browser.mjs drives it); the game starts from a stored position; keys
-are pressed with xdotool, and after each one the test waits for the page to have done it
-(read through its test hooks) and for the phrase Orca speaks.
+with the desktop game's Orca test). Chromium shows a page of its own in a window with its
+accessibility on (browser.mjs drives it); once Orca has read that page, the game is opened
+from it, as by a link, from a stored position. Keys are pressed with xdotool, and after
+each one the test waits for the page to have done it (read through its test hooks) and
+for the phrase Orca speaks; each wait has a deadline.
+
+Once the game's page has loaded, Orca must pass the keys to the board: the test fails
+when Orca began reading the page out (its debug file says when), and the first arrow
+must reach the game.
 
 Exits with 77 (skipped) only when the screen reader's programs or Chromium are not
 installed.
-
-Known to fail now and then at the start: when Orca looks for the reader's place while the
-page is still hidden from it and starts reading once the board has appeared, it reads
-the whole page and stays in its browse mode, and the first arrow is Orca's.
 
 Usage: orca_test.py SITE_FOLDER
 """
@@ -21,6 +22,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "tests", "qt", "orca"))
@@ -51,6 +53,10 @@ END_ROWS = ["".join("." if (x, y) in END_EMPTY else str((x + 2 * y) % 5) for x i
 END_COMING = [((x + 2 * y) % 5, x, y) for x, y in END_EMPTY[1:]]
 
 
+# What an arrow key does to the cursor's row and column.
+MOVES = {"Up": (-1, 0), "Down": (1, 0), "Left": (0, -1), "Right": (0, 1)}
+
+
 def stored(rows, coming, score=0):
     """The page's storage with the game to resume (and its score), without animation."""
     game = orca_session.saved_game(rows, coming, score)
@@ -78,14 +84,10 @@ class Browser:
         return answer["value"]
 
     def open(self, storage):
-        """Opens the game with `storage` as a player does: its address typed into the
-        address bar."""
-        url = self.ask({"store": storage})
-        orca_session.press_keys("ctrl+l")
-        orca_session.press_keys("type:" + url)
-        orca_session.press_keys("Delete")  # what the address bar offered to complete it with
-        orca_session.press_keys("Return")
-        self.ask({"shown": True})
+        """Opens the game with `storage` in the tab, as a link to it would, and waits for
+        its first frame."""
+        self.ask({"store": storage})
+        self.ask({"open": True})
 
     def eval(self, expression):
         return self.ask({"eval": expression})
@@ -99,8 +101,8 @@ def outer(site):
 
 
 def quiet_keys(root):
-    """Orca without its key echo: the address typed letter by letter would keep it busy
-    for many seconds (each letter also changes the address bar's suggestions)."""
+    """Orca without its key echo, a setting of the player's: what the test hears is what
+    the page has Orca say."""
     path = os.path.join(root, "orcaprefs", "user-settings.conf")
     with open(path, encoding="utf-8") as f:
         settings = json.load(f)
@@ -118,10 +120,33 @@ def quiet_keys(root):
         json.dump(settings, f, indent=4)
 
 
+def logged(speech, text):
+    """How many lines of Orca's debug file have `text`."""
+    try:
+        with open(speech.path, encoding="utf-8", errors="replace") as f:
+            return sum(text in line for line in f)
+    except FileNotFoundError:
+        return 0
+
+
+# Orca's debug lines when it begins reading a page out from the top (its SayAll, which
+# leaves it in the mode where the arrows are its own), when it has read it all, and when
+# it takes up the game's page having loaded (after it chose whether to read it out).
+READ_OUT = "WEB: Doing SayAll"
+READ_ALL = "WEB: textLines complete"
+LOADED = "Dequeued document:load-complete [document web | Pebrix]"
+
+
 def inner(site, root):
     with Session(root) as session:
         speech = session.start_orca()
-        return play(Browser(session, site), speech)
+        mark = speech.mark()
+        browser = Browser(session, site)
+        # Chromium's start page (browser.mjs): Orca reads it out once it has loaded, and
+        # then follows the browser.
+        wait_for("Orca reading the start page", lambda: speech.hears(mark, "Finished loading Start")
+                 and logged(speech, READ_ALL) > 0, deadline=orca_session.ORCA_START, show=lambda: speech.since(mark))
+        return play(browser, speech)
 
 
 def play(browser, speech):
@@ -141,34 +166,48 @@ def play(browser, speech):
     def focus_on(row, column):
         return lambda: (focused() or "").startswith("Row %d, column %d:" % (row, column))
 
-    def spoken_once(mark, row, column):
-        """The cell's name was spoken once after the key (not by its focus and again by
-        the status line). (Orca adds the row or column that changed, "column 5.", by its
-        setting Speak cell coordinates; the page has no way to keep it quiet that the
-        axe checks allow.)"""
-        lines = speech.since(mark)
-        name = "Row %d, column %d:" % (row, column)
-        if sum(line.count(name) for line in lines) != 1:
-            fail("Orca said %r for the cell at row %d, column %d" % (lines, row, column))
+    at = {}  # the cell with the focus: "row", "column"
 
     def walk(keys, row, column):
-        """Arrow keys: Orca names each cell the focus reaches; the last is (row, column),
-        whose coordinates are spoken once."""
-        for i, key in enumerate(keys):
-            last = i == len(keys) - 1
+        """Arrow keys, each confirmed by the focus on the cell it reaches, which Orca
+        names once (not by its focus and again by the status line), adding the row or
+        column that changed ("column 5."), as its setting Speak cell coordinates (on by
+        default) has it; the last cell reached is (row, column)."""
+        for key in keys:
+            down, right = MOVES[key]
+            at["row"] += down
+            at["column"] += right
+            r, c = at["row"], at["column"]
+            changed = "row %d." % r if down else "column %d." % c
             mark = speech.mark()
-            press(key, state=focus_on(row, column) if last else None,
-                  phrase="Row %d, column %d" % (row, column) if last else "Row ")
-            if last:
-                spoken_once(mark, row, column)
+            press(key, changed, state=focus_on(r, c))
+            lines = [line for line in speech.since(mark) if line.strip()]
+            if len(lines) != 2 or not lines[0].startswith("Row %d, column %d: " % (r, c)) \
+                    or lines[1] != changed:
+                fail("Orca said %r after %s to row %d, column %d" % (lines, key, r, c))
+        if (at["row"], at["column"]) != (row, column):
+            fail("the walk ended at %r, not at row %d, column %d" % (at, row, column))
 
-    start_mark = speech.mark()
-    browser.open(stored(ROWS, COMING))
-    # Right after the page has loaded the focus is on the cell where the cursor will show
-    # (row 4, column 4), in a mode where the arrows reach the board.
-    wait_for("the focus on row 4, column 4", focus_on(4, 4))
-    wait_speech("at start", start_mark, "Row 4, column 4: red")
-    HEARD.append(("(start)", speech.since(start_mark)))
+    def start(storage, ball):
+        """Opens the game. Once the page has loaded, the focus is on the cell where the
+        cursor will show (row 4, column 4, which holds `ball`), and Orca, which has taken
+        up the page's load and named that cell, passes the keys to the board: it has not
+        begun reading the page out."""
+        mark = speech.mark()
+        read_before = logged(speech, READ_OUT)
+        loads = logged(speech, LOADED)
+        browser.open(storage)
+        wait_for("the focus on row 4, column 4", focus_on(4, 4))
+        wait_for("Orca taking up the page's load", lambda: logged(speech, LOADED) > loads,
+                 show=lambda: speech.since(mark))
+        wait_speech("at start", mark, "Row 4, column 4: " + ball)
+        time.sleep(0.3)  # what else Orca says of the cell comes at once
+        HEARD.append(("(start)", speech.since(mark)))
+        if logged(speech, READ_OUT) != read_before:
+            fail("Orca began reading the page out once it had loaded")
+        at.update(row=4, column=4)
+
+    start(stored(ROWS, COMING), "red")
     # The first arrow shows the cursor there, and the cell is named again; the next one
     # moves it.
     press("Right", "Row 4, column 4: red", state=lambda: state()["cursor"] == [3, 3])
@@ -182,16 +221,16 @@ def play(browser, speech):
     # Back to the ball's column; two rows below it.
     walk(["Left", "Left", "Left", "Left", "Down", "Down", "Down", "Down", "Down"], 6, 4)
     press("space", "Moved red", state=lambda: state()["history"] == 1)
-    press("ctrl+z", "Undone.", state=lambda: state()["history"] == 0)
-    press("s", "Points 0, best ")
+    # Up to row 1: four in a row are removed and scored.
+    press("space", "selected", state=selected(3, 5))
+    walk(["Up"] * 5, 1, 4)
+    press("space", "Line of 4 removed: red", state=lambda: state()["score"] == 4)
+    press("s", "Points 4, best ")
+    press("ctrl+z", "Undone.", state=lambda: state()["history"] == 1)
 
     # The end of a game: told with its box, which says the points; the new game after it.
-    start_mark = speech.mark()
-    browser.open(stored(END_ROWS, END_COMING, score=4))
-    wait_for("the focus on row 4, column 4", focus_on(4, 4))
-    wait_speech("at the second start", start_mark, "Row 4, column 4: ")
-    HEARD.append(("(start)", speech.since(start_mark)))
-    press("Right", state=lambda: state()["cursor"] == [3, 3])
+    start(stored(END_ROWS, END_COMING, score=4), "")
+    press("Right", "Row 4, column 4: ", state=lambda: state()["cursor"] == [3, 3])
     press("space", "selected", state=selected(3, 3))
     walk(["Right"], 4, 5)
     mark = speech.mark()
