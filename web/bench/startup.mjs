@@ -100,7 +100,10 @@ function hotFunctions(profile, from, to, zero) {
       parents.set(child, n.id);
     }
   }
-  const nameOf = (frame) => (frame.functionName || '(anonymous)').replace(/\(.*$/, '').replace(/^.*::(?=[^:]+::)/, '');
+  // (C++ names without their parameters and outer namespaces; "(program)" and the like
+  // as they are.)
+  const nameOf = (frame) => (frame.functionName || '(anonymous)').replace(/(?<=[\w>])\(.*$/, '')
+    .replace(/^.*::(?=[^:]+::)/, '');
   const time = new Map();
   let at = profile.startTime / 1000;
   profile.samples.forEach((id, i) => {
