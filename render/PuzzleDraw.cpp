@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "model/Board.h"
 #include "model/FrameGeometry.h"
@@ -59,6 +61,10 @@ public:
     CFrameLooks& Looks() { return m_composing->looks; }
     // The window sees only the finished frame: its top left width x height, in one copy.
     void Show(int width, int height) { m_dc.ShowFrame(frame, width, height); }
+    // The same where only `parts` of it have changed since the last frame shown.
+    void ShowParts(int width, int height, std::span<const CRect> parts) {
+        m_dc.ShowFrameParts(frame, width, height, parts);
+    }
 
     CDC frame;
     CDC source;
@@ -120,7 +126,7 @@ CCellLook LookOfCell(CPuzzle& game, const CBoardPictures& pictures, const CCellM
 // Where the background does not cover the board (a missing or damaged picture) each cell
 // starts black, as on a new bitmap.
 void DrawRowBackground(CDC& frame, CBoardPictures& pictures, const CFrameGeometry& g, int y,
-                       const std::array<bool, kBoardCells>& changed) {
+                       const std::array<bool, kBoardCells>& changed, std::vector<CRect>& drawn) {
     const bool covered = pictures.background.Width() >= g.BoardSize() &&
                          pictures.background.Height() >= g.BoardSize();
     for (int x = 0; x < kBoardCells;) {
@@ -138,6 +144,7 @@ void DrawRowBackground(CDC& frame, CBoardPictures& pictures, const CFrameGeometr
         }
         frame.BitBlt(run.left, run.top, run.right - run.left, g.CellSize(),
                      &pictures.backgroundSource, run.left, run.top);
+        drawn.push_back(run);
         x = end;
     }
 }
@@ -159,13 +166,14 @@ void DrawCellLayers(CPuzzle& game, CDC& frame, CDC& source, const CCellMarks& ma
 
 }  // namespace
 
-void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
+std::vector<CRect> ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
     // Cell by cell; each layer lies inside its cell, so the board is the same as when each
     // layer is drawn over the whole board in turn. A cell whose look is the one the
     // composing bitmap holds is left as it is.
     const CFrameGeometry g = frame.Geometry();
     CBoardPictures pictures(game, frame, g.Scale());
     CBitmap* previous = source.SelectObject(&pictures.strip);
+    std::vector<CRect> drawn;
     for (int y = 0; y < kBoardCells; ++y) {
         std::array<CCellLook, kBoardCells> rowLooks;
         std::array<CCellMarks, kBoardCells> rowMarks;
@@ -175,7 +183,7 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
             rowLooks[x] = LookOfCell(game, pictures, rowMarks[x], g.Scale(), x, y);
             changed[x] = rowLooks[x] != looks.cells[x][y];
         }
-        DrawRowBackground(frame, pictures, g, y, changed);
+        DrawRowBackground(frame, pictures, g, y, changed, drawn);
         for (int x = 0; x < kBoardCells; ++x) {
             if (changed[x]) {
                 DrawCellLayers(game, frame, source, rowMarks[x], x, y);
@@ -184,6 +192,7 @@ void ComposeBoard(CPuzzle& game, CDC& frame, CDC& source, CFrameLooks& looks) {
         }
     }
     source.SelectObject(previous);
+    return drawn;
 }
 
 void CPuzzle::Draw(CDC& dc, int scheme) {
@@ -216,11 +225,12 @@ void CPuzzle::Draw(CDC& dc, int scheme) {
 
 void CPuzzle::DrawBoard(CDC& dc) {
     // Composed off screen in the board area of the bitmap the window keeps for its
-    // frames; only that area is copied.
+    // frames; only that area is copied, and of it only the cells drawn anew changed.
     const CFrameGeometry g = dc.Geometry();
     CComposition composition(dc);
-    ComposeBoard(*this, composition.frame, composition.source, composition.Looks());
-    composition.Show(g.BoardSize(), g.BoardSize());
+    const std::vector<CRect> drawn =
+        ComposeBoard(*this, composition.frame, composition.source, composition.Looks());
+    composition.ShowParts(g.BoardSize(), g.BoardSize(), drawn);
 }
 
 void CPuzzle::DrawCell(CDC& frame, CDC& source, int x, int y) {

@@ -490,6 +490,24 @@ void CWindowDC::ShowFrame(const CDC& frame, int width, int height) {
     }
 }
 
+void CWindowDC::ShowFrameParts(const CDC& frame, int width, int height,
+                               std::span<const CRect> parts) {
+    (void)frame;  // composed in the surface itself
+    const int right = std::min(width, Width());
+    const int bottom = std::min(height, Height());
+    if (right <= 0 || bottom <= 0) {
+        return;
+    }
+    CountFrame();
+    for (const CRect& part : parts) {
+        const CRect shown{std::max(part.left, 0), std::max(part.top, 0),
+                          std::min(part.right, right), std::min(part.bottom, bottom)};
+        if (shown.right > shown.left && shown.bottom > shown.top) {
+            Tell(shown, false);
+        }
+    }
+}
+
 void CWindowDC::SetListener(std::function<void(const CRect&)> listener) {
     m_listener = std::move(listener);
 }

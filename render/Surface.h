@@ -157,6 +157,13 @@ public:
     virtual void ShowFrame(const CDC& frame, int width, int height) {
         BitBlt(0, 0, width, height, &frame, 0, 0);
     }
+    // The same where only `parts` of the frame (inside its top left width x height) have
+    // changed since the frame last shown: a surface that can show them alone does.
+    virtual void ShowFrameParts(const CDC& frame, int width, int height,
+                                std::span<const CRect> parts) {
+        (void)parts;
+        ShowFrame(frame, width, height);
+    }
 
     // The scale the surface's frames are drawn at, 1..3 (see model/FrameGeometry.h):
     // every length of the frame is multiplied by it. A surface made compatible with
@@ -210,6 +217,9 @@ public:
 
     CComposing& FrameTarget(int width, int height) override;
     void ShowFrame(const CDC& frame, int width, int height) override;
+    // One frame, as ShowFrame; the listener hears of each part (none when none changed).
+    void ShowFrameParts(const CDC& frame, int width, int height,
+                        std::span<const CRect> parts) override;
 
 protected:
     CBitmap* Target() const override { return &m_frame.bitmap; }
@@ -217,6 +227,7 @@ protected:
 
 private:
     void Tell(const CRect& rect, bool isCopy);
+    void CountFrame() { ++m_frames; }
 
     mutable CComposing m_frame;  // the surface, and the looks of the frame composed in it
     int m_frames = 0;

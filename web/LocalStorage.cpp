@@ -21,6 +21,18 @@ EM_JS(int, storage_read, (const char* key, char* buffer, int capacity), {
     const head = value.slice(0, capacity);
     return new TextEncoder().encodeInto(head, HEAPU8.subarray(buffer, buffer + capacity)).written;
 });
+// How many bytes storage_read may write for the value under `key`, at most `capacity`:
+// -1 when there is none, -2 when the storage cannot be read.
+EM_JS(int, storage_read_bound, (const char* key, int capacity), {
+    let value = null;
+    try {
+        value = window.localStorage.getItem(UTF8ToString(key));
+    } catch (error) {
+        return -2;
+    }
+    // (UTF-8 takes at most three bytes for each UTF-16 unit.)
+    return value === null ? -1 : Math.min(capacity, 3 * value.length);
+});
 // Stores the text (`size` bytes of UTF-8; -1 removes the entry); 1 when it is kept.
 EM_JS(int, storage_write, (const char* key, const char* bytes, int size), {
     try {
@@ -93,9 +105,15 @@ bool Store(CStoreArea area, const std::string& name, const std::optional<std::st
 
 CRecordRead CLocalStorage::ReadRecord(CStoreArea area, const std::string& name,
                                       std::size_t maxBytes) {
-    std::string buffer(maxBytes, '\0');
-    const int size =
-        storage_read(KeyOf(area, name).c_str(), buffer.data(), static_cast<int>(maxBytes));
+    // A buffer of the value's size rather than of the most it may be: the largest
+    // record's limit is megabytes, which the start would otherwise clear for nothing.
+    const std::string key = KeyOf(area, name);
+    const int bound = storage_read_bound(key.c_str(), static_cast<int>(maxBytes));
+    if (bound < 0) {
+        return {bound == -1 ? CStoreStatus::Missing : CStoreStatus::Unreadable, {}};
+    }
+    std::string buffer(static_cast<std::size_t>(bound), '\0');
+    const int size = storage_read(key.c_str(), buffer.data(), bound);
     if (size < 0) {
         return {size == -1 ? CStoreStatus::Missing : CStoreStatus::Unreadable, {}};
     }

@@ -3,8 +3,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/Dialog.h"
 #include "app/PebrixView.h"
@@ -81,12 +86,12 @@ constexpr Color kBackground = Rgb(255, 255, 255);
 
 }  // namespace
 
+// The surface is made once the page has said how it lays the frame out (Refit): at a
+// phone's scale it is megabytes, which the start should write once, not twice.
 CWebHost::CWebHost(double ratio)
     : m_ratio(ratio),
       m_geometry(frame_geometry::ScaleForZoom(m_zoom, m_ratio)),
-      m_window(m_geometry.FrameWidth(), m_geometry.ClientHeight(), m_geometry.Scale()) {
-    m_rgba.assign(static_cast<std::size_t>(m_geometry.FrameWidth()) * m_geometry.ClientHeight() * 4,
-                  '\xFF');
+      m_window(0, 0, m_geometry.Scale()) {
     m_window.SetListener([this](const CRect& rect) { Changed(rect); });
     Refit();
 }
@@ -105,13 +110,16 @@ void CWebHost::Refit() {
                                          unit.UnscaledClientHeight() * z, automatic ? 1 : 0);
     const double ratio = automatic && std::isfinite(shown) && shown > 0 ? m_ratio * shown : m_ratio;
     const CFrameGeometry g(frame_geometry::ScaleForZoom(m_zoom, ratio), layout);
-    if (g.Scale() == m_geometry.Scale() && g.Layout() == m_geometry.Layout()) {
+    if (!m_window.Surface().IsEmpty() && g.Scale() == m_geometry.Scale() &&
+        g.Layout() == m_geometry.Layout()) {
         return;
     }
     m_geometry = g;
     m_window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale(), g.Layout());
-    m_rgba.assign(static_cast<std::size_t>(g.FrameWidth()) * g.ClientHeight() * 4, '\xFF');
-    m_dirty = CRect{};
+    // Not cleared: Present writes every pixel it hands over, and the first hands over the
+    // whole area.
+    m_rgba.reset(new std::uint8_t[static_cast<std::size_t>(g.FrameWidth()) * g.ClientHeight() * 4]);
+    m_dirty.clear();
     Invalidate();
 }
 
@@ -120,42 +128,66 @@ void CWebHost::SetRatio(double ratio) {
     Refit();
 }
 
+namespace {
+
+// Beyond this many parts the changes are handed over as the one rectangle around them.
+constexpr std::size_t kMaxDirtyParts = 32;
+
+bool Contains(const CRect& outer, const CRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
 void CWebHost::Changed(const CRect& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return;
     }
-    if (m_dirty.right <= m_dirty.left) {
-        m_dirty = rect;
+    if (std::any_of(m_dirty.begin(), m_dirty.end(),
+                    [&](const CRect& part) { return Contains(part, rect); })) {
         return;
     }
-    m_dirty.left = std::min(m_dirty.left, rect.left);
-    m_dirty.top = std::min(m_dirty.top, rect.top);
-    m_dirty.right = std::max(m_dirty.right, rect.right);
-    m_dirty.bottom = std::max(m_dirty.bottom, rect.bottom);
+    std::erase_if(m_dirty, [&](const CRect& part) { return Contains(rect, part); });
+    m_dirty.push_back(rect);
+    if (m_dirty.size() > kMaxDirtyParts) {
+        CRect around = m_dirty.front();
+        for (const CRect& part : m_dirty) {
+            around.left = std::min(around.left, part.left);
+            around.top = std::min(around.top, part.top);
+            around.right = std::max(around.right, part.right);
+            around.bottom = std::max(around.bottom, part.bottom);
+        }
+        m_dirty.assign(1, around);
+    }
 }
 
 void CWebHost::Present() {
-    const CRect area = m_dirty;
-    m_dirty = CRect{};
+    const std::vector<CRect> parts = std::exchange(m_dirty, {});
     const CBitmap& surface = m_window.Surface();
-    if (area.right <= area.left || surface.IsEmpty()) {
+    if (surface.IsEmpty()) {
         return;
     }
     const int width = surface.Width();
-    const Color* pixels = surface.Pixels();
-    auto* out = reinterpret_cast<std::uint8_t*>(m_rgba.data());
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const Color c = pixels[static_cast<std::size_t>(y) * width + x];
-            std::uint8_t* p = out + (static_cast<std::size_t>(y) * width + x) * 4;
-            p[0] = static_cast<std::uint8_t>(c >> 16);
-            p[1] = static_cast<std::uint8_t>(c >> 8);
-            p[2] = static_cast<std::uint8_t>(c);
-            p[3] = 0xFF;
+    // Four bytes a pixel in one store: WebAssembly is little-endian, so R, G, B, A in
+    // memory is 0xAABBGGRR.
+    static_assert(std::endian::native == std::endian::little);
+    for (const CRect& area : parts) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            const Color* in = surface.Pixels() + row + area.left;
+            const Color* end = surface.Pixels() + row + area.right;
+            std::uint8_t* out = m_rgba.get() + (row + area.left) * 4;
+            for (; in != end; ++in, out += 4) {
+                const std::uint32_t c = *in;
+                const std::uint32_t rgba =
+                    0xFF000000U | (c & 0x00FF00U) | ((c >> 16) & 0xFFU) | ((c & 0xFFU) << 16);
+                std::memcpy(out, &rgba, sizeof rgba);
+            }
         }
+        page_present(m_rgba.get(), width, surface.Height(), area.left, area.top,
+                     area.right - area.left, area.bottom - area.top);
     }
-    page_present(out, width, surface.Height(), area.left, area.top, area.right - area.left,
-                 area.bottom - area.top);
 }
 
 void CWebHost::Invalidate() {

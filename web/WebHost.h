@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Host.h"
 #include "model/FrameGeometry.h"
@@ -76,8 +79,11 @@ private:
     double m_ratio;
     CFrameGeometry m_geometry;
     CWindowDC m_window;
-    CRect m_dirty;       // changed since the last Present; empty when none
-    std::string m_rgba;  // the client area as the canvas wants it: R, G, B, A bytes
+    // Changed since the last Present, each part handed to the canvas on its own (the
+    // pulse changes the cells of the balls, not the board between them).
+    std::vector<CRect> m_dirty;
+    // The client area as the canvas wants it: R, G, B, A bytes.
+    std::unique_ptr<std::uint8_t[]> m_rgba;
     bool m_invalidated = true;
     CDialog* m_dialog = nullptr;
     bool m_modalOpen = false;

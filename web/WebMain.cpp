@@ -218,6 +218,9 @@ EMSCRIPTEN_KEEPALIVE void pebrix_paint() {
     if (g_host->TakeInvalidation()) {
         g_host->EraseBackground();
         g_view->OnDraw(g_host->GetWindowDC());
+        // What the view invalidated as it drew (the game it starts with its first frame)
+        // is in this frame: drawing it again would only cost a phone another full frame.
+        g_host->TakeInvalidation();
     }
     g_host->Present();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,36 @@ TEST_F(FrameTest, PreviewIsDrawnOverABall) {
     const int under = (color + 1) % 6;
     EXPECT_TRUE(RegionEquals(m_window, 50 * px + 9, 50 * py + 9, 35, 6, strip, 35 * under, 0));
     EXPECT_TRUE(RegionIs(m_window, 50 * px + 5, 50 * py + 5, 35, 4, kShadowBlue));
+}
+
+// A pulse tick draws anew only the cells of the shaded balls: the window hears of each
+// run of side-by-side cells, row by row, in one frame, and then shows what a whole frame
+// at that pulse shows.
+TEST_F(FrameTest, APulseTellsOnlyTheCellsItDrewAnew) {
+    StartEmptyGame(m_game);
+    m_game.SetCell(1, 2, 1);
+    m_game.SetCell(2, 2, 3);
+    m_game.SetCell(6, 5, 2);
+    m_game.Draw(m_window, 1);
+    std::vector<CRect> changes;
+    m_window.SetListener([&](const CRect& rect) { changes.push_back(rect); });
+    m_window.ResetFrameCount();
+
+    m_game.DrawPulse(m_window);
+
+    EXPECT_EQ(m_window.FrameCount(), 1);
+    const std::vector<CRect> expected = {{50, 100, 150, 150}, {300, 250, 350, 300}};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].left, expected[i].left);
+        EXPECT_EQ(changes[i].top, expected[i].top);
+        EXPECT_EQ(changes[i].right, expected[i].right);
+        EXPECT_EQ(changes[i].bottom, expected[i].bottom);
+    }
+    CWindowDC whole(600, 400);
+    m_game.Draw(whole, 1);
+    EXPECT_TRUE(RegionEquals(m_window, 0, 0, 400, 400, whole, 0, 0));
 }
 
 TEST_F(FrameTest, MissingPicturesDrawNothingFromThem) {

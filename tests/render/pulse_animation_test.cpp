@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "model/Puzzle.h"
@@ -103,9 +104,16 @@ TEST_F(PulseTest, TickLeavesThePanelAlone) {
     m_game.DrawPulse(m_window);
 
     EXPECT_EQ(m_window.FrameCount(), 1);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].right, 400);
-    EXPECT_EQ(changes[0].bottom, 400);
+    // The fill beside the board emptied the window's notes: the tick draws every cell
+    // anew, row by row, and nothing beside the board.
+    ASSERT_EQ(changes.size(), 8u);
+    for (std::size_t row = 0; row < changes.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(changes[row].left, 0);
+        EXPECT_EQ(changes[row].top, static_cast<int>(50 * row));
+        EXPECT_EQ(changes[row].right, 400);
+        EXPECT_EQ(changes[row].bottom, static_cast<int>(50 * (row + 1)));
+    }
     EXPECT_TRUE(RegionIs(m_window, 400, 0, 200, 400, marker));
     EXPECT_EQ(m_game.GetSkin(), 3);
 }

@@ -5,10 +5,14 @@
 // phone's terms (that network, the processor slowed four times, as Lighthouse's mobile
 // preset has it) the first frame and the total blocking time, measured from the page's
 // long tasks, once on a quiet machine and once with a second core kept busy by a load
-// generator; Lighthouse's scores where it is installed; and the cost of Draw and
-// DrawPulse in the browser against the native build.
+// generator; Lighthouse's scores where it is installed, also quiet and loaded; and the
+// cost of Draw and DrawPulse in the browser against the native build. The load average
+// is given with each figure taken on a phone's terms: the machine may be shared.
 //
-//   node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME]
+//   node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME] [--start]
+//
+// --start gives only the start's figures: the emulated network's first frame, the
+// phone's and Lighthouse's. (web/bench/startup.mjs breaks the start's long tasks down.)
 //
 // NATIVE_BENCH_FRAME is build/release/bench/bench_frame; without it only the browser's
 // figures are given. LIGHTHOUSE names the lighthouse command (npm's `lighthouse`, run
@@ -16,13 +20,15 @@
 import { execFile, execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import os from 'node:os';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import { launch, newPage, openGame, serve } from '../tests/support.mjs';
 
-const [site, nativeBench] = process.argv.slice(2);
+const startOnly = process.argv.includes('--start');
+const [site, nativeBench] = process.argv.slice(2).filter((a) => a !== '--start');
 if (!site) {
-  console.error('usage: node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME]');
+  console.error('usage: node web/bench/bench.mjs SITE_FOLDER [NATIVE_BENCH_FRAME] [--start]');
   process.exit(2);
 }
 
@@ -157,7 +163,7 @@ const ROWS = [
   { scale: 3, viewport: { width: 800, height: 600, deviceScaleFactor: 2 } },
 ];
 const local = {};
-for (const row of ROWS) {
+for (const row of startOnly ? [] : ROWS) {
   const loads = [];
   let files = [];
   for (let i = 0; i < RUNS; ++i) {
@@ -186,8 +192,10 @@ for (let i = 0; i < RUNS; ++i) {
 }
 console.log(`\nfirst frame at scale 1, 10 Mbit/s and 40 ms emulated: median ${median(emulated).toFixed(0)} ms ` +
             `(${emulated.map((t) => t.toFixed(0)).join(', ')}); a trivial page's first paint ${median(trivialEmulated).toFixed(0)} ms`);
-console.log(`first frame at scale 1 on localhost, cold: ${local[1].toFixed(0)} ms; a trivial page's first paint ` +
-            `${median(trivialLocal).toFixed(0)} ms: ${(local[1] / median(trivialLocal)).toFixed(1)} x`);
+if (!startOnly) {
+  console.log(`first frame at scale 1 on localhost, cold: ${local[1].toFixed(0)} ms; a trivial page's first paint ` +
+              `${median(trivialLocal).toFixed(0)} ms: ${(local[1] / median(trivialLocal)).toFixed(1)} x`);
+}
 
 // ---- on a phone's terms, quiet and loaded -------------------------------------------------
 // The load generator: a process that keeps one core busy.
@@ -206,7 +214,8 @@ for (const loaded of [false, true]) {
     }
     const figure = (name) => `median ${median(loads.map((l) => l[name])).toFixed(0)} ms ` +
       `(${loads.map((l) => l[name].toFixed(0)).join(', ')})`;
-    console.log(`\n${loaded ? 'a second core kept busy' : 'quiet'}: first frame at scale 1, 10 Mbit/s and 40 ms ` +
+    console.log(`\n${loaded ? 'a second core kept busy' : 'quiet'} (load average ${os.loadavg()[0].toFixed(2)}): ` +
+                `first frame at scale 1, 10 Mbit/s and 40 ms ` +
                 `emulated: median ${median(frames).toFixed(0)} ms (${frames.map((t) => t.toFixed(0)).join(', ')})`);
     console.log(`a phone (390 x 844, ratio 3, touch), 10 Mbit/s and 40 ms, processor slowed 4 times, ` +
                 `${loaded ? 'a second core kept busy' : 'quiet'}:`);
@@ -218,9 +227,12 @@ for (const loaded of [false, true]) {
   }
 }
 
-// ---- Lighthouse (mobile preset) ------------------------------------------------------------
-if (process.env.LIGHTHOUSE) {
+// ---- Lighthouse (mobile preset), quiet and loaded ----------------------------------------
+async function lighthouse(loaded) {
+  const generator = loaded ? busyCore() : null;
+  const label = loaded ? 'a second core kept busy' : 'quiet';
   try {
+    const before = os.loadavg()[0];
     // Run without blocking: this process serves the page Lighthouse loads.
     const { stdout: out } = await promisify(execFile)(process.env.LIGHTHOUSE, [
       url, '--output=json', '--quiet', '--only-categories=performance,accessibility,best-practices,seo',
@@ -228,9 +240,11 @@ if (process.env.LIGHTHOUSE) {
     ], { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 });
     const report = JSON.parse(out);
     const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
-    const lcp = report.audits['largest-contentful-paint']?.displayValue;
-    const fcp = report.audits['first-contentful-paint']?.displayValue;
-    console.log(`\nLighthouse ${report.lighthouseVersion} (mobile): ${scores.join(', ')}; first contentful paint ${fcp}, largest ${lcp}`);
+    const shown = (id) => report.audits[id]?.displayValue;
+    console.log(`\nLighthouse ${report.lighthouseVersion} (mobile), ${label} (load average ${before.toFixed(2)} before, ` +
+                `${os.loadavg()[0].toFixed(2)} after): ${scores.join(', ')}; first contentful paint ` +
+                `${shown('first-contentful-paint')}, largest ${shown('largest-contentful-paint')}, total blocking time ` +
+                `${shown('total-blocking-time')}`);
     for (const c of Object.values(report.categories)) {
       const lost = c.auditRefs.filter((a) => a.weight > 0 && report.audits[a.id].score !== null && report.audits[a.id].score < 1)
         .map((a) => a.id);
@@ -239,10 +253,23 @@ if (process.env.LIGHTHOUSE) {
       }
     }
   } catch (error) {
-    console.log(`\nLighthouse did not run: ${String(error.message || error).split('\n')[0]}`);
+    console.log(`\nLighthouse (${label}) did not run: ${String(error.message || error).split('\n')[0]}`);
+  } finally {
+    generator?.kill();
   }
+}
+if (process.env.LIGHTHOUSE) {
+  await lighthouse(false);
+  await lighthouse(true);
 } else {
   console.log('\nLighthouse: not run (set LIGHTHOUSE to the lighthouse command)');
+}
+
+if (startOnly) {
+  await browser.close();
+  server.close();
+  countedSite.server.close();
+  process.exit(0);
 }
 
 // (Last of the loads: the service worker it leaves behind runs on.)

@@ -85,8 +85,23 @@ function startProgram() {
   });
 }
 
+// Lets the browser paint and answer between the start's steps, so that none of them
+// holds the page for long: each step after this in a task of its own.
+function nextTask() {
+  if (window.scheduler?.yield) {
+    return window.scheduler.yield();
+  }
+  // (Not a timer: a tab that is not shown runs timers once a second at most.)
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+}
+
 fetchCatalogue();
 attach(await startProgram());
+await nextTask();
 await takePreloadedPictures();
 await loadTranslation();
 setDialogIcon('icons/pebrix-64.png');
@@ -96,13 +111,19 @@ hooks?.install({ program, programJson, siteLanguages, coachAnswers: () => coachA
 // One tab plays the game: this one waits while another does, until the player takes it.
 await claimGame();
 await loadHistory(program);
+await nextTask();
 program._pebrix_start(window.devicePixelRatio || 1, hooks ? hooks.startClock() : 0);
-installAccess();
 watchRatio();
-// The first frame at once, without waiting for the next animation frame.
+await nextTask();
+// The first frame as soon as it can be drawn (unless an animation frame came first).
 program._pebrix_paint();
+focusBoard();
+// What the first frame does not need, after it.
+await nextTask();
+installAccess();
 focusBoard();
 startAddressedGame();
 prepareCoach();
 // The service worker keeps the site for playing offline and makes the page installable.
 keepForOffline();
+hooks?.started();

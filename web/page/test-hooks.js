@@ -4,6 +4,7 @@
 //   window.pebrix             the game's state, timed draws, the site's languages and
 //                             the coach's budget and answers
 //   window.pebrixFirstFrame   when the first frame was shown (performance.now())
+//   window.pebrixStarted      true once the page has done all it does at its start
 //   ?clock=SECONDS            a fixed calendar time that seeds every game; the first
 //                             frame is then also kept, as window.pebrixFirstFrameData,
 //                             for comparing before the shadows start to pulse
@@ -42,4 +43,10 @@ export function install({ program, programJson, siteLanguages, coachAnswers }) {
     benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
     languages: siteLanguages,
   };
+}
+
+// Once the page has done all it does at its start (the board's mirror, the addressed
+// game, ...), some of it after the first frame.
+export function started() {
+  window.pebrixStarted = true;
 }

@@ -198,10 +198,10 @@ export async function newPage(browser, viewport = { width: 800, height: 600 }, {
 }
 
 // Waits until the game has shown its first frame (at 2x and 3x after the larger pictures
-// it needs have arrived).
+// it needs have arrived) and the page has done what it does after it.
 export function firstFrameShown(page) {
   return page.waitForFunction(() => window.pebrix && window.pebrix.state() !== null &&
-    window.pebrixFirstFrame !== undefined, { timeout: 10000 });
+    window.pebrixFirstFrame !== undefined && window.pebrixStarted === true, { timeout: 10000 });
 }
 
 // Opens the game and waits for its first frame.
