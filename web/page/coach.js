@@ -6,6 +6,9 @@
 
 import { program } from './program.js';
 
+// How long a first visit's coach waits for the service worker to control the page.
+const SERVICE_WORKER_WAIT_MS = 10000;
+
 let worker = null;
 let broken = false;
 let asked = 0;  // the latest question's number: the answers to earlier ones are dropped
@@ -42,16 +45,28 @@ function startCoach() {
   return true;
 }
 
-// After the first frame: the worker starts when the page has nothing else to do.
+// After the first frame: the worker starts when the page has nothing else to do. On a
+// first visit, not before the service worker being installed controls the page (or has
+// had its time): a worker started earlier downloads the coach's files beside the
+// service worker, which keeps them anyway.
 export function prepareCoach() {
   if (typeof Worker === 'undefined') {
     return;
   }
-  if ('requestIdleCallback' in window) {
-    requestIdleCallback(startCoach, { timeout: 5000 });
-  } else {
-    setTimeout(startCoach, 1000);
+  const atIdle = () => {
+    if ('requestIdleCallback' in window) {
+      requestIdleCallback(startCoach, { timeout: 5000 });
+    } else {
+      setTimeout(startCoach, 1000);
+    }
+  };
+  const service = navigator.serviceWorker;
+  if (!service || service.controller) {
+    atIdle();
+    return;
   }
+  const controlled = new Promise((resolve) => service.addEventListener('controllerchange', resolve, { once: true }));
+  Promise.race([controlled, new Promise((resolve) => setTimeout(resolve, SERVICE_WORKER_WAIT_MS))]).then(atIdle);
 }
 
 // Asks for the move in `position` (a packed position); false when the page has no worker
