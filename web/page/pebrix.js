@@ -117,8 +117,9 @@ watchRatio();
 await nextTask();
 // The first frame as soon as it can be drawn (unless an animation frame came first).
 program._pebrix_paint();
-focusBoard();
-// What the first frame does not need, after it.
+// What the first frame does not need, after it. The focus stays on the stand-in until the
+// board's cells exist: given to the bare canvas, it would put a screen reader in its
+// browse mode.
 await nextTask();
 installAccess();
 focusBoard();
