@@ -138,7 +138,10 @@ private:
     int m_y;
 };
 
-// The board: a table of 8 rows of 8 cells, row by row from the top.
+// The board: 8 rows of 8 cells, row by row from the top, with the table interface that
+// tells each cell's row and column. Its role is a group, not a table: a screen reader
+// reads a whole row of a table each time the focus goes up or down a row (Orca does by
+// default), and on this board the player wants the one cell the cursor reached.
 class CBoardAccessible : public CPartAccessible, public QAccessibleTableInterface {
 public:
     CBoardAccessible(CViewWidget* widget, QAccessibleInterface* parent)
@@ -257,7 +260,7 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? FromStd(BoardName()) : QString();
     }
-    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;

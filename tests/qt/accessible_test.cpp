@@ -28,7 +28,7 @@ protected:
         return nullptr;
     }
     QAccessibleTableInterface* Board() {
-        QAccessibleInterface* table = Child(QAccessible::Table, "Board");
+        QAccessibleInterface* table = Child(QAccessible::Grouping, "Board");
         return table != nullptr ? table->tableInterface() : nullptr;
     }
     static void Press(QAccessibleInterface* iface) {
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(AccessibleViewTest, BoardIsATableOfCellsNamedRowByRowAsTheViewTellsThem) {
+TEST_F(AccessibleViewTest, BoardIsAGroupOfCellsInATableNamedRowByRowAsTheViewTellsThem) {
     Start();
     QAccessibleInterface* view = ViewInterface();
     ASSERT_NE(view, nullptr);
@@ -71,7 +71,7 @@ TEST_F(AccessibleViewTest, BoardIsATableOfCellsNamedRowByRowAsTheViewTellsThem) 
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->rowCount(), 8);
     EXPECT_EQ(board->columnCount(), 8);
-    ASSERT_EQ(Child(QAccessible::Table)->childCount(), 64);
+    ASSERT_EQ(Child(QAccessible::Grouping, "Board")->childCount(), 64);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             QAccessibleInterface* cell = board->cellAt(row, column);
@@ -85,7 +85,7 @@ TEST_F(AccessibleViewTest, BoardIsATableOfCellsNamedRowByRowAsTheViewTellsThem) 
             EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
             // Row by row among the table's children, and back.
-            EXPECT_EQ(Child(QAccessible::Table)->indexOfChild(cell), row * 8 + column);
+            EXPECT_EQ(Child(QAccessible::Grouping, "Board")->indexOfChild(cell), row * 8 + column);
         }
     }
     // A cell lies where the board shows it.

@@ -145,7 +145,7 @@ def play(game):
 
     application = wait_for("the game on the accessibility bus",
                            lambda: screen_reader.game_application(pyatspi, game, fail))
-    table = wait_for("the board as a table", lambda: find(application, "table"))
+    table = wait_for("the board as a table", lambda: find(application, "panel", "Board"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
 
     # The cells, row by row, named as the board shows them.

@@ -80,7 +80,7 @@ def play(launch, speech, root):
 
     application = wait_for("the game on the accessibility bus",
                            lambda: screen_reader.game_application(pyatspi, game, fail))
-    table = wait_for("the board as a table", lambda: find(application, "table"))
+    table = wait_for("the board as a table", lambda: find(application, "panel", "Board"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
     tab = table.queryTable()
     heard = HEARD
@@ -132,11 +132,15 @@ def play(launch, speech, root):
             and cell(row, column).getState().contains(pyatspi.STATE_FOCUSED)
 
     def walk(keys, row, column):
-        """Arrow keys: Orca names each cell the focus reaches; the last is (row, column)."""
+        """Arrow keys: Orca names each cell the focus reaches, that cell alone (Up and Down
+        too: not the whole row); the last is (row, column)."""
         for i, key in enumerate(keys):
             last = i == len(keys) - 1
             press(key, state=focus_on(row, column) if last else None,
                   phrase="Row %d, column %d" % (row, column) if last else "Row ")
+            spoken = " | ".join(heard[-1][1])
+            if spoken.count("Row ") != 1:
+                fail("%s named more than one cell: %s" % (key, spoken))
 
     # At start the focus is on the cell where the cursor will show, and Orca names it.
     wait_for("the focus on row 4, column 4", focus_on(4, 4))
@@ -226,7 +230,7 @@ def play(launch, speech, root):
     game = launch()
     application = wait_for("the second game on the accessibility bus",
                            lambda: screen_reader.game_application(pyatspi, game, fail))
-    table = wait_for("the board as a table", lambda: find(application, "table"))
+    table = wait_for("the board as a table", lambda: find(application, "panel", "Board"))
     status = wait_for("the status line", lambda: find(application, "status bar"))
     tab = table.queryTable()
     wait_for("the focus on row 4, column 4", focus_on(4, 4))
