@@ -4,41 +4,10 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <iterator>
+#include <cstring>
 #include <memory>
 
 #include "render/StbImage.h"
-
-namespace {
-
-// The pixels of stb_image's R, G, B, A bytes, read as colours.
-class CRgbaColors {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Color;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Color*;
-    using reference = Color;
-
-    explicit CRgbaColors(const stbi_uc* at) : m_at(at) {}
-    Color operator*() const { return Rgb(m_at[0], m_at[1], m_at[2]); }
-    CRgbaColors& operator++() {
-        m_at += 4;
-        return *this;
-    }
-    CRgbaColors operator++(int) {
-        const CRgbaColors was = *this;
-        m_at += 4;
-        return was;
-    }
-    CRgbaColors operator+(std::size_t pixels) const { return CRgbaColors(m_at + 4 * pixels); }
-    bool operator==(const CRgbaColors&) const = default;
-
-private:
-    const stbi_uc* m_at;
-};
-
-}  // namespace
 
 bool IsPng(std::span<const std::uint8_t> bytes) {
     constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
@@ -73,9 +42,17 @@ std::optional<CPicture> ReadPng(std::span<const std::uint8_t> bytes, int width, 
     picture.width = w;
     picture.height = h;
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    // Each pixel written once, as it is converted (a picture at a phone's scale is
-    // megabytes, which clearing first would write twice).
-    const CRgbaColors first(rgba.get());
+    // The pixels converted where stb_image left them, then copied into the picture in
+    // one block: a vector filled element by element costs a function call per pixel in
+    // the build optimised for size, and a picture at a phone's scale is millions.
+    stbi_uc* raw = rgba.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        stbi_uc* at = raw + 4 * i;
+        const Color pixel = Rgb(at[0], at[1], at[2]);
+        std::memcpy(at, &pixel, sizeof pixel);
+    }
+    static_assert(sizeof(Color) == 4);
+    const auto* first = reinterpret_cast<const Color*>(raw);
     picture.pixels.assign(first, first + count);
     return picture;
 }

@@ -184,6 +184,18 @@ private:
     Color m_block[kBlock];
 };
 
+// Fills `rows` rows of `width` pixels, `stride` pixels apart, from `first`: the first row
+// pixel by pixel, every other row a copy of it in the library's widest copies.
+void FillRows(Color* first, std::size_t stride, std::size_t width, std::size_t rows, Color color) {
+    if (rows == 0) {
+        return;
+    }
+    ColorRun(color).Fill(first, width);
+    for (std::size_t r = 1; r < rows; ++r) {
+        std::memcpy(first + r * stride, first, width * sizeof(Color));
+    }
+}
+
 }  // namespace
 
 // --- CBitmap
@@ -238,7 +250,8 @@ bool CBitmap::CreateCompatibleBitmap(const CDC& dc, int width, int height) {
     m_width = width;
     m_height = height;
     m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    ColorRun(Rgb(0, 0, 0)).Fill(m_pixels.data(), m_pixels.size());
+    FillRows(m_pixels.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(width),
+             static_cast<std::size_t>(height), Rgb(0, 0, 0));
     return true;
 }
 
@@ -438,12 +451,7 @@ void CDC::FillRect(const CRect& rect, const CBrush& brush) {
     const std::size_t width = static_cast<std::size_t>(x1 - x0);
     Color* first =
         dst->Pixels() + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0);
-    ColorRun(brush.GetColor()).Fill(first, width);
-    // Every other row is a copy of the first, in the library's widest copies.
-    for (std::int64_t r = y0 + 1; r < y1; ++r) {
-        std::memcpy(first + static_cast<std::size_t>(r - y0) * stride, first,
-                    width * sizeof(Color));
-    }
+    FillRows(first, stride, width, static_cast<std::size_t>(y1 - y0), brush.GetColor());
     Changed(CRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                   static_cast<int>(y1)},
             false);
