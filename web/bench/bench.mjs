@@ -48,9 +48,10 @@ function sizes(names) {
   return { plain, packed };
 }
 
-// The site, served apart, with what it sends counted: [path, bytes].
+// The site, served apart, with what it sends counted: [path, bytes]. As a static server
+// sends files, compressed and with their dates, so that the browser may keep them.
 const counted = [];
-const countedSite = await serve(site, { gzip: true, sent: counted });
+const countedSite = await serve(site, { gzip: true, sent: counted, cacheable: true });
 
 const TRIVIAL = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Trivial</title></head>' +
   '<body><p>A trivial page.</p></body></html>';

@@ -131,8 +131,10 @@ test('offline: with the server gone a reload plays on with the same game', async
   }
 });
 
+// Served as a static server serves, so that the browser keeps the old build's files too:
+// the worker takes none of those for the new build.
 test('a new build is taken at the next start; the old cache goes', async (page) => {
-  const own = await ownSite();
+  const own = await ownSite({ cacheable: true });
   const makeWorker = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'tools', 'make_service_worker.py');
   const template = path.join(path.dirname(makeWorker), '..', 'service-worker.js.in');
   const caches = () => page.evaluate(() => caches.keys());
@@ -193,7 +195,7 @@ test('a light first visit: the worker keeps the first frame\'s files and what pl
   const browser = page.browserContext().browser();
   for (const c of cases) {
     const sent = [];
-    const own = await ownSite({ gzip: true, sent });
+    const own = await ownSite({ gzip: true, sent, cacheable: true });
     const [width, height] = c.screen;
     const tab = await newPage(browser, { width, height, deviceScaleFactor: c.ratio });
     try {
@@ -203,8 +205,10 @@ test('a light first visit: the worker keeps the first frame\'s files and what pl
       await openGame(tab, own.url, `?clock=${CLOCK}`);
       await controlled(tab);
       assert.deepEqual(await keptFiles(tab, own.url), [...always, ...c.kept].sort(), `at ${c.ratio}x`);
-      const program = sent.filter(([name]) => name === '/pebrix-wasm.wasm');
-      assert.equal(program.length, 1, `the program fetched once at ${c.ratio}x`);
+      // Each file once: what the page fetched before the worker ran is not fetched again
+      // (the page's address, which carries the game's query, aside).
+      const twice = sent.map(([name]) => name).filter((name, i, names) => name !== '/' && names.indexOf(name) !== i);
+      assert.deepEqual(twice, [], `fetched twice at ${c.ratio}x`);
       const total = sent.reduce((sum, [, bytes]) => sum + bytes, 0);
       assert.ok(total <= c.budget, `${total} bytes at ${c.ratio}x: ${JSON.stringify(sent)}`);
       assert.deepEqual(tab.problems, []);

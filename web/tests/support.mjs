@@ -103,8 +103,10 @@ const TYPES = {
 // Serves the files of `root` on 127.0.0.1 at a free port; resolves to {server, url}.
 // Options (the benchmark's): `gzip` sends the files compressed (gzip -9) to a browser
 // that takes that, as a web server would; `pages` maps further paths to HTML texts;
-// `sent`, an array, receives [path, bytes of the body as sent] for each file served.
-export function serve(folder, { gzip = false, pages = {}, sent = null } = {}) {
+// `sent`, an array, receives [path, bytes of the body as sent] for each file served;
+// `cacheable` lets the browser keep the files (revalidating them, as a static server's
+// Last-Modified lets it), where by default it may keep nothing.
+export function serve(folder, { gzip = false, pages = {}, sent = null, cacheable = false } = {}) {
   const root = path.resolve(folder);
   const packed = new Map();
   const server = http.createServer((request, response) => {
@@ -122,8 +124,11 @@ export function serve(folder, { gzip = false, pages = {}, sent = null } = {}) {
     }
     const headers = {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
+      'Cache-Control': cacheable ? 'no-cache' : 'no-store',
     };
+    if (cacheable) {
+      headers['Last-Modified'] = fs.statSync(file).mtime.toUTCString();
+    }
     if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       if (!packed.has(file)) {
         packed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
