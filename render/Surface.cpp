@@ -185,12 +185,21 @@ private:
 };
 
 // Fills `rows` rows of `width` pixels, `stride` pixels apart, from `first`: the first row
-// pixel by pixel, every other row a copy of it in the library's widest copies.
+// pixel by pixel, every other row a copy in the library's widest copies. Rows that touch
+// (the whole width of a surface) are copied in blocks that double each time, a dozen
+// copies for a surface at a phone's scale.
 void FillRows(Color* first, std::size_t stride, std::size_t width, std::size_t rows, Color color) {
     if (rows == 0) {
         return;
     }
     ColorRun(color).Fill(first, width);
+    if (stride == width) {
+        const std::size_t total = width * rows;
+        for (std::size_t done = width; done < total; done *= 2) {
+            std::memcpy(first + done, first, std::min(done, total - done) * sizeof(Color));
+        }
+        return;
+    }
     for (std::size_t r = 1; r < rows; ++r) {
         std::memcpy(first + r * stride, first, width * sizeof(Color));
     }
