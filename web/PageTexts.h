@@ -84,6 +84,44 @@ inline constexpr std::string_view kModifierKeys[] = {
     PX_TRANSLATE_NOOP("Keys", "Alt"),
 };
 
+// The texts of the site's own home page (web/home/home.html.in), which takes them from
+// the catalogue of the browser's language (context "Home", by their English text): listed
+// here for the catalogues, as the page is no program.
+inline constexpr std::string_view kHomeTexts[] = {
+    //: The title of the site's home page (the browser's tab shows it).
+    PX_TRANSLATE_NOOP("Home", "Pebrix – home page"),
+    //: The home page's first paragraph: what the game is.
+    PX_TRANSLATE_NOOP("Home",
+                      "Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any "
+                      "empty cell it can reach; line up four or more balls of one colour in a row, "
+                      "a column or a diagonal and they vanish and score. After every move that "
+                      "scores nothing, new balls arrive. The game ends when the board is full."),
+    //: The home page's second paragraph.
+    PX_TRANSLATE_NOOP("Home",
+                      "It plays in the browser, on phones and offline, and installs as an app from "
+                      "the browser's menu. There is a desktop version for Linux too."),
+    //: The home page's link to the game.
+    PX_TRANSLATE_NOOP("Home", "Play Pebrix"),
+    //: The home page's link to the numbered game of the day (Today's Game).
+    PX_TRANSLATE_NOOP("Home", "Play today's game"),
+    //: The home page's link to the help page.
+    PX_TRANSLATE_NOOP("Home", "Help"),
+    //: A heading of the home page: the numbered game of the day (Today's Game).
+    PX_TRANSLATE_NOOP("Home", "Today's game"),
+    //: Before the link to the numbered game of the day.
+    PX_TRANSLATE_NOOP("Home",
+                      "Every day has a numbered game of its own, the same balls for everybody who "
+                      "plays it:"),
+    //: The link to the numbered game of the day; %1 is its number (the date, as 20261218).
+    PX_TRANSLATE_NOOP("Home", "Game %1"),
+    //: After the link to the numbered game of the day.
+    PX_TRANSLATE_NOOP("Home", "Compare your points with your friends'."),
+    //: A heading of the home page, above the licence's text (which stays in English).
+    PX_TRANSLATE_NOOP("Home", "Licence"),
+    //: Before the licence's text.
+    PX_TRANSLATE_NOOP("Home", "Pebrix is free software under the MIT licence:"),
+};
+
 // A shortcut text as the tables write it ("Ctrl+N") in the words of the catalogue's
 // language ("Strg+N"); the key itself and unknown words stay as they are.
 inline std::string NativeShortcutText(std::string_view keys) {

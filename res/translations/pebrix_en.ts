@@ -57,23 +57,22 @@
     </message>
 </context>
 <context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>Start a new game? This one (%1 point) will end.</numerusform>
-            <numerusform>Start a new game? This one (%1 points) will end.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Message</name>
     <message numerus="yes">
         <source>Games that could not be stored in the history and are lost: %d</source>
         <translation>
             <numerusform>%d game could not be stored in the history and is lost</numerusform>
             <numerusform>%d games could not be stored in the history and are lost</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>Start a new game? This one (%1 point) will end.</numerusform>
+            <numerusform>Start a new game? This one (%1 points) will end.</numerusform>
         </translation>
     </message>
 </context>

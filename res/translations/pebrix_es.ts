@@ -471,6 +471,69 @@
     </message>
 </context>
 <context>
+    <name>Home</name>
+    <message>
+        <source>Pebrix – home page</source>
+        <extracomment>The title of the site&apos;s home page (the browser&apos;s tab shows it).</extracomment>
+        <translation>Pebrix – Página web</translation>
+    </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any empty cell it can reach; line up four or more balls of one colour in a row, a column or a diagonal and they vanish and score. After every move that scores nothing, new balls arrive. The game ends when the board is full.</source>
+        <extracomment>The home page&apos;s first paragraph: what the game is.</extracomment>
+        <translation>Pebrix es un rompecabezas de bolas de colores en un tablero de 8 × 8 casillas. Mueve una bola a cualquier casilla libre que pueda alcanzar; forma una línea de cuatro o más bolas de un mismo color en una fila, una columna o una diagonal y desaparecerán sumando puntos. Tras cada movimiento que no puntúa, llegan bolas nuevas. La partida termina cuando el tablero está lleno.</translation>
+    </message>
+    <message>
+        <source>It plays in the browser, on phones and offline, and installs as an app from the browser&apos;s menu. There is a desktop version for Linux too.</source>
+        <extracomment>The home page&apos;s second paragraph.</extracomment>
+        <translation>Se juega en el navegador, en el móvil y sin conexión, y se instala como aplicación desde el menú del navegador. También hay una versión de escritorio para Linux.</translation>
+    </message>
+    <message>
+        <source>Play Pebrix</source>
+        <extracomment>The home page&apos;s link to the game.</extracomment>
+        <translation>Jugar a Pebrix</translation>
+    </message>
+    <message>
+        <source>Play today&apos;s game</source>
+        <extracomment>The home page&apos;s link to the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Jugar la partida del día</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The home page&apos;s link to the help page.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <extracomment>A heading of the home page: the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Partida del día</translation>
+    </message>
+    <message>
+        <source>Every day has a numbered game of its own, the same balls for everybody who plays it:</source>
+        <extracomment>Before the link to the numbered game of the day.</extracomment>
+        <translation>Cada día tiene su propia partida numerada, con las mismas bolas para todos los que la juegan:</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <extracomment>The link to the numbered game of the day; %1 is its number (the date, as 20261218).</extracomment>
+        <translation>Partida %1</translation>
+    </message>
+    <message>
+        <source>Compare your points with your friends&apos;.</source>
+        <extracomment>After the link to the numbered game of the day.</extracomment>
+        <translation>Compara tus puntos con los de tus amigos.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <extracomment>A heading of the home page, above the licence&apos;s text (which stays in English).</extracomment>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Pebrix is free software under the MIT licence:</source>
+        <extracomment>Before the licence&apos;s text.</extracomment>
+        <translation>Pebrix es software libre con licencia MIT:</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Ctrl</source>
@@ -758,6 +821,16 @@ juegos!</translation>
     </message>
 </context>
 <context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>¿Empezar una partida nueva? Esta (%1 punto) terminará.</numerusform>
+            <numerusform>¿Empezar una partida nueva? Esta (%1 puntos) terminará.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 – replay, step %2 of %3</source>
@@ -765,37 +838,37 @@ juegos!</translation>
     </message>
     <message>
         <source>First step</source>
-        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <extracomment>The replay&apos;s button (under the game on the page) that shows the first position.</extracomment>
         <translation>Primer paso</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps back one turn.</extracomment>
         <translation>Paso anterior</translation>
     </message>
     <message>
         <source>Play</source>
-        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <extracomment>The replay&apos;s button that plays the replay on, a turn at a time.</extracomment>
         <translation>Reproducir</translation>
     </message>
     <message>
         <source>Next step</source>
-        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps on one turn.</extracomment>
         <translation>Paso siguiente</translation>
     </message>
     <message>
         <source>Last step</source>
-        <extracomment>The replay's button that shows the last position.</extracomment>
+        <extracomment>The replay&apos;s button that shows the last position.</extracomment>
         <translation>Último paso</translation>
     </message>
     <message>
         <source>End replay</source>
-        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <extracomment>The replay&apos;s button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Terminar la repetición</translation>
     </message>
     <message>
         <source>Share the replay&apos;s link</source>
-        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <extracomment>The replay&apos;s button that passes on a link to the numbered game replayed (the system&apos;s share sheet, else the link copied and shown below the game).</extracomment>
         <translation>Compartir el enlace de la repetición</translation>
     </message>
     <message>
@@ -871,17 +944,6 @@ juegos!</translation>
         <source>Play here</source>
         <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
         <translation>Jugar aquí</translation>
-    </message>
-</context>
-<context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>¿Empezar una partida nueva? Esta (%1 punto) terminará.</numerusform>
-            <numerusform>¿Empezar una partida nueva? Esta (%1 puntos) terminará.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

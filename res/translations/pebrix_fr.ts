@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>No ball selected: choose a ball first.</source>
-        <translation>Aucune bille sélectionnée : choisissez d’abord une bille.</translation>
+        <translation>Aucune bille sélectionnée&#xa0;: choisissez d’abord une bille.</translation>
     </message>
     <message>
         <source>Points %1, best %2.</source>
-        <translation>Points : %1, record : %2.</translation>
+        <translation>Points&#xa0;: %1, record&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%d points</source>
@@ -468,6 +468,69 @@
     <message>
         <source>Replay</source>
         <translation>Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>Pebrix – home page</source>
+        <extracomment>The title of the site&apos;s home page (the browser&apos;s tab shows it).</extracomment>
+        <translation>Pebrix – Site web</translation>
+    </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any empty cell it can reach; line up four or more balls of one colour in a row, a column or a diagonal and they vanish and score. After every move that scores nothing, new balls arrive. The game ends when the board is full.</source>
+        <extracomment>The home page&apos;s first paragraph: what the game is.</extracomment>
+        <translation>Pebrix est un casse-tête de billes de couleur sur un plateau de 8 × 8 cases. Déplacez une bille vers n’importe quelle case libre qu’elle peut atteindre ; alignez quatre billes ou plus d’une même couleur sur une ligne, une colonne ou une diagonale : elles disparaissent et rapportent des points. Après chaque coup qui ne rapporte rien, de nouvelles billes arrivent. La partie se termine quand le plateau est plein.</translation>
+    </message>
+    <message>
+        <source>It plays in the browser, on phones and offline, and installs as an app from the browser&apos;s menu. There is a desktop version for Linux too.</source>
+        <extracomment>The home page&apos;s second paragraph.</extracomment>
+        <translation>Il se joue dans le navigateur, sur téléphone et hors connexion, et s’installe comme une application depuis le menu du navigateur. Il existe aussi une version de bureau pour Linux.</translation>
+    </message>
+    <message>
+        <source>Play Pebrix</source>
+        <extracomment>The home page&apos;s link to the game.</extracomment>
+        <translation>Jouer à Pebrix</translation>
+    </message>
+    <message>
+        <source>Play today&apos;s game</source>
+        <extracomment>The home page&apos;s link to the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Jouer la partie du jour</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The home page&apos;s link to the help page.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <extracomment>A heading of the home page: the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Partie du jour</translation>
+    </message>
+    <message>
+        <source>Every day has a numbered game of its own, the same balls for everybody who plays it:</source>
+        <extracomment>Before the link to the numbered game of the day.</extracomment>
+        <translation>Chaque jour a sa propre partie numérotée, avec les mêmes billes pour tous ceux qui la jouent :</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <extracomment>The link to the numbered game of the day; %1 is its number (the date, as 20261218).</extracomment>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>Compare your points with your friends&apos;.</source>
+        <extracomment>After the link to the numbered game of the day.</extracomment>
+        <translation>Comparez vos points avec ceux de vos amis.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <extracomment>A heading of the home page, above the licence&apos;s text (which stays in English).</extracomment>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Pebrix is free software under the MIT licence:</source>
+        <extracomment>Before the licence&apos;s text.</extracomment>
+        <translation>Pebrix est un logiciel libre sous licence MIT :</translation>
     </message>
 </context>
 <context>
@@ -758,6 +821,16 @@ jeux&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 point) prendra fin.</numerusform>
+            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 points) prendra fin.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 – replay, step %2 of %3</source>
@@ -765,37 +838,37 @@ jeux&#xa0;!</translation>
     </message>
     <message>
         <source>First step</source>
-        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <extracomment>The replay&apos;s button (under the game on the page) that shows the first position.</extracomment>
         <translation>Première étape</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps back one turn.</extracomment>
         <translation>Étape précédente</translation>
     </message>
     <message>
         <source>Play</source>
-        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <extracomment>The replay&apos;s button that plays the replay on, a turn at a time.</extracomment>
         <translation>Lecture</translation>
     </message>
     <message>
         <source>Next step</source>
-        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps on one turn.</extracomment>
         <translation>Étape suivante</translation>
     </message>
     <message>
         <source>Last step</source>
-        <extracomment>The replay's button that shows the last position.</extracomment>
+        <extracomment>The replay&apos;s button that shows the last position.</extracomment>
         <translation>Dernière étape</translation>
     </message>
     <message>
         <source>End replay</source>
-        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <extracomment>The replay&apos;s button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Arrêter de revoir</translation>
     </message>
     <message>
         <source>Share the replay&apos;s link</source>
-        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <extracomment>The replay&apos;s button that passes on a link to the numbered game replayed (the system&apos;s share sheet, else the link copied and shown below the game).</extracomment>
         <translation>Partager le lien pour revoir la partie</translation>
     </message>
     <message>
@@ -871,17 +944,6 @@ jeux&#xa0;!</translation>
         <source>Play here</source>
         <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
         <translation>Jouer ici</translation>
-    </message>
-</context>
-<context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 point) prendra fin.</numerusform>
-            <numerusform>Commencer une nouvelle partie ? Celle-ci (%1 points) prendra fin.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,69 @@
     </message>
 </context>
 <context>
+    <name>Home</name>
+    <message>
+        <source>Pebrix – home page</source>
+        <extracomment>The title of the site&apos;s home page (the browser&apos;s tab shows it).</extracomment>
+        <translation>Pebrix – strona domowa</translation>
+    </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any empty cell it can reach; line up four or more balls of one colour in a row, a column or a diagonal and they vanish and score. After every move that scores nothing, new balls arrive. The game ends when the board is full.</source>
+        <extracomment>The home page&apos;s first paragraph: what the game is.</extracomment>
+        <translation>Pebrix to łamigłówka z kolorowymi kulami na planszy 8 × 8 pól. Przesuń kulę na dowolne wolne pole, do którego może dotrzeć; ułóż w linii cztery lub więcej kul jednego koloru w wierszu, kolumnie lub po przekątnej, a znikną i dadzą punkty. Po każdym ruchu bez punktów pojawiają się nowe kule. Gra kończy się, gdy plansza jest pełna.</translation>
+    </message>
+    <message>
+        <source>It plays in the browser, on phones and offline, and installs as an app from the browser&apos;s menu. There is a desktop version for Linux too.</source>
+        <extracomment>The home page&apos;s second paragraph.</extracomment>
+        <translation>Gra działa w przeglądarce, na telefonach i offline, a z menu przeglądarki można ją zainstalować jako aplikację. Jest też wersja na komputery z Linuksem.</translation>
+    </message>
+    <message>
+        <source>Play Pebrix</source>
+        <extracomment>The home page&apos;s link to the game.</extracomment>
+        <translation>Zagraj w Pebrix</translation>
+    </message>
+    <message>
+        <source>Play today&apos;s game</source>
+        <extracomment>The home page&apos;s link to the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Gra dnia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The home page&apos;s link to the help page.</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <extracomment>A heading of the home page: the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Gra dnia</translation>
+    </message>
+    <message>
+        <source>Every day has a numbered game of its own, the same balls for everybody who plays it:</source>
+        <extracomment>Before the link to the numbered game of the day.</extracomment>
+        <translation>Każdy dzień ma własną grę z numerem, z tymi samymi kulami dla wszystkich, którzy w nią grają:</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <extracomment>The link to the numbered game of the day; %1 is its number (the date, as 20261218).</extracomment>
+        <translation>Gra %1</translation>
+    </message>
+    <message>
+        <source>Compare your points with your friends&apos;.</source>
+        <extracomment>After the link to the numbered game of the day.</extracomment>
+        <translation>Porównaj swoje punkty z punktami znajomych.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <extracomment>A heading of the home page, above the licence&apos;s text (which stays in English).</extracomment>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <source>Pebrix is free software under the MIT licence:</source>
+        <extracomment>Before the licence&apos;s text.</extracomment>
+        <translation>Pebrix to wolne oprogramowanie na licencji MIT:</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Ctrl</source>
@@ -766,6 +829,17 @@ gier!</translation>
     </message>
 </context>
 <context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>Nowa gra? Bieżąca (%1 punkt) się zakończy.</numerusform>
+            <numerusform>Nowa gra? Bieżąca (%1 punkty) się zakończy.</numerusform>
+            <numerusform>Nowa gra? Bieżąca (%1 punktów) się zakończy.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 – replay, step %2 of %3</source>
@@ -773,37 +847,37 @@ gier!</translation>
     </message>
     <message>
         <source>First step</source>
-        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <extracomment>The replay&apos;s button (under the game on the page) that shows the first position.</extracomment>
         <translation>Pierwszy krok</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps back one turn.</extracomment>
         <translation>Poprzedni krok</translation>
     </message>
     <message>
         <source>Play</source>
-        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <extracomment>The replay&apos;s button that plays the replay on, a turn at a time.</extracomment>
         <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Next step</source>
-        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps on one turn.</extracomment>
         <translation>Następny krok</translation>
     </message>
     <message>
         <source>Last step</source>
-        <extracomment>The replay's button that shows the last position.</extracomment>
+        <extracomment>The replay&apos;s button that shows the last position.</extracomment>
         <translation>Ostatni krok</translation>
     </message>
     <message>
         <source>End replay</source>
-        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <extracomment>The replay&apos;s button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Zakończ powtórkę</translation>
     </message>
     <message>
         <source>Share the replay&apos;s link</source>
-        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <extracomment>The replay&apos;s button that passes on a link to the numbered game replayed (the system&apos;s share sheet, else the link copied and shown below the game).</extracomment>
         <translation>Udostępnij link do powtórki</translation>
     </message>
     <message>
@@ -879,18 +953,6 @@ gier!</translation>
         <source>Play here</source>
         <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
         <translation>Graj tutaj</translation>
-    </message>
-</context>
-<context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>Nowa gra? Bieżąca (%1 punkt) się zakończy.</numerusform>
-            <numerusform>Nowa gra? Bieżąca (%1 punkty) się zakończy.</numerusform>
-            <numerusform>Nowa gra? Bieżąca (%1 punktów) się zakończy.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,69 @@
     </message>
 </context>
 <context>
+    <name>Home</name>
+    <message>
+        <source>Pebrix – home page</source>
+        <extracomment>The title of the site&apos;s home page (the browser&apos;s tab shows it).</extracomment>
+        <translation>Pebrix — сайт програми</translation>
+    </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any empty cell it can reach; line up four or more balls of one colour in a row, a column or a diagonal and they vanish and score. After every move that scores nothing, new balls arrive. The game ends when the board is full.</source>
+        <extracomment>The home page&apos;s first paragraph: what the game is.</extracomment>
+        <translation>Pebrix — головоломка з кольоровими кулями на полі 8 × 8 клітинок. Перемістіть кулю в будь-яку вільну клітинку, до якої вона може дістатися; вишикуйте в лінію чотири або більше куль одного кольору — у рядку, стовпці чи по діагоналі, і вони зникнуть, принісши очки. Після кожного ходу без очок з’являються нові кулі. Гра закінчується, коли поле заповнене.</translation>
+    </message>
+    <message>
+        <source>It plays in the browser, on phones and offline, and installs as an app from the browser&apos;s menu. There is a desktop version for Linux too.</source>
+        <extracomment>The home page&apos;s second paragraph.</extracomment>
+        <translation>Гра працює в браузері, на телефонах і без мережі, і її можна встановити як застосунок із меню браузера. Є також настільна версія для Linux.</translation>
+    </message>
+    <message>
+        <source>Play Pebrix</source>
+        <extracomment>The home page&apos;s link to the game.</extracomment>
+        <translation>Грати в Pebrix</translation>
+    </message>
+    <message>
+        <source>Play today&apos;s game</source>
+        <extracomment>The home page&apos;s link to the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Гра дня</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The home page&apos;s link to the help page.</extracomment>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <extracomment>A heading of the home page: the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>Гра дня</translation>
+    </message>
+    <message>
+        <source>Every day has a numbered game of its own, the same balls for everybody who plays it:</source>
+        <extracomment>Before the link to the numbered game of the day.</extracomment>
+        <translation>Кожен день має свою гру з номером, з тими самими кулями для всіх, хто в неї грає:</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <extracomment>The link to the numbered game of the day; %1 is its number (the date, as 20261218).</extracomment>
+        <translation>Гра %1</translation>
+    </message>
+    <message>
+        <source>Compare your points with your friends&apos;.</source>
+        <extracomment>After the link to the numbered game of the day.</extracomment>
+        <translation>Порівняйте свої очки з очками друзів.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <extracomment>A heading of the home page, above the licence&apos;s text (which stays in English).</extracomment>
+        <translation>Ліцензія</translation>
+    </message>
+    <message>
+        <source>Pebrix is free software under the MIT licence:</source>
+        <extracomment>Before the licence&apos;s text.</extracomment>
+        <translation>Pebrix — вільна програма за ліцензією MIT:</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Ctrl</source>
@@ -766,6 +829,17 @@ games!</source>
     </message>
 </context>
 <context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>Нова гра? Поточна (%1 очко) закінчиться.</numerusform>
+            <numerusform>Нова гра? Поточна (%1 очки) закінчиться.</numerusform>
+            <numerusform>Нова гра? Поточна (%1 очок) закінчиться.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 – replay, step %2 of %3</source>
@@ -773,37 +847,37 @@ games!</source>
     </message>
     <message>
         <source>First step</source>
-        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <extracomment>The replay&apos;s button (under the game on the page) that shows the first position.</extracomment>
         <translation>Перший крок</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps back one turn.</extracomment>
         <translation>Попередній крок</translation>
     </message>
     <message>
         <source>Play</source>
-        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <extracomment>The replay&apos;s button that plays the replay on, a turn at a time.</extracomment>
         <translation>Відтворити</translation>
     </message>
     <message>
         <source>Next step</source>
-        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps on one turn.</extracomment>
         <translation>Наступний крок</translation>
     </message>
     <message>
         <source>Last step</source>
-        <extracomment>The replay's button that shows the last position.</extracomment>
+        <extracomment>The replay&apos;s button that shows the last position.</extracomment>
         <translation>Останній крок</translation>
     </message>
     <message>
         <source>End replay</source>
-        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <extracomment>The replay&apos;s button that ends the replay and gives back the game in progress.</extracomment>
         <translation>Завершити повтор</translation>
     </message>
     <message>
         <source>Share the replay&apos;s link</source>
-        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <extracomment>The replay&apos;s button that passes on a link to the numbered game replayed (the system&apos;s share sheet, else the link copied and shown below the game).</extracomment>
         <translation>Поділитися посиланням на повтор</translation>
     </message>
     <message>
@@ -879,18 +953,6 @@ games!</source>
         <source>Play here</source>
         <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
         <translation>Грати тут</translation>
-    </message>
-</context>
-<context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>Нова гра? Поточна (%1 очко) закінчиться.</numerusform>
-            <numerusform>Нова гра? Поточна (%1 очки) закінчиться.</numerusform>
-            <numerusform>Нова гра? Поточна (%1 очок) закінчиться.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

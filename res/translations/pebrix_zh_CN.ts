@@ -464,6 +464,69 @@
     </message>
 </context>
 <context>
+    <name>Home</name>
+    <message>
+        <source>Pebrix – home page</source>
+        <extracomment>The title of the site&apos;s home page (the browser&apos;s tab shows it).</extracomment>
+        <translation>Pebrix – 主页</translation>
+    </message>
+    <message>
+        <source>Pebrix is a puzzle of coloured balls on an 8 × 8 board. Move a ball to any empty cell it can reach; line up four or more balls of one colour in a row, a column or a diagonal and they vanish and score. After every move that scores nothing, new balls arrive. The game ends when the board is full.</source>
+        <extracomment>The home page&apos;s first paragraph: what the game is.</extracomment>
+        <translation>Pebrix 是一款在 8 × 8 格棋盘上摆放彩色球的益智游戏。把一个球移到它能到达的任意空格；让同色的四个或更多球在一行、一列或斜线上连成一线，它们就会消失并得分。每走一步如果没有得分，就会出现新的球。棋盘放满时游戏结束。</translation>
+    </message>
+    <message>
+        <source>It plays in the browser, on phones and offline, and installs as an app from the browser&apos;s menu. There is a desktop version for Linux too.</source>
+        <extracomment>The home page&apos;s second paragraph.</extracomment>
+        <translation>它可以在浏览器中、手机上和离线时玩，还能从浏览器菜单安装为应用。另有适用于 Linux 的桌面版。</translation>
+    </message>
+    <message>
+        <source>Play Pebrix</source>
+        <extracomment>The home page&apos;s link to the game.</extracomment>
+        <translation>玩 Pebrix</translation>
+    </message>
+    <message>
+        <source>Play today&apos;s game</source>
+        <extracomment>The home page&apos;s link to the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>玩每日一局</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The home page&apos;s link to the help page.</extracomment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <extracomment>A heading of the home page: the numbered game of the day (Today&apos;s Game).</extracomment>
+        <translation>每日一局</translation>
+    </message>
+    <message>
+        <source>Every day has a numbered game of its own, the same balls for everybody who plays it:</source>
+        <extracomment>Before the link to the numbered game of the day.</extracomment>
+        <translation>每天都有一局专属的编号游戏，所有玩家的球都相同：</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <extracomment>The link to the numbered game of the day; %1 is its number (the date, as 20261218).</extracomment>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>Compare your points with your friends&apos;.</source>
+        <extracomment>After the link to the numbered game of the day.</extracomment>
+        <translation>和朋友比比得分吧。</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <extracomment>A heading of the home page, above the licence&apos;s text (which stays in English).</extracomment>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Pebrix is free software under the MIT licence:</source>
+        <extracomment>Before the licence&apos;s text.</extracomment>
+        <translation>Pebrix 是采用 MIT 许可证的自由软件：</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Ctrl</source>
@@ -750,6 +813,15 @@ games!</source>
     </message>
 </context>
 <context>
+    <name>Question</name>
+    <message numerus="yes">
+        <source>Start a new game? This one (%1 points) will end.</source>
+        <translation>
+            <numerusform>开始新游戏？当前这局（%1 分）将结束。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 – replay, step %2 of %3</source>
@@ -757,37 +829,37 @@ games!</source>
     </message>
     <message>
         <source>First step</source>
-        <extracomment>The replay's button (under the game on the page) that shows the first position.</extracomment>
+        <extracomment>The replay&apos;s button (under the game on the page) that shows the first position.</extracomment>
         <translation>第一步</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <extracomment>The replay's button that steps back one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps back one turn.</extracomment>
         <translation>上一步</translation>
     </message>
     <message>
         <source>Play</source>
-        <extracomment>The replay's button that plays the replay on, a turn at a time.</extracomment>
+        <extracomment>The replay&apos;s button that plays the replay on, a turn at a time.</extracomment>
         <translation>播放</translation>
     </message>
     <message>
         <source>Next step</source>
-        <extracomment>The replay's button that steps on one turn.</extracomment>
+        <extracomment>The replay&apos;s button that steps on one turn.</extracomment>
         <translation>下一步</translation>
     </message>
     <message>
         <source>Last step</source>
-        <extracomment>The replay's button that shows the last position.</extracomment>
+        <extracomment>The replay&apos;s button that shows the last position.</extracomment>
         <translation>最后一步</translation>
     </message>
     <message>
         <source>End replay</source>
-        <extracomment>The replay's button that ends the replay and gives back the game in progress.</extracomment>
+        <extracomment>The replay&apos;s button that ends the replay and gives back the game in progress.</extracomment>
         <translation>结束回放</translation>
     </message>
     <message>
         <source>Share the replay&apos;s link</source>
-        <extracomment>The replay's button that passes on a link to the numbered game replayed (the system's share sheet, else the link copied and shown below the game).</extracomment>
+        <extracomment>The replay&apos;s button that passes on a link to the numbered game replayed (the system&apos;s share sheet, else the link copied and shown below the game).</extracomment>
         <translation>分享回放链接</translation>
     </message>
     <message>
@@ -863,16 +935,6 @@ games!</source>
         <source>Play here</source>
         <extracomment>The button that takes the game over from the other browser tab and plays it in this one.</extracomment>
         <translation>在此玩</translation>
-    </message>
-</context>
-<context>
-    <name>Question</name>
-    <message numerus="yes">
-        <source>Start a new game? This one (%1 points) will end.</source>
-        <extracomment>Asked on a touch screen before a new game ends the one being played; %1 is its points.</extracomment>
-        <translation>
-            <numerusform>开始新游戏？当前这局（%1 分）将结束。</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // catalogue too, of the plural forms of its texts with a count ("1 point"); it is the
 // one loaded when no other is.
 
+import { chooseLanguage } from './languagechoice.js';
 import { program, programJson } from './program.js';
 
 // The page's own texts in its language, by their English text.
@@ -42,23 +43,6 @@ function translatePage() {
   }
 }
 
-export function chooseLanguage(available) {
-  const english = available.includes('en') ? 'en' : null;
-  for (const wanted of navigator.languages || [navigator.language || 'en']) {
-    const [base, region] = wanted.split('-');
-    if (base.toLowerCase() === 'en') {
-      return english;
-    }
-    const exact = `${base.toLowerCase()}${region ? '_' + region.toUpperCase() : ''}`;
-    const match = available.find((l) => l === exact) ||
-                  available.find((l) => l === base.toLowerCase()) ||
-                  available.find((l) => l.split('_')[0] === base.toLowerCase());
-    if (match) {
-      return match;
-    }
-  }
-  return english;
-}
 
 // The languages the site has catalogues for (translations/LANGUAGE.json), which the build
 // names when it bundles the page (as "de,fr,pt_BR").
