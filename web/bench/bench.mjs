@@ -24,6 +24,7 @@ import os from 'node:os';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import { launch, newPage, openGame, serve } from '../tests/support.mjs';
+import { LONG, openUntilQuiet, watchLongTasks } from './start-watch.mjs';
 
 const startOnly = process.argv.includes('--start');
 const [site, nativeBench] = process.argv.slice(2).filter((a) => a !== '--start');
@@ -80,31 +81,18 @@ async function coldTab(viewport, { network = false, slowdown = 1 } = {}) {
 }
 
 // On a phone's terms: navigation to the first contentful paint and to the first frame,
-// and the total blocking time (each long task's time beyond 50 ms, from the first
-// contentful paint until the page has been quiet for QUIET ms after its first frame, as
-// Lighthouse counts up to the page's being interactive), in ms.
-const QUIET = 3000;
+// and the total blocking time (each long task's time beyond LONG ms, from the first
+// contentful paint until the start is over: start-watch.mjs), in ms.
 async function phoneLoad(viewport) {
   const tab = await coldTab(viewport, { network: true, slowdown: 4 });
-  await tab.evaluateOnNewDocument(() => {
-    window.longTasks = [];
-    new PerformanceObserver((list) => {
-      window.longTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration]));
-    }).observe({ type: 'longtask', buffered: true });
-  });
-  await tab.goto(url, { timeout: 120000 });
-  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0, { timeout: 120000 });
-  // Quiet: no long task for QUIET ms.
-  await tab.waitForFunction((quiet) => {
-    const last = window.longTasks.reduce((end, [start, length]) => Math.max(end, start + length), 0);
-    return performance.now() - Math.max(last, performance.getEntriesByName('pebrix-first-frame')[0].startTime) > quiet;
-  }, { timeout: 120000, polling: 200 }, QUIET);
-  const load = await tab.evaluate(() => {
+  await watchLongTasks(tab);
+  await openUntilQuiet(tab, url);
+  const load = await tab.evaluate((long) => {
     const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0;
     const blocking = window.longTasks.filter(([start]) => start >= fcp)
-      .reduce((sum, [, length]) => sum + Math.max(0, length - 50), 0);
+      .reduce((sum, [, length]) => sum + Math.max(0, length - long), 0);
     return { fcp, frame: performance.getEntriesByName('pebrix-first-frame')[0].startTime, blocking };
-  });
+  }, LONG);
   await tab.closeAll();
   return load;
 }

@@ -10,6 +10,7 @@
 import { spawn } from 'node:child_process';
 import os from 'node:os';
 import { launch, newPage, serve } from '../tests/support.mjs';
+import { LONG, openUntilQuiet, watchLongTasks } from './start-watch.mjs';
 
 const options = process.argv.slice(2);
 const site = options.find((o) => !o.startsWith('--'));
@@ -21,8 +22,6 @@ const loaded = options.includes('--loaded');
 const profiling = options.includes('--profile');
 const runs = Number(options.find((o) => o.startsWith('--runs='))?.slice(7) ?? 3);
 
-const LONG = 50;  // ms: a long task, as the browser counts one
-const QUIET = 3000;  // ms without a long task after the first frame: the start is over
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const CATEGORIES = [
   'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.execute', 'v8.wasm',
@@ -130,24 +129,14 @@ async function traceOnce() {
     offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
   });
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await tab.evaluateOnNewDocument(() => {
-    window.longTasks = [];
-    new PerformanceObserver((list) => {
-      window.longTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration]));
-    }).observe({ type: 'longtask', buffered: true });
-  });
+  await watchLongTasks(tab);
   if (profiling) {
     await session.send('Profiler.enable');
     await session.send('Profiler.setSamplingInterval', { interval: 200 });
     await session.send('Profiler.start');
   }
   await tab.tracing.start({ categories: CATEGORIES });
-  await tab.goto(url, { timeout: 120000 });
-  await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0, { timeout: 120000 });
-  await tab.waitForFunction((quiet) => {
-    const last = window.longTasks.reduce((end, [start, length]) => Math.max(end, start + length), 0);
-    return performance.now() - Math.max(last, performance.getEntriesByName('pebrix-first-frame')[0].startTime) > quiet;
-  }, { timeout: 120000, polling: 200 }, QUIET);
+  await openUntilQuiet(tab, url);
   const trace = JSON.parse(new TextDecoder().decode(await tab.tracing.stop()));
   const profile = profiling ? (await session.send('Profiler.stop')).profile : null;
   const marks = await tab.evaluate(() => ({
