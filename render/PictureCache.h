@@ -46,7 +46,7 @@ void SetPanelLanguage(std::string language);
 std::string PanelLanguage();
 
 // The colour of the panel words' pixels that leave the panel picture as it is.
-constexpr Color kPanelWordsKey = 0xFFFF00FF;
+constexpr Color kPanelWordsKey = Rgb(255, 0, 255);
 
 // The panel's words in the panel language for colour scheme `scheme` (as PanelForScheme
 // takes it) at `scale`: a picture of the panel's size whose pixels, but those of

@@ -42,14 +42,24 @@ std::optional<CPicture> ReadPng(std::span<const std::uint8_t> bytes, int width, 
     picture.width = w;
     picture.height = h;
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    // The pixels converted where stb_image left them, then copied into the picture in
-    // one block: a vector filled element by element costs a function call per pixel in
-    // the build optimised for size, and a picture at a phone's scale is millions.
+    // The pixels converted where stb_image left them (R, G, B, A bytes), then copied into
+    // the picture in one block: a vector filled element by element costs a function call
+    // per pixel in the build optimised for size, and a picture at a phone's scale is
+    // millions. Where the screen takes R, G, B, A only the alpha is set, and stb_image has
+    // set it already for a picture without one.
     stbi_uc* raw = rgba.get();
-    for (std::size_t i = 0; i < count; ++i) {
-        stbi_uc* at = raw + 4 * i;
-        const Color pixel = Rgb(at[0], at[1], at[2]);
-        std::memcpy(at, &pixel, sizeof pixel);
+    if constexpr (kPixelsRgba) {
+        if (channels == 2 || channels == 4) {
+            for (std::size_t i = 0; i < count; ++i) {
+                raw[4 * i + 3] = 0xFF;
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            stbi_uc* at = raw + 4 * i;
+            const Color pixel = Rgb(at[0], at[1], at[2]);
+            std::memcpy(at, &pixel, sizeof pixel);
+        }
     }
     static_assert(sizeof(Color) == 4);
     const auto* first = reinterpret_cast<const Color*>(raw);

@@ -13,8 +13,8 @@
 #include "render/FrameLooks.h"
 #include "render/Picture.h"
 
-// Software drawing surfaces of 32-bit pixels. A pixel is 0xFFRRGGBB (the layout of
-// QImage::Format_RGB32). Every copy and fill is clipped to its source and destination.
+// Software drawing surfaces of 32-bit pixels in the screen's layout (render/Color.h).
+// Every copy and fill is clipped to its source and destination.
 
 struct CRect {
     int left = 0;

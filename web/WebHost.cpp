@@ -116,9 +116,6 @@ void CWebHost::Refit() {
     }
     m_geometry = g;
     m_window.Resize(g.FrameWidth(), g.ClientHeight(), g.Scale(), g.Layout());
-    // Not cleared: Present writes every pixel it hands over, and the first hands over the
-    // whole area.
-    m_rgba.reset(new std::uint8_t[static_cast<std::size_t>(g.FrameWidth()) * g.ClientHeight() * 4]);
     m_dirty.clear();
     Invalidate();
 }
@@ -168,24 +165,12 @@ void CWebHost::Present() {
     if (surface.IsEmpty()) {
         return;
     }
-    const int width = surface.Width();
-    // Four bytes a pixel in one store: WebAssembly is little-endian, so R, G, B, A in
-    // memory is 0xAABBGGRR.
-    static_assert(std::endian::native == std::endian::little);
+    // The surface's pixels are the canvas's R, G, B, A bytes as they stand: the page
+    // copies each changed part from them.
+    static_assert(kPixelsRgba && std::endian::native == std::endian::little);
+    const auto* rgba = reinterpret_cast<const std::uint8_t*>(surface.Pixels());
     for (const CRect& area : parts) {
-        for (int y = area.top; y < area.bottom; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * width;
-            const Color* in = surface.Pixels() + row + area.left;
-            const Color* end = surface.Pixels() + row + area.right;
-            std::uint8_t* out = m_rgba.get() + (row + area.left) * 4;
-            for (; in != end; ++in, out += 4) {
-                const std::uint32_t c = *in;
-                const std::uint32_t rgba =
-                    0xFF000000U | (c & 0x00FF00U) | ((c >> 16) & 0xFFU) | ((c & 0xFFU) << 16);
-                std::memcpy(out, &rgba, sizeof rgba);
-            }
-        }
-        page_present(m_rgba.get(), width, surface.Height(), area.left, area.top,
+        page_present(rgba, surface.Width(), surface.Height(), area.left, area.top,
                      area.right - area.left, area.bottom - area.top);
     }
 }

@@ -82,8 +82,6 @@ private:
     // Changed since the last Present, each part handed to the canvas on its own (the
     // pulse changes the cells of the balls, not the board between them).
     std::vector<CRect> m_dirty;
-    // The client area as the canvas wants it: R, G, B, A bytes.
-    std::unique_ptr<std::uint8_t[]> m_rgba;
     bool m_invalidated = true;
     CDialog* m_dialog = nullptr;
     bool m_modalOpen = false;
