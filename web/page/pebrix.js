@@ -104,9 +104,11 @@ attach(await startProgram());
 await nextTask();
 await takePreloadedPictures();
 await loadTranslation();
+await nextTask();
 setDialogIcon('icons/pebrix-64.png');
 buildMenu(programJson('menu'));
 setKeys(programJson('accelerators'), programJson('key_names'));
+await nextTask();
 hooks?.install({ program, programJson, siteLanguages, coachAnswers: () => coachAnswers });
 // One tab plays the game: this one waits while another does, until the player takes it.
 await claimGame();
