@@ -7,80 +7,31 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "render/Color.h"
 #include "render/PngReader.h"
+#include "tools/render-frame/PngEncoder.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-void Chunk(Bytes& out, const char* type, const Bytes& data) {
-    Put32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    Put32(out, Crc(out.data() + start, out.size() - start));
-}
-
-// A PNG one row high of 8-bit samples, `type` its colour type, its pixel data in one
-// stored (uncompressed) deflate block.
+// A PNG one row high of 8-bit samples, `type` its colour type.
 Bytes MakePng(int width, std::uint8_t type, const Bytes& samples, const Bytes& palette = {},
               const Bytes& transparency = {}) {
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    Put32(header, static_cast<std::uint32_t>(width));
-    Put32(header, 1);
-    header.insert(header.end(), {8, type, 0, 0, 0});
-    Chunk(png, "IHDR", header);
-    if (!palette.empty()) {
-        Chunk(png, "PLTE", palette);
-    }
-    if (!transparency.empty()) {
-        Chunk(png, "tRNS", transparency);
-    }
-    Bytes row = {0};  // filter: none
-    row.insert(row.end(), samples.begin(), samples.end());
-    const auto size = static_cast<std::uint16_t>(row.size());
-    Bytes zlib = {0x78,
-                  0x01,
-                  0x01,
-                  static_cast<std::uint8_t>(size & 0xFF),
-                  static_cast<std::uint8_t>(size >> 8),
-                  static_cast<std::uint8_t>(~size & 0xFF),
-                  static_cast<std::uint8_t>((~size >> 8) & 0xFF)};
-    zlib.insert(zlib.end(), row.begin(), row.end());
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : row) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32(zlib, (b << 16) | a);
-    Chunk(png, "IDAT", zlib);
-    Chunk(png, "IEND", {});
-    return png;
+    PngImage image;
+    image.width = width;
+    image.height = 1;
+    image.colourType = type;
+    image.rows.reserve(1 + samples.size());
+    image.rows.push_back(0);  // filter: none
+    image.rows.insert(image.rows.end(), samples.begin(), samples.end());
+    image.palette = palette;
+    image.transparency = transparency;
+    return EncodePng(image);
 }
 
 struct LayoutCase {
@@ -130,6 +81,9 @@ TEST(PngLayoutTest, RgbPlacesTheChannelsWhereTheScreenTakesThem) {
         kPixelsRgba ? std::array<std::uint8_t, 4>{0x12, 0x34, 0x56, 0xFF}
                     : std::array<std::uint8_t, 4>{0x56, 0x34, 0x12, 0xFF};
     EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(Red(pixel), 0x12);
+    EXPECT_EQ(Green(pixel), 0x34);
+    EXPECT_EQ(Blue(pixel), 0x56);
 }
 
 }  // namespace

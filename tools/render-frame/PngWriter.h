@@ -4,6 +4,6 @@
 
 #include "render/Surface.h"
 
-// Writes the picture as an 8-bit RGB PNG file (uncompressed deflate blocks). Returns
+// Writes the picture as an 8-bit RGB PNG file (tools/render-frame/PngEncoder.h). Returns
 // false when the file cannot be written or the picture is empty.
 bool WritePng(const std::string& path, const CBitmap& picture);
