@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,9 @@ constexpr std::size_t kMaxMadePictures = 64;
 struct Cache {
     int scale = 1;
     std::map<int, std::shared_ptr<const CPicture>> pictures;
+    // Those of the pictures above made while their own bytes were missing: a larger one
+    // from the scale-1 picture, or none.
+    std::set<int> standIns;
     // Made from the pictures above; emptied whenever they are.
     std::map<std::pair<const CPicture*, std::array<int, 6>>, CPicture> made;
     // The panel's words, by language and scheme.
@@ -35,6 +39,7 @@ struct Cache {
 void Clear(Cache& cache) {
     cache.made.clear();
     cache.pictures.clear();
+    cache.standIns.clear();
     cache.words.clear();
     ++cache.generation;
 }
@@ -106,8 +111,11 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
     ++cache.decodes;
     const ResourceBytes small = FindBitmapResource(number, 1);
     const ResourceBytes larger = s > 1 ? FindBitmapResource(number, s) : ResourceBytes{};
-    if (cache.missing != nullptr && (s > 1 ? larger.empty() : small.empty())) {
-        cache.missing(number, s);
+    if (s > 1 ? larger.empty() : small.empty()) {
+        cache.standIns.insert(number);
+        if (cache.missing != nullptr) {
+            cache.missing(number, s);
+        }
     }
     std::optional<CPicture> picture = DecodePicture(larger, small, entry->width, entry->height, s);
     std::shared_ptr<const CPicture> shared;
@@ -183,8 +191,8 @@ std::shared_ptr<const CPicture> FindPanelWords(int scheme, int scale) {
         }
         shared = std::make_shared<const CPicture>(std::move(*words));
     }
-    // Missing or damaged words are remembered too, until the pictures are freed (as
-    // when fetched words arrive).
+    // Missing or damaged words are remembered too, until the pictures are freed (missing
+    // ones also when fetched words arrive).
     cache.words.emplace(key, shared);
     return shared;
 }
@@ -195,6 +203,21 @@ void SetMissingPanelWordsHandler(MissingPanelWordsHandler handler) {
 
 void FreePictures() {
     Clear(TheCache());
+}
+
+void FreeStandInPictures() {
+    Cache& cache = TheCache();
+    std::size_t freed = 0;
+    for (int number : cache.standIns) {
+        freed += cache.pictures.erase(number);
+    }
+    cache.standIns.clear();
+    freed += std::erase_if(cache.words, [](const auto& entry) { return entry.second == nullptr; });
+    if (freed > 0) {
+        // Made pictures are known by their source's address, which a freed picture gives up.
+        cache.made.clear();
+        ++cache.generation;
+    }
 }
 
 std::uint64_t PictureGeneration() {

@@ -64,6 +64,11 @@ std::shared_ptr<const CPicture> FindPanelWords(int scheme, int scale);
 // Frees every cached picture and every picture made from them.
 void FreePictures();
 
+// Frees the cached pictures made while their own bytes were missing (a larger picture
+// made from the scale-1 one, missing panel words) and the pictures made from any: the
+// next frame decodes what has arrived since, while the others stay decoded.
+void FreeStandInPictures();
+
 // A number that changes whenever the cache lets go of its pictures, after which a
 // picture's address may be another picture's: what is noted by a picture's address is
 // valid only with the generation it was noted in.

@@ -202,9 +202,10 @@ EMSCRIPTEN_KEEPALIVE void pebrix_add_panel_words(const char* name, int scale,
     }
 }
 
-// The pictures fetched so far have arrived: the frame is drawn anew with them.
+// The pictures fetched so far have arrived: the frame is drawn anew with them, in place
+// of the stand-ins drawn while they were missing. The pictures decoded before stay.
 EMSCRIPTEN_KEEPALIVE void pebrix_pictures_arrived() {
-    FreePictures();
+    FreeStandInPictures();
     if (g_host) {
         g_host->Invalidate();
     }

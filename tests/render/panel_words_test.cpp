@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -231,6 +232,33 @@ TEST_F(PanelWordsTest, WithoutUsableWordsThePanelStaysEnglish) {
     AddPanelWordsResource("xf", "palettes", 1, palettes);
     SetPanelLanguage("xf");
     EXPECT_NE(FindPanelWords(1, 1), nullptr);
+}
+
+// Words that arrive after frames were drawn without them (the web page fetches them)
+// show in the next frame once the stand-ins are freed, in a window drawn before too; the
+// frame's pictures, decoded already, are not decoded again.
+TEST_F(PanelWordsTest, WordsArrivingLaterShowWithoutTheFramesPicturesDecodedAgain) {
+    const int scale = 2;
+    const CFrameGeometry g(scale);
+    SetPanelLanguage("xg");
+    CWindowDC before(g.FrameWidth(), g.FrameHeight(), scale);
+    m_game.Draw(before, 1);
+    ASSERT_EQ(FindPanelWords(1, scale), nullptr);
+    for (const char* part : {"words", "palettes"}) {
+        AddPanelWordsResource("xg", part, scale, FindPanelWordsResource("de", part, scale));
+    }
+    const int decodes = PictureDecodeCount();
+    FreeStandInPictures();
+    m_game.Draw(before, 1);
+    const std::shared_ptr<const CPicture> words = FindPanelWords(1, scale);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(PictureDecodeCount() - decodes, 1);  // the words alone
+    EXPECT_TRUE(PanelIs(1, scale, words.get()));
+    CWindowDC fresh(g.FrameWidth(), g.FrameHeight(), scale);
+    m_game.Draw(fresh, 1);
+    const std::size_t count = static_cast<std::size_t>(g.FrameWidth()) * g.FrameHeight();
+    EXPECT_TRUE(std::equal(before.Surface().Pixels(), before.Surface().Pixels() + count,
+                           fresh.Surface().Pixels()));
 }
 
 // The panel follows a change of language in the same window: the composer's note of the

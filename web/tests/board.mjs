@@ -6,8 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   CLOCK, LANDSCAPE, PORTRAIT, SELECTOR, args, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, cursorTo,
-  dialogId, menuEntry, menuItem, newPage, openGame, openTopMenu, playMove, reachable, readSetting,
-  renderNative, res, sleep, state, test, writeSetting,
+  dialogId, fetchedPictures, menuEntry, menuItem, newPage, openGame, openTopMenu, pageInLanguage, playMove, reachable,
+  readSetting, renderNative, res, sleep, state, test, writeSetting,
 } from './support.mjs';
 
 const { ID_FILE_NEW, ID_OPTIONS_SOUND } = res;
@@ -81,6 +81,26 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
     assert.deepEqual(tab.problems, []);
     await tab.closeAll();
   }
+});
+
+// In another language the page fetches the panel's words when the program first asks for
+// them: the first frame, drawn before they came, is drawn anew with them before it is
+// shown, and equals the native frame in that language.
+test('the first frame in German equals the native German frame pixel for pixel', async (page, url) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
+  const tab = await pageInLanguage(page, ['de-DE', 'en']);
+  await tab.setViewport({ width: 1900, height: 1300, deviceScaleFactor: 2 });
+  await tab.goto(url + 'index.html?empty');
+  await writeSetting(tab, 'zoom', 1);
+  await openGame(tab, url, `?clock=${CLOCK}`);
+  const png = path.join(folder, 'native-de-2.png');
+  renderNative(['--new-game', String(CLOCK), '--scale', '2', '--language', 'de'], png, folder);
+  const result = await compareWithNative(tab, png, 'pebrixFirstFrameData');
+  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  const words = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
+  assert.deepEqual(words, ['pictures/panelwords/de/2x/palettes.png', 'pictures/panelwords/de/2x/words.png']);
+  assert.deepEqual(tab.problems, []);
+  await tab.closeAll();
 });
 
 test('a ball is selected and moved by clicks; a blocked target moves nothing', async (page, url) => {
