@@ -127,6 +127,27 @@ std::shared_ptr<const CPicture> FindPicture(int number, int scale) {
     return shared;
 }
 
+bool IsDecodedPictureSize(int number, int scale, int width, int height) {
+    const int s = CFrameGeometry(scale).Scale();
+    const CatalogueEntry* entry = FindCatalogueEntry(number);
+    return s == scale && entry != nullptr && width == entry->width * s &&
+           height == entry->height * s;
+}
+
+bool AddDecodedPicture(int number, int scale, CPicture picture) {
+    if (!IsDecodedPictureSize(number, scale, picture.width, picture.height) ||
+        picture.pixels.size() !=
+            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        return false;
+    }
+    Cache& cache = CacheAt(scale);
+    if (cache.pictures.contains(number)) {
+        return false;
+    }
+    cache.pictures.emplace(number, std::make_shared<const CPicture>(std::move(picture)));
+    return true;
+}
+
 const CPicture* FindMadePicture(const CPicture* picture, const std::array<int, 6>& key,
                                 const std::function<CPicture()>& make) {
     Cache& cache = TheCache();

@@ -25,6 +25,17 @@
 // at scale 1. The picture stays valid while a shared pointer to it is held.
 std::shared_ptr<const CPicture> FindPicture(int number, int scale);
 
+// A picture decoded elsewhere from the PNG of `number` at `scale` (the web page decodes
+// its first frame's pictures off the program's thread, each pixel as ReadPng gives it):
+// cached as if FindPicture had decoded it, so that the frame does not decode it again.
+// Kept only when it is of the catalogue's size at that scale and the cache does not
+// hold the picture already; the cache then holds that scale's pictures (as FindPicture
+// at `scale` would). Whoever decoded it also adds the PNG (AddBitmapResource): a cache
+// freed later decodes the picture from it again.
+bool AddDecodedPicture(int number, int scale, CPicture picture);
+// Whether width x height is the size AddDecodedPicture takes for `number` at `scale`.
+bool IsDecodedPictureSize(int number, int scale, int width, int height);
+
 // How a picture of width x height pixels at scale 1 is made for `scale`: the PNG `png`
 // when it is valid and exactly scale times that size, otherwise the scale-1 picture
 // `small` (a BMP, or a PNG of the same pixels; width x height), each pixel an s x s

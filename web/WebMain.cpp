@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/BoardDescription.h"
@@ -170,6 +171,48 @@ EMSCRIPTEN_KEEPALIVE void pebrix_add_picture(int number, int scale, const std::u
                                              int size) {
     if (bytes != nullptr && size > 0) {
         AddBitmapResource(number, scale, ResourceBytes(bytes, static_cast<std::size_t>(size)));
+    }
+}
+
+// A picture of the first frame that the page decoded off the program's thread (from the
+// PNG it also adds with pebrix_add_picture): the page writes its width x height pixels
+// where this points, then keeps them with pebrix_keep_decoded_picture. Null unless that
+// is the picture's size at `scale`.
+namespace {
+struct CArrivingPicture {
+    int number = 0;
+    int scale = 0;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<Color[]> pixels;  // left unset for the page to write
+};
+CArrivingPicture g_arriving;
+}  // namespace
+
+EMSCRIPTEN_KEEPALIVE Color* pebrix_decoded_picture(int number, int scale, int width, int height) {
+    g_arriving = {};
+    if (!IsDecodedPictureSize(number, scale, width, height)) {
+        return nullptr;
+    }
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    g_arriving = {.number = number,
+                  .scale = scale,
+                  .width = width,
+                  .height = height,
+                  .pixels = std::unique_ptr<Color[]>(new Color[count])};
+    return g_arriving.pixels.get();
+}
+
+EMSCRIPTEN_KEEPALIVE void pebrix_keep_decoded_picture() {
+    const CArrivingPicture arriving = std::exchange(g_arriving, {});
+    if (arriving.pixels) {
+        const Color* first = arriving.pixels.get();
+        const std::size_t count =
+            static_cast<std::size_t>(arriving.width) * static_cast<std::size_t>(arriving.height);
+        AddDecodedPicture(arriving.number, arriving.scale,
+                          CPicture{.width = arriving.width,
+                                   .height = arriving.height,
+                                   .pixels = std::vector<Color>(first, first + count)});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "model/GameRecord.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "render/PictureCache.h"
 #include "store/GameHistory.h"
 #include "store/Json.h"
 #include "web/WebHost.h"
@@ -39,6 +40,11 @@ EMSCRIPTEN_KEEPALIVE const char* pebrix_state() {
     const CPebrixView* view = ProgramView();
     json = view != nullptr ? StateJson(*view) : "null";
     return json.c_str();
+}
+
+// How many pictures the program has decoded itself since it started.
+EMSCRIPTEN_KEEPALIVE int pebrix_test_picture_decodes() {
+    return PictureDecodeCount();
 }
 
 // The installed history as JSON: {"waiting": N, "games": [...]}, oldest first, each game

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "model/FrameGeometry.h"
 #include "model/Puzzle.h"
 #include "render/BmpReader.h"
 #include "render/Catalogue.h"
@@ -218,6 +220,79 @@ TEST(ReceivedPictures, FoundAfterwardsAndNeverReplaced) {
     AddResource(nullptr, "WAVE", first);
     AddResource("CHIME9002", nullptr, first);
     EXPECT_TRUE(FindResource("CHIME9002", "WAVE").empty());
+}
+
+// A picture decoded outside the program (the web page's first frame) is the one the
+// frames get, without a decode, until the cache is freed; then the PNG is decoded again.
+TEST(DecodedPictures, KeptWithoutADecodeAndOnlyAtTheirOwnSize) {
+    constexpr int kBackground = 151;
+    for (int s = 1; s <= frame_geometry::kMaxScale; ++s) {
+        SCOPED_TRACE(s);
+        FreePictures();
+        const CatalogueEntry* entry = FindCatalogueEntry(kBackground);
+        CPicture given{.width = entry->width * s, .height = entry->height * s, .pixels = {}};
+        ASSERT_TRUE(IsDecodedPictureSize(kBackground, s, given.width, given.height));
+        given.pixels.resize(static_cast<std::size_t>(given.width) *
+                            static_cast<std::size_t>(given.height));
+        for (std::size_t i = 0; i < given.pixels.size(); ++i) {
+            given.pixels[i] = Rgb(static_cast<int>(i % 251), 7, 9);
+        }
+        const std::vector<Color> pixels = given.pixels;
+        const int decodes = PictureDecodeCount();
+        EXPECT_TRUE(AddDecodedPicture(kBackground, s, std::move(given)));
+        EXPECT_EQ(FindPicture(kBackground, s)->pixels, pixels);
+        EXPECT_EQ(PictureDecodeCount(), decodes);
+        // A second one does not replace it: frames may hold the first.
+        CPicture second = {.width = entry->width * s, .height = entry->height * s, .pixels = {}};
+        second.pixels.resize(pixels.size());
+        EXPECT_FALSE(AddDecodedPicture(kBackground, s, std::move(second)));
+        EXPECT_EQ(FindPicture(kBackground, s)->pixels, pixels);
+        FreePictures();
+        EXPECT_NE(FindPicture(kBackground, s)->pixels, pixels);
+        EXPECT_EQ(PictureDecodeCount(), decodes + 1);
+    }
+    FreePictures();
+}
+
+TEST(DecodedPictures, RefusedUnlessOfTheCataloguesSizeAtTheirScale) {
+    struct Case {
+        const char* what;
+        int number;
+        int scale;
+        int widthOff;
+        int heightOff;
+    };
+    const Case cases[] = {
+        {"a column too many", 151, 2, 1, 0},
+        {"a row too few", 151, 2, 0, -1},
+        {"another scale's size", 151, 1, 400, 400},
+        {"a scale the frames never use", 151, 4, 0, 0},
+        {"a number not in the catalogue", 9001, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreePictures();
+        const CatalogueEntry* entry = FindCatalogueEntry(c.number);
+        CPicture picture;
+        const int s = std::min(c.scale, frame_geometry::kMaxScale);
+        if (entry != nullptr) {
+            picture.width = entry->width * s + c.widthOff;
+            picture.height = entry->height * s + c.heightOff;
+            picture.pixels.assign(
+                static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height),
+                Rgb(1, 2, 3));
+        } else {
+            picture = {.width = 4, .height = 4, .pixels = std::vector<Color>(16, Rgb(1, 2, 3))};
+        }
+        EXPECT_FALSE(IsDecodedPictureSize(c.number, c.scale, picture.width, picture.height));
+        const int decodes = PictureDecodeCount();
+        EXPECT_FALSE(AddDecodedPicture(c.number, c.scale, std::move(picture)));
+        if (entry != nullptr) {
+            EXPECT_NE(FindPicture(c.number, s)->pixels.front(), Rgb(1, 2, 3));
+            EXPECT_EQ(PictureDecodeCount(), decodes + 1);
+        }
+    }
+    FreePictures();
 }
 
 std::vector<std::pair<int, int>> g_missing;

@@ -3,6 +3,7 @@
 // timers, which run once the first frame is shown.
 
 import { program } from './program.js';
+import { nextTask } from './schedule.js';
 
 export const canvas = document.getElementById('frame');
 const context = canvas.getContext('2d', { alpha: false });
@@ -143,18 +144,36 @@ export function fetchPicture(number, scale) {
   fetchFile(pictureName(number, scale), addPicture(number, scale));
 }
 
-// Hands the program the pictures index.html fetched while the page loaded
-// (window.pebrixPreloaded: [number, scale, a promise of the bytes or null]), before its
-// first frame would ask for them.
+// Hands the program the pictures index.html fetched while the page loaded, with their
+// pixels where its decoder had them (window.pebrixPreloaded: [number, scale, a promise
+// of the bytes or null, one of { width, height, pixels } or null]), before its first
+// frame would ask for them: the frame then decodes only what the decoder left.
 export async function takePreloadedPictures() {
   const preloaded = window.pebrixPreloaded || [];
   const arrived = await Promise.all(preloaded.map(([, , bytes]) => bytes));
-  preloaded.forEach(([number, scale], i) => {
+  const decoded = await Promise.all(preloaded.map(([, , , pixels]) => pixels));
+  for (const [i, [number, scale]] of preloaded.entries()) {
     if (arrived[i] && arrived[i].byteLength > 0) {
       requested.add(pictureName(number, scale));
       handOver(arrived[i], addPicture(number, scale));
+      if (decoded[i]) {
+        // (Megabytes of pixels each: a task of its own.)
+        await nextTask();
+        keepDecoded(number, scale, decoded[i]);
+      }
     }
-  });
+  }
+}
+
+function keepDecoded(number, scale, { width, height, pixels }) {
+  if (pixels.byteLength !== width * height * 4) {
+    return;
+  }
+  const address = program._pebrix_decoded_picture(number, scale, width, height);
+  if (address) {
+    program.HEAPU8.set(new Uint8Array(pixels), address);
+    program._pebrix_keep_decoded_picture();
+  }
 }
 
 // A part of the panel's words of the program's language (`name` below pictures/).

@@ -21,6 +21,7 @@ import { attach, program, programJson } from './program.js';
 import { gameShown, offerShare, startAddressedGame } from './numbered.js';
 import { keepForOffline } from './offline.js';
 import { showReplayButtons } from './replay.js';
+import { nextTask } from './schedule.js';
 import { playWave } from './sound.js';
 import { claimGame } from './tabs.js';
 
@@ -82,20 +83,6 @@ function startProgram() {
         return {};  // the exports follow through `receive`
       },
     }).then(resolve, reject);
-  });
-}
-
-// Lets the browser paint and answer between the start's steps, so that none of them
-// holds the page for long: each step after this in a task of its own.
-function nextTask() {
-  if (window.scheduler?.yield) {
-    return window.scheduler.yield();
-  }
-  // (Not a timer: a tab that is not shown runs timers once a second at most.)
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => resolve();
-    channel.port2.postMessage(null);
   });
 }
 

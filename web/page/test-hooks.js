@@ -1,8 +1,9 @@
 // For the browser tests only: the page loads this module when the test driver has set
 // `window.pebrixTestHooks` before the page loaded. It imports none of the page's modules
 // (the page's are bundled into one file): pebrix.js hands it what it uses.
-//   window.pebrix             the game's state, timed draws, the site's languages and
-//                             the coach's budget and answers
+//   window.pebrix             the game's state, timed draws, the pictures the program
+//                             decoded, the site's languages and the coach's budget and
+//                             answers
 //   window.pebrixFirstFrame   when the first frame was shown (performance.now())
 //   window.pebrixStarted      true once the page has done all it does at its start
 //   ?clock=SECONDS            a fixed calendar time that seeds every game; the first
@@ -41,6 +42,8 @@ export function install({ program, programJson, siteLanguages, coachAnswers }) {
     // The answers the coach's worker gave so far.
     coachAnswers,
     benchDraw: (count, pulse) => program._pebrix_bench_draw(count, pulse ? 1 : 0),
+    // How many pictures the program has decoded itself.
+    pictureDecodes: () => program._pebrix_test_picture_decodes(),
     languages: siteLanguages,
   };
 }

@@ -43,6 +43,8 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
       await writeSetting(tab, 'zoom', zoom);
     }
     await openGame(tab, url, `?clock=${CLOCK}`);
+    // The page's decoder decoded the first frame's pictures; the program, none.
+    assert.equal(await tab.evaluate(() => window.pebrix.pictureDecodes()), 0, `${label}: pictures the program decoded`);
     const png = path.join(folder, `native-${scale}.png`);
     renderNative(['--new-game', String(CLOCK), '--scale', String(scale), ...(portrait ? ['--portrait'] : [])],
       png, folder);
@@ -81,6 +83,33 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
     assert.deepEqual(tab.problems, []);
     await tab.closeAll();
   }
+});
+
+// Where the pictures' decoder cannot start (here its script is missing), the program
+// decodes the first frame's pictures itself, into the same frame.
+test('without the pictures\' decoder the program decodes the first frame\'s pictures: the same frame', async (page, url) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
+  const tab = await newPage(page.browserContext().browser(), { width: 1900, height: 1300, deviceScaleFactor: 2 });
+  await tab.evaluateOnNewDocument(() => {
+    const Real = window.Worker;
+    window.Worker = class extends Real {
+      constructor(address, options) {
+        super(String(address).endsWith('picture-decoder.js') ? 'no-such-decoder.js' : address, options);
+      }
+    };
+  });
+  await tab.goto(url + 'index.html?empty');
+  await writeSetting(tab, 'zoom', 1);
+  await openGame(tab, url, `?clock=${CLOCK}`);
+  assert.equal(await tab.evaluate(() => window.pebrix.pictureDecodes()), 4);
+  const png = path.join(folder, 'native-2.png');
+  renderNative(['--new-game', String(CLOCK), '--scale', '2'], png, folder);
+  const result = await compareWithNative(tab, png, 'pebrixFirstFrameData');
+  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  // (The missing script is the one problem the page meets.)
+  assert.ok(tab.problems.every((problem) => /no-such-decoder|404/.test(problem)), JSON.stringify(tab.problems));
+  await tab.closeAll();
+  fs.rmSync(folder, { recursive: true, force: true });
 });
 
 // In another language the page fetches the panel's words when the program first asks for

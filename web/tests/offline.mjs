@@ -183,7 +183,8 @@ function keptFiles(page, url) {
 test('a light first visit: the worker keeps the first frame\'s files and what play needs, within the budget', async (page) => {
   const site = (...parts) => fs.readdirSync(path.join(args.site, ...parts)).map((name) => [...parts, name].join('/'));
   const always = ['./', 'coach-wasm.js', 'coach-wasm.wasm', 'coach-worker.js', 'icons/pebrix-32.png',
-    'icons/pebrix-64.png', 'manifest.webmanifest', 'pebrix-wasm.wasm', 'pebrix.js', ...site('sounds'), 'test-hooks.js'];
+    'icons/pebrix-64.png', 'manifest.webmanifest', 'pebrix-wasm.wasm', 'pebrix.js', 'picture-decoder.js',
+    ...site('sounds'), 'test-hooks.js'];
   const looks = (scale) => [142, 147, 148, 151].map((number) => `pictures/${scale}x/${number}.png`);
   const cases = [
     // A window that shows the frame below 100%: the pictures at 1x.

@@ -58,8 +58,10 @@ test('the page paints from index.html alone; its first titles become the menu ba
   await tab.goto(url);
   await tab.waitForFunction(() => performance.getEntriesByName('pebrix-first-frame').length > 0);
   assert.deepEqual(types.filter(([, type]) => type === 'stylesheet'), [], 'the style sheet is in the page');
-  // The coach's worker starts once the page is idle after its first frame.
-  assert.deepEqual(types.filter(([name, type]) => type === 'script' && name !== '/coach-worker.js')
+  // The coach's worker starts once the page is idle after its first frame; the pictures'
+  // decoder is a worker too.
+  const workers = ['/coach-worker.js', '/picture-decoder.js'];
+  assert.deepEqual(types.filter(([name, type]) => type === 'script' && !workers.includes(name))
     .map(([name]) => name), ['/pebrix.js']);
   const titles = await tab.evaluate(() => {
     const bar = [...document.querySelectorAll('#menubar .top > button')];
