@@ -144,6 +144,9 @@ export function fetchPicture(number, scale) {
   fetchFile(pictureName(number, scale), addPicture(number, scale));
 }
 
+// The bytes of pixels beyond which a decoded picture is handed over in a task of its own.
+const BIG_PICTURE = 1 << 20;
+
 // Hands the program the pictures index.html fetched while the page loaded, with their
 // pixels where its decoder had them (window.pebrixPreloaded: [number, scale, a promise
 // of the bytes or null, one of { width, height, pixels } or null]), before its first
@@ -157,8 +160,10 @@ export async function takePreloadedPictures() {
       requested.add(pictureName(number, scale));
       handOver(arrived[i], addPicture(number, scale));
       if (decoded[i]) {
-        // (Megabytes of pixels each: a task of its own.)
-        await nextTask();
+        // (Megabytes of pixels: a task of their own.)
+        if (decoded[i].pixels.byteLength > BIG_PICTURE) {
+          await nextTask();
+        }
         keepDecoded(number, scale, decoded[i]);
       }
     }

@@ -43,8 +43,10 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
       await writeSetting(tab, 'zoom', zoom);
     }
     await openGame(tab, url, `?clock=${CLOCK}`);
-    // The page's decoder decoded the first frame's pictures; the program, none.
-    assert.equal(await tab.evaluate(() => window.pebrix.pictureDecodes()), 0, `${label}: pictures the program decoded`);
+    // Larger than scale 1's, the first frame's pictures came decoded by the page's
+    // decoder; at scale 1 the program decodes the four.
+    assert.equal(await tab.evaluate(() => window.pebrix.pictureDecodes()), scale > 1 ? 0 : 4,
+                 `${label}: pictures the program decoded`);
     const png = path.join(folder, `native-${scale}.png`);
     renderNative(['--new-game', String(CLOCK), '--scale', String(scale), ...(portrait ? ['--portrait'] : [])],
       png, folder);
