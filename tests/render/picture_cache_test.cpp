@@ -230,21 +230,21 @@ TEST(DecodedPictures, KeptWithoutADecodeAndOnlyAtTheirOwnSize) {
         SCOPED_TRACE(s);
         FreePictures();
         const CatalogueEntry* entry = FindCatalogueEntry(kBackground);
-        CPicture given{.width = entry->width * s, .height = entry->height * s, .pixels = {}};
-        ASSERT_TRUE(IsDecodedPictureSize(kBackground, s, given.width, given.height));
-        given.pixels.resize(static_cast<std::size_t>(given.width) *
-                            static_cast<std::size_t>(given.height));
-        for (std::size_t i = 0; i < given.pixels.size(); ++i) {
-            given.pixels[i] = Rgb(static_cast<int>(i % 251), 7, 9);
+        const int width = entry->width * s;
+        const int height = entry->height * s;
+        ASSERT_TRUE(IsDecodedPictureSize(kBackground, s, width, height));
+        std::vector<Color> pixels;
+        for (int i = 0; i < width * height; ++i) {
+            pixels.push_back(Rgb(i % 251, 7, 9));
         }
-        const std::vector<Color> pixels = given.pixels;
+        CPicture given{.width = width, .height = height, .pixels = pixels};
         const int decodes = PictureDecodeCount();
         EXPECT_TRUE(AddDecodedPicture(kBackground, s, std::move(given)));
         EXPECT_EQ(FindPicture(kBackground, s)->pixels, pixels);
         EXPECT_EQ(PictureDecodeCount(), decodes);
         // A second one does not replace it: frames may hold the first.
-        CPicture second = {.width = entry->width * s, .height = entry->height * s, .pixels = {}};
-        second.pixels.resize(pixels.size());
+        CPicture second{
+            .width = width, .height = height, .pixels = std::vector<Color>(pixels.size(), 0)};
         EXPECT_FALSE(AddDecodedPicture(kBackground, s, std::move(second)));
         EXPECT_EQ(FindPicture(kBackground, s)->pixels, pixels);
         FreePictures();
