@@ -206,6 +206,8 @@ EMSCRIPTEN_KEEPALIVE Color* pebrix_decoded_picture(int number, int scale, int wi
 EMSCRIPTEN_KEEPALIVE void pebrix_keep_decoded_picture() {
     const CArrivingPicture arriving = std::exchange(g_arriving, {});
     if (arriving.pixels) {
+        // Copied into the picture in one block: a vector made to size first clears its
+        // pixels one by one, which at a phone's scale costs more than the copy.
         const Color* first = arriving.pixels.get();
         const std::size_t count =
             static_cast<std::size_t>(arriving.width) * static_cast<std::size_t>(arriving.height);

@@ -6,8 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   CLOCK, LANDSCAPE, PORTRAIT, SELECTOR, args, canvasPoint, cell, chooseMove, clickAt, clickCell, compareWithNative, cursorTo,
-  dialogId, fetchedPictures, menuEntry, menuItem, newPage, openGame, openTopMenu, pageInLanguage, playMove, reachable,
-  readSetting, renderNative, res, sleep, state, test, writeSetting,
+  dialogId, fetchedPictures, menuEntry, menuItem, newPage, openAt100, openGame, openTopMenu, pageInLanguage, playMove,
+  reachable, readSetting, renderNative, res, sleep, state, test, writeSetting,
 } from './support.mjs';
 
 const { ID_FILE_NEW, ID_OPTIONS_SOUND } = res;
@@ -87,10 +87,23 @@ test('the first frame equals the native frame pixel for pixel at every ratio and
   }
 });
 
+// The page's first frame (kept by the test hooks) against the native frame of the same
+// game drawn with `options`, pixel for pixel.
+async function assertFirstFrameIsNative(tab, options) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
+  try {
+    const png = path.join(folder, 'native.png');
+    renderNative(['--new-game', String(CLOCK), ...options], png, folder);
+    const result = await compareWithNative(tab, png, 'pebrixFirstFrameData');
+    assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // Where the pictures' decoder cannot start (here its script is missing), the program
 // decodes the first frame's pictures itself, into the same frame.
 test('without the pictures\' decoder the program decodes the first frame\'s pictures: the same frame', async (page, url) => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
   const tab = await newPage(page.browserContext().browser(), { width: 1900, height: 1300, deviceScaleFactor: 2 });
   await tab.evaluateOnNewDocument(() => {
     const Real = window.Worker;
@@ -100,34 +113,22 @@ test('without the pictures\' decoder the program decodes the first frame\'s pict
       }
     };
   });
-  await tab.goto(url + 'index.html?empty');
-  await writeSetting(tab, 'zoom', 1);
-  await openGame(tab, url, `?clock=${CLOCK}`);
+  await openAt100(tab, url);
   assert.equal(await tab.evaluate(() => window.pebrix.pictureDecodes()), 4);
-  const png = path.join(folder, 'native-2.png');
-  renderNative(['--new-game', String(CLOCK), '--scale', '2'], png, folder);
-  const result = await compareWithNative(tab, png, 'pebrixFirstFrameData');
-  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  await assertFirstFrameIsNative(tab, ['--scale', '2']);
   // (The missing script is the one problem the page meets.)
   assert.ok(tab.problems.every((problem) => /no-such-decoder|404/.test(problem)), JSON.stringify(tab.problems));
   await tab.closeAll();
-  fs.rmSync(folder, { recursive: true, force: true });
 });
 
 // In another language the page fetches the panel's words when the program first asks for
 // them: the first frame, drawn before they came, is drawn anew with them before it is
 // shown, and equals the native frame in that language.
 test('the first frame in German equals the native German frame pixel for pixel', async (page, url) => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pebrix-frame-'));
   const tab = await pageInLanguage(page, ['de-DE', 'en']);
   await tab.setViewport({ width: 1900, height: 1300, deviceScaleFactor: 2 });
-  await tab.goto(url + 'index.html?empty');
-  await writeSetting(tab, 'zoom', 1);
-  await openGame(tab, url, `?clock=${CLOCK}`);
-  const png = path.join(folder, 'native-de-2.png');
-  renderNative(['--new-game', String(CLOCK), '--scale', '2', '--language', 'de'], png, folder);
-  const result = await compareWithNative(tab, png, 'pebrixFirstFrameData');
-  assert.equal(result.differ, 0, `pixels differ, first at ${JSON.stringify(result.first)}`);
+  await openAt100(tab, url);
+  await assertFirstFrameIsNative(tab, ['--scale', '2', '--language', 'de']);
   const words = (await fetchedPictures(tab)).filter((name) => name.includes('panelwords'));
   assert.deepEqual(words, ['pictures/panelwords/de/2x/palettes.png', 'pictures/panelwords/de/2x/words.png']);
   assert.deepEqual(tab.problems, []);
